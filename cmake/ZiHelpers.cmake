@@ -1,0 +1,83 @@
+# Shared build rules: warning flags, sanitizers, and the helpers that register
+# tests, fuzz targets and benchmarks the same way everywhere.
+
+add_library(zi_warnings INTERFACE)
+target_compile_options(zi_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wold-style-cast -Woverloaded-virtual -Wnon-virtual-dtor)
+if(ZI_WERROR)
+  target_compile_options(zi_warnings INTERFACE -Werror)
+endif()
+target_compile_definitions(zi_warnings INTERFACE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+
+if(ZI_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(ZI_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
+# Adds every immediate sub-folder of the current folder that has a CMakeLists.txt.
+function(zi_add_subdirectories)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# zi_add_test(<name> SOURCES ... [LIBS ...] [GUI] [TIMEOUT s] [LABELS ...])
+# A GoogleTest executable registered with CTest. GUI tests get a QApplication
+# on the offscreen platform; the others a QCoreApplication. Both pin the locale.
+function(zi_add_test name)
+  cmake_parse_arguments(T "GUI" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  if(T_GUI)
+    target_link_libraries(${name} PRIVATE zi_test_main_gui)
+  else()
+    target_link_libraries(${name} PRIVATE zi_test_main_core)
+  endif()
+  target_link_libraries(${name} PRIVATE ${T_LIBS} zi_warnings GTest::gtest GTest::gmock)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;QTWEBENGINE_DISABLE_SANDBOX=1;ZI_BUILD_DIR=${CMAKE_BINARY_DIR}"
+      TIMEOUT ${T_TIMEOUT}
+      LABELS "${T_LABELS}")
+endfunction()
+
+# zi_add_fuzzer(<name> SOURCES ... [LIBS ...] CORPUS <dir>)
+# The target defines LLVMFuzzerTestOneInput. Every build makes
+# fuzz_<name>_regress, which replays the corpus and is run by CTest; with
+# ZI_FUZZ (clang) it also makes fuzz_<name>, the libFuzzer binary for long runs.
+function(zi_add_fuzzer name)
+  cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  add_executable(fuzz_${name}_regress ${F_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/support/replay_main.cpp)
+  target_link_libraries(fuzz_${name}_regress PRIVATE ${F_LIBS} zi_warnings)
+  add_test(NAME fuzz_${name}_corpus COMMAND fuzz_${name}_regress ${F_CORPUS})
+  set_tests_properties(fuzz_${name}_corpus PROPERTIES TIMEOUT 120 LABELS fuzz
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  if(ZI_FUZZ)
+    add_executable(fuzz_${name} ${F_SOURCES})
+    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_libraries(fuzz_${name} PRIVATE ${F_LIBS} zi_warnings)
+  endif()
+endfunction()
+
+# zi_add_bench(<topic> SOURCES ... [LIBS ...]): bench_<topic>, run by hand.
+function(zi_add_bench topic)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT ZI_BENCH)
+    return()
+  endif()
+  add_executable(bench_${topic} ${B_SOURCES})
+  target_link_libraries(bench_${topic} PRIVATE ${B_LIBS} zi_warnings benchmark::benchmark)
+endfunction()
