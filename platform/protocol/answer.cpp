@@ -1,0 +1,362 @@
+#include "answer.h"
+
+#include "codec.h"
+#include "jsonread.h"
+#include "platform/dataset/table.h"
+
+#include <limits>
+
+namespace zi::rpc {
+
+using namespace simdjson;
+using jsonread::fail;
+using jsonread::toQString;
+
+namespace {
+
+QString expectName(Expect e)
+{
+    switch (e) {
+    case Expect::String:
+        return QStringLiteral("metin");
+    case Expect::Int32:
+    case Expect::Int64:
+        return QStringLiteral("tam sayı");
+    case Expect::Double:
+        return QStringLiteral("sayı");
+    case Expect::Boolean:
+        return QStringLiteral("mantıksal değer");
+    case Expect::Object:
+        return QStringLiteral("nesne");
+    case Expect::Array:
+        return QStringLiteral("JSON dizisi");
+    case Expect::Stream:
+        return QStringLiteral("bayt akışı");
+    case Expect::Table:
+        return QStringLiteral("tablo");
+    }
+    return {};
+}
+
+dataset::FieldType fieldType(ColumnType t)
+{
+    switch (t) {
+    case ColumnType::String:
+        return dataset::FieldType::String;
+    case ColumnType::Int32:
+        return dataset::FieldType::Int32;
+    case ColumnType::Int64:
+        return dataset::FieldType::Int64;
+    case ColumnType::Double:
+        return dataset::FieldType::Double;
+    case ColumnType::Bool:
+        return dataset::FieldType::Bool;
+    case ColumnType::DateTime:
+        return dataset::FieldType::DateTime;
+    case ColumnType::Blob:
+        return dataset::FieldType::Blob;
+    }
+    return dataset::FieldType::String;
+}
+
+QByteArray decodeBase64(std::string_view text)
+{
+    auto result = QByteArray::fromBase64Encoding(QByteArray::fromRawData(text.data(), qsizetype(text.size())),
+                                                 QByteArray::AbortOnBase64DecodingErrors);
+    if (!result)
+        fail(QStringLiteral("Bayt verisi geçerli base64 değil."));
+    return std::move(*result);
+}
+
+std::int64_t wholeNumber(dom::element v)
+{
+    if (v.type() != dom::element_type::INT64)
+        fail(QStringLiteral("Tam sayı beklenen yerde başka bir sayı var."));
+    return v.get_int64();
+}
+
+bool isNumber(dom::element_type t)
+{
+    return t == dom::element_type::INT64 || t == dom::element_type::DOUBLE || t == dom::element_type::UINT64;
+}
+
+void readColumns(dom::array columns, dataset::Table &table, std::vector<ColumnType> &types)
+{
+    for (dom::element element : columns) {
+        QString name;
+        std::string_view typeName;
+        bool haveName = false;
+        bool haveType = false;
+        for (auto [key, value] : dom::object(element.get_object())) {
+            if (key == "name" && !haveName) {
+                name = toQString(value.get_string());
+                haveName = true;
+            } else if (key == "type" && !haveType) {
+                typeName = value.get_string();
+                haveType = true;
+            } else {
+                fail(QStringLiteral("Sütun tanımında beklenmeyen ya da yinelenen alan: %1")
+                         .arg(toQString(key)));
+            }
+        }
+        if (!haveName || !haveType)
+            fail(QStringLiteral("Sütun tanımında \"name\" ya da \"type\" eksik."));
+        if (name.isEmpty())
+            fail(QStringLiteral("Sütun adı boş olamaz."));
+        ColumnType t;
+        if (!columnTypeFromName(QByteArrayView(typeName.data(), qsizetype(typeName.size())), &t))
+            fail(QStringLiteral("Bilinmeyen sütun türü: %1").arg(toQString(typeName)));
+        if (table.addColumn(name, fieldType(t)) < 0)
+            fail(QStringLiteral("Tabloda iki kez aynı sütun: %1").arg(name));
+        types.push_back(t);
+    }
+}
+
+[[noreturn]] void badCell(const dataset::Table &table, int column, ColumnType type, dom::element cell)
+{
+    fail(QStringLiteral("%1 sütununa (%2) uymayan değer: %3")
+             .arg(table.columnName(column), QString::fromLatin1(columnTypeName(type)),
+                  jsonread::typeName(cell.type())));
+}
+
+void readCell(dom::element cell, dataset::Table &table, int column, ColumnType type)
+{
+    const dom::element_type jt = cell.type();
+    if (jt == dom::element_type::NULL_VALUE)
+        return; // beginRow made every cell null
+    switch (type) {
+    case ColumnType::String: {
+        if (jt != dom::element_type::STRING)
+            badCell(table, column, type, cell);
+        const std::string_view s = cell.get_string();
+        table.setUtf8(column, QByteArrayView(s.data(), qsizetype(s.size())));
+        return;
+    }
+    case ColumnType::Int32: {
+        if (!isNumber(jt))
+            badCell(table, column, type, cell);
+        const std::int64_t n = wholeNumber(cell);
+        if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max())
+            fail(QStringLiteral("%1 sütunundaki %2, int32 aralığının dışında.")
+                     .arg(table.columnName(column))
+                     .arg(n));
+        table.setInt32(column, std::int32_t(n));
+        return;
+    }
+    case ColumnType::Int64:
+        if (!isNumber(jt))
+            badCell(table, column, type, cell);
+        table.setInt64(column, wholeNumber(cell));
+        return;
+    case ColumnType::Double:
+    case ColumnType::DateTime:
+        if (!isNumber(jt))
+            badCell(table, column, type, cell);
+        table.setDouble(column, cell.get_double());
+        return;
+    case ColumnType::Bool:
+        if (jt != dom::element_type::BOOL)
+            badCell(table, column, type, cell);
+        table.setBool(column, cell.get_bool());
+        return;
+    case ColumnType::Blob:
+        if (jt != dom::element_type::STRING)
+            badCell(table, column, type, cell);
+        table.setBlob(column, decodeBase64(cell.get_string()));
+        return;
+    }
+}
+
+void readRows(dom::array rows, dataset::Table &table, const std::vector<ColumnType> &types)
+{
+    const size_t columns = types.size();
+    table.reserve(int(std::min<size_t>(rows.size(), size_t(std::numeric_limits<int>::max()))));
+    for (dom::element rowElement : rows) {
+        if (rowElement.type() != dom::element_type::ARRAY)
+            fail(QStringLiteral("Tablo satırı bir JSON dizisi olmalı."));
+        const dom::array row = rowElement.get_array();
+        table.beginRow();
+        size_t c = 0;
+        for (dom::element cell : row) {
+            if (c >= columns)
+                fail(QStringLiteral("Tablo satırında sütun sayısından (%1) fazla hücre var.").arg(columns));
+            readCell(cell, table, int(c), types[c]);
+            ++c;
+        }
+        if (c != columns)
+            fail(QStringLiteral("Tablo satırında %1 hücre var, %2 olmalı.").arg(c).arg(columns));
+        table.endRow();
+    }
+}
+
+std::shared_ptr<dataset::Table> readTable(dom::element value)
+{
+    if (value.type() != dom::element_type::OBJECT)
+        fail(QStringLiteral("Tablo değeri {\"table\":{…}} biçiminde olmalı."));
+    const dom::object outer = value.get_object();
+    if (outer.size() != 1 || (*outer.begin()).key != "table" ||
+        (*outer.begin()).value.type() != dom::element_type::OBJECT)
+        fail(QStringLiteral("Tablo değeri {\"table\":{…}} biçiminde olmalı."));
+    auto table = std::make_shared<dataset::Table>();
+    std::vector<ColumnType> types;
+    bool seenColumns = false;
+    bool seenRows = false;
+    for (auto [key, part] : dom::object((*outer.begin()).value.get_object())) {
+        if (key == "columns" && !seenColumns) {
+            readColumns(part.get_array(), *table, types);
+            seenColumns = true;
+        } else if (key == "rows" && seenColumns && !seenRows) {
+            readRows(part.get_array(), *table, types);
+            seenRows = true;
+        } else {
+            fail(QStringLiteral("Tabloda \"columns\" ve ardından \"rows\" olmalı; gelen: %1")
+                     .arg(toQString(key)));
+        }
+    }
+    if (!seenRows)
+        fail(QStringLiteral("Tabloda \"columns\" ya da \"rows\" eksik."));
+    return table;
+}
+
+QByteArray readStream(dom::object outer)
+{
+    if (outer.size() != 1 || (*outer.begin()).key != "stream" ||
+        (*outer.begin()).value.type() != dom::element_type::STRING)
+        fail(QStringLiteral("Bayt akışı {\"stream\":\"…\"} biçiminde olmalı."));
+    return decodeBase64((*outer.begin()).value.get_string());
+}
+
+Value readValue(dom::element v, Expect expect, int position)
+{
+    const dom::element_type jt = v.type();
+    auto wrong = [&] {
+        fail(QStringLiteral("Yanıtın %1. değeri %2 olmalıydı, %3 geldi.")
+                 .arg(position + 1)
+                 .arg(expectName(expect), jsonread::typeName(jt)));
+    };
+    if (jt == dom::element_type::NULL_VALUE) {
+        if (expect == Expect::Object || expect == Expect::Array)
+            return Value();
+        if (expect == Expect::Stream)
+            return Value::stream({});
+        wrong();
+    }
+    switch (expect) {
+    case Expect::String:
+        if (jt != dom::element_type::STRING)
+            wrong();
+        return Value::string(toQString(v.get_string()));
+    case Expect::Int32:
+    case Expect::Int64: {
+        if (!isNumber(jt))
+            wrong();
+        const std::int64_t n = wholeNumber(v);
+        if (expect == Expect::Int32 &&
+            (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max()))
+            fail(QStringLiteral("Yanıtın %1. değeri (%2) 32 bitlik tam sayıya sığmıyor.")
+                     .arg(position + 1)
+                     .arg(n));
+        return Value::integer(n);
+    }
+    case Expect::Double:
+        if (!isNumber(jt))
+            wrong();
+        return Value::number(v.get_double());
+    case Expect::Boolean:
+        if (jt != dom::element_type::BOOL)
+            wrong();
+        return Value::boolean(v.get_bool());
+    case Expect::Object:
+        if (jt != dom::element_type::OBJECT)
+            wrong();
+        return Value::objectJson(jsonread::jsonText(v));
+    case Expect::Array:
+        if (jt != dom::element_type::ARRAY)
+            wrong();
+        return Value::arrayJson(jsonread::jsonText(v));
+    case Expect::Stream:
+        if (jt != dom::element_type::OBJECT)
+            wrong();
+        return Value::stream(readStream(v.get_object()));
+    case Expect::Table:
+        return Value::table(readTable(v));
+    }
+    wrong();
+    return Value();
+}
+
+std::vector<Value> decode(const char *data, size_t size, bool padded, std::span<const Expect> expected)
+{
+    QString serverError;
+    bool haveError = false;
+    std::vector<Value> values = jsonread::guarded([&] {
+        // A big answer gets a parser of its own, freed at once; small ones
+        // reuse this thread's, so a busy thread does not allocate per call.
+        thread_local dom::parser smallParser;
+        std::unique_ptr<dom::parser> bigParser;
+        constexpr size_t kSmall = 1 << 20;
+        if (size > kSmall)
+            bigParser = std::make_unique<dom::parser>();
+        dom::parser &parser = bigParser ? *bigParser : smallParser;
+        const dom::element root = parser.parse(data, size, !padded);
+        if (root.type() != dom::element_type::OBJECT)
+            fail(QStringLiteral("Yanıt bir JSON nesnesi olmalı."));
+        std::vector<Value> out;
+        bool haveValues = false;
+        for (auto [key, value] : dom::object(root.get_object())) {
+            if (key == "values" && !haveValues && !haveError) {
+                haveValues = true;
+                if (value.type() != dom::element_type::ARRAY)
+                    fail(QStringLiteral("Yanıttaki \"values\" bir JSON dizisi olmalı."));
+                const dom::array array = value.get_array();
+                if (array.size() != expected.size())
+                    fail(QStringLiteral("Yanıtta %1 değer var, %2 olmalı.")
+                             .arg(array.size())
+                             .arg(expected.size()));
+                out.reserve(expected.size());
+                int position = 0;
+                for (dom::element element : array) {
+                    out.push_back(readValue(element, expected[size_t(position)], position));
+                    ++position;
+                }
+            } else if (key == "error" && !haveValues && !haveError) {
+                if (value.type() != dom::element_type::STRING)
+                    fail(QStringLiteral("Yanıttaki \"error\" bir metin olmalı."));
+                serverError = toQString(value.get_string());
+                haveError = true;
+            } else {
+                fail(QStringLiteral("Yanıtta beklenmeyen ya da yinelenen alan: %1").arg(toQString(key)));
+            }
+        }
+        if (!haveValues && !haveError)
+            fail(QStringLiteral("Yanıtta \"values\" ya da \"error\" yok."));
+        return out;
+    });
+    if (haveError)
+        throw Error(Error::Kind::Server, serverError);
+    return values;
+}
+
+} // namespace
+
+std::vector<Value> decodeAnswer(QByteArrayView payload, std::span<const Expect> expected)
+{
+    return decode(payload.data(), size_t(payload.size()), false, expected);
+}
+
+std::vector<Value> decodeAnswerPadded(const char *data, std::size_t size, std::span<const Expect> expected)
+{
+    return decode(data, size, true, expected);
+}
+
+dataset::Table decodeTable(QByteArrayView tableValue)
+{
+    return jsonread::guarded([&] {
+        dom::parser parser;
+        const dom::element root = parser.parse(tableValue.data(), size_t(tableValue.size()), true);
+        std::shared_ptr<dataset::Table> table = readTable(root);
+        return std::move(*table);
+    });
+}
+
+} // namespace zi::rpc

@@ -1,0 +1,45 @@
+#pragma once
+
+// Client side of an answer: the caller says which kind each position holds
+// (from the method's signature), and the decoder checks it while it reads, in
+// one pass, with tables going straight into the columnar table.
+
+#include "value.h"
+
+#include <QByteArrayView>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace zi::dataset {
+class Table;
+}
+
+namespace zi::rpc {
+
+enum class Expect : std::uint8_t {
+    String,
+    Int32,
+    Int64,
+    Double,
+    Boolean,
+    Object, // a data object, or null
+    Array,  // a JSON array, or null
+    Stream, // bytes; null reads as no bytes
+    Table,
+};
+
+// Throws Error (Server) with the server's own text for an error answer, and
+// Error (Protocol) for malformed text, a value of the wrong kind, too few or
+// too many values, or a malformed table.
+std::vector<Value> decodeAnswer(QByteArrayView payload, std::span<const Expect> expected);
+
+// The same, on a buffer that can be read simdjson::SIMDJSON_PADDING bytes past
+// the payload; saves copying a large answer.
+std::vector<Value> decodeAnswerPadded(const char *data, std::size_t size, std::span<const Expect> expected);
+
+// A table value on its own ({"table":{…}}); the table decoder that the answer
+// decoder uses, exposed for tests and fuzzing.
+dataset::Table decodeTable(QByteArrayView tableValue);
+
+} // namespace zi::rpc

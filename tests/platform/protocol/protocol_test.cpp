@@ -1,0 +1,347 @@
+#include "platform/dataset/table.h"
+#include "platform/protocol/answer.h"
+#include "platform/protocol/codec.h"
+#include "platform/protocol/frame.h"
+#include "platform/protocol/rpcerror.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace zi::rpc;
+
+namespace {
+
+// Runs f and returns the error it threw; fails the test when nothing was thrown.
+template<class F>
+Error errorOf(F &&f)
+{
+    try {
+        f();
+    } catch (const Error &e) {
+        return e;
+    }
+    ADD_FAILURE() << "no error thrown";
+    return Error(Error::Kind::Usage, QString());
+}
+
+TEST(Frame, SplitsAndJoinsFramesWhateverTheChunking)
+{
+    const QByteArray a = "{\"a\":1}";
+    const QByteArray b(70000, 'x'); // large enough to cross the buffer's compaction point
+    const QByteArray stream = encodeFrame(a) + encodeFrame(b) + encodeFrame("");
+    for (const int chunk : {1, 3, 4096, int(stream.size())}) {
+        FrameBuffer buffer;
+        QList<QByteArray> frames;
+        for (qsizetype i = 0; i < stream.size(); i += chunk) {
+            buffer.append(stream.mid(i, chunk));
+            while (auto f = buffer.takeFrame())
+                frames.append(*f);
+        }
+        ASSERT_EQ(frames.size(), 3) << chunk;
+        EXPECT_EQ(frames[0], a);
+        EXPECT_EQ(frames[1], b);
+        EXPECT_EQ(frames[2], QByteArray());
+        EXPECT_EQ(buffer.pendingBytes(), 0);
+    }
+}
+
+TEST(Frame, RefusesOversizeLengthBeforeThePayloadArrives)
+{
+    FrameBuffer buffer(1000);
+    char header[4];
+    writeFrameHeader(header, 1001);
+    EXPECT_EQ(errorOf([&] { buffer.append(QByteArrayView(header, 4)); }).kind(), Error::Kind::Protocol);
+    // "HTTP" read as a length is far over any sane limit: another program on the port is found out.
+    FrameBuffer http;
+    EXPECT_EQ(errorOf([&] { http.append("HTTP/1.1 400 Bad Request\r\n"); }).kind(), Error::Kind::Protocol);
+    EXPECT_EQ(errorOf([] { encodeFrame(QByteArray(11, 'x'), 10); }).kind(), Error::Kind::Protocol);
+}
+
+TEST(Greeting, AcceptsOnlyOurServer)
+{
+    const Greeting sent{QStringLiteral("tcp/ip"), QStringLiteral("datasnap/")};
+    const Greeting got = decodeGreeting(encodeGreeting(sent));
+    EXPECT_EQ(got.protocol, sent.protocol);
+    EXPECT_EQ(got.context, sent.context);
+    checkGreetingAnswer(greetingAnswer());
+
+    EXPECT_EQ(errorOf([] { checkGreetingAnswer("{\"hello\":\"other\",\"version\":1}"); }).kind(),
+              Error::Kind::Protocol);
+    EXPECT_EQ(errorOf([] { checkGreetingAnswer("{\"hello\":\"zi-rpc\",\"version\":2}"); }).kind(),
+              Error::Kind::Protocol);
+    EXPECT_EQ(errorOf([] { checkGreetingAnswer("SSH-2.0-OpenSSH"); }).kind(), Error::Kind::Protocol);
+    const Error refused = errorOf([] { checkGreetingAnswer(encodeError(u"bağlam yok")); });
+    EXPECT_EQ(refused.kind(), Error::Kind::Server);
+    EXPECT_EQ(refused.text(), QStringLiteral("bağlam yok"));
+    EXPECT_THROW(decodeGreeting("{\"hello\":\"zi-rpc\",\"version\":7}"), Error);
+}
+
+TEST(Request, RoundTripsEveryArgumentKind)
+{
+    const QString tricky = QStringLiteral("çığ \"tırnak\" \\ yeni\nsatır\t\x01 😀");
+    const std::vector<Value> args{
+        Value(),
+        Value::boolean(true),
+        Value::integer(-2147483648LL),
+        Value::integer(std::numeric_limits<std::int64_t>::max()),
+        Value::number(0.1),
+        Value::number(-1.5e300),
+        Value::number(45291.75), // a date-time day number
+        Value::string(tricky),
+        Value::string(QString()),
+        Value::objectJson(R"({"type":"baglantiu.TSonucBilgisi","id":1,"fields":{"FCARINO":7}})"),
+        Value::arrayJson("[1,\"a\",null]"),
+        Value::callback(),
+    };
+    const Request r = decodeRequest(encodeRequest(u"TServerMethods1.StokAraGetir", args));
+    EXPECT_EQ(r.method, QStringLiteral("TServerMethods1.StokAraGetir"));
+    ASSERT_EQ(r.args.size(), args.size());
+    EXPECT_TRUE(r.args[0].isNull());
+    EXPECT_TRUE(r.args[1].toBool());
+    EXPECT_EQ(r.args[2].toInt32(), -2147483648);
+    EXPECT_EQ(r.args[3].toInt64(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(r.args[4].toDouble(), 0.1); // exact: the shortest text reads back to the same double
+    EXPECT_EQ(r.args[5].toDouble(), -1.5e300);
+    EXPECT_EQ(r.args[6].toDouble(), 45291.75);
+    EXPECT_EQ(r.args[7].toString(), tricky);
+    EXPECT_EQ(r.args[8].kind(), ValueKind::String);
+    EXPECT_TRUE(r.args[8].toString().isEmpty());
+    EXPECT_EQ(r.args[9].kind(), ValueKind::Object);
+    EXPECT_EQ(r.args[9].json(),
+              QByteArray(R"({"type":"baglantiu.TSonucBilgisi","id":1,"fields":{"FCARINO":7}})"));
+    EXPECT_EQ(r.args[10].json(), QByteArray("[1,\"a\",null]"));
+    EXPECT_EQ(r.args[11].kind(), ValueKind::Callback);
+}
+
+TEST(Request, RefusesWhatCannotTravel)
+{
+    const Value nan = Value::number(std::nan(""));
+    EXPECT_EQ(errorOf([&] { encodeRequest(u"M", std::span(&nan, 1)); }).kind(), Error::Kind::Usage);
+    const Value stream = Value::stream("x");
+    EXPECT_EQ(errorOf([&] { encodeRequest(u"M", std::span(&stream, 1)); }).kind(), Error::Kind::Usage);
+}
+
+TEST(Request, MalformedRequestsFailWithProtocolError)
+{
+    const char *cases[] = {
+        "",
+        "not json",
+        "[1,2]",
+        "{\"method\":\"M\"}",
+        "{\"args\":[]}",
+        "{\"method\":5,\"args\":[]}",
+        "{\"method\":\"M\",\"args\":{}}",
+        "{\"method\":\"M\",\"args\":[],\"extra\":1}",
+        "{\"method\":\"M\",\"args\":[],\"method\":\"N\"}",
+        "{\"method\":\"M\",\"args\":[{\"stream\":\"AA==\"}]}",
+        "{\"method\":\"M\",\"args\":[18446744073709551615]}",
+        "{\"method\":\"M\",\"args\":[]} trailing",
+        "{\"method\":\"\xff\xfe\",\"args\":[]}",
+    };
+    for (const char *text : cases)
+        EXPECT_EQ(errorOf([&] { decodeRequest(QByteArray(text)); }).kind(), Error::Kind::Protocol) << text;
+}
+
+TEST(Value, NumbersConvertOnlyWhenExact)
+{
+    EXPECT_EQ(Value::number(5.0).toInt32(), 5);
+    EXPECT_EQ(Value::integer(5).toDouble(), 5.0);
+    EXPECT_THROW(Value::number(5.5).toInt32(), Error);
+    EXPECT_THROW(Value::integer(1LL << 31).toInt32(), Error);
+    EXPECT_THROW(Value::number(9.3e18).toInt64(), Error);
+    EXPECT_THROW(Value::string("1").toInt32(), Error);
+    EXPECT_THROW(Value().toString(), Error);
+}
+
+QByteArray fullAnswer()
+{
+    AnswerWriter w;
+    w.addInt(12345678901LL); // an out byte count
+    w.addString(u"Ürün \"A\"");
+    w.addDouble(-2.25);
+    w.addBool(false);
+    w.addNull();
+    w.addObject(R"({"type":"baglantiu.TTusSonuclari","id":1,"fields":{"Fbir":3}})");
+    w.addArray("[{\"a\":1},2]");
+    w.addStream(QByteArray("\0\x01\xff pdf", 7));
+    const TableColumn columns[] = {
+        {QStringLiteral("STOKADI"), ColumnType::String}, {QStringLiteral("STOKNO"), ColumnType::Int32},
+        {QStringLiteral("BUYUK"), ColumnType::Int64},    {QStringLiteral("FIYAT"), ColumnType::Double},
+        {QStringLiteral("SECIM"), ColumnType::Bool},     {QStringLiteral("TARIH"), ColumnType::DateTime},
+        {QStringLiteral("RESIM"), ColumnType::Blob},
+    };
+    w.beginTable(columns);
+    w.beginRow();
+    w.cellString(u"Çay bardağı");
+    w.cellInt(42);
+    w.cellInt(-(1LL << 40));
+    w.cellDouble(19.99);
+    w.cellBool(true);
+    w.cellDouble(45291.5);
+    w.cellBlob(QByteArray("\x89PNG", 4));
+    w.endRow();
+    w.beginRow();
+    for (int i = 0; i < 7; ++i)
+        w.cellNull();
+    w.endRow();
+    w.beginRow();
+    w.cellUtf8("");
+    w.cellDouble(7.0); // a whole double from storage fits an integer column
+    w.cellInt(0);
+    w.cellInt(3); // a whole number fits a double column
+    w.cellBool(false);
+    w.cellInt(45292);
+    w.cellBlob(QByteArray());
+    w.endRow();
+    w.endTable();
+    return w.finish();
+}
+
+TEST(Answer, RoundTripsEveryResultKind)
+{
+    const Expect expected[] = {Expect::Int64,   Expect::String, Expect::Double,
+                               Expect::Boolean, Expect::Object, Expect::Object,
+                               Expect::Array,   Expect::Stream, Expect::Table};
+    const std::vector<Value> v = decodeAnswer(fullAnswer(), expected);
+    ASSERT_EQ(v.size(), 9u);
+    EXPECT_EQ(v[0].toInt64(), 12345678901LL);
+    EXPECT_EQ(v[1].toString(), QStringLiteral("Ürün \"A\""));
+    EXPECT_EQ(v[2].toDouble(), -2.25);
+    EXPECT_FALSE(v[3].toBool());
+    EXPECT_TRUE(v[4].isNull());
+    EXPECT_EQ(v[5].json(), QByteArray(R"({"type":"baglantiu.TTusSonuclari","id":1,"fields":{"Fbir":3}})"));
+    EXPECT_EQ(v[6].json(), QByteArray("[{\"a\":1},2]"));
+    EXPECT_EQ(v[7].bytes(), QByteArray("\0\x01\xff pdf", 7));
+
+    const zi::dataset::Table &t = *v[8].tableData();
+    ASSERT_EQ(t.columnCount(), 7);
+    ASSERT_EQ(t.rowCount(), 3);
+    EXPECT_EQ(t.columnType(1), zi::dataset::FieldType::Int32);
+    EXPECT_EQ(t.columnType(5), zi::dataset::FieldType::DateTime);
+    EXPECT_EQ(t.columnIndex(u"stokadi"), 0); // looked up without regard to case
+    EXPECT_EQ(t.string(0, 0), QStringLiteral("Çay bardağı"));
+    EXPECT_EQ(t.int32(0, 1), 42);
+    EXPECT_EQ(t.int64(0, 2), -(1LL << 40));
+    EXPECT_EQ(t.toDouble(0, 3), 19.99);
+    EXPECT_TRUE(t.toBool(0, 4));
+    EXPECT_EQ(t.toDouble(0, 5), 45291.5);
+    EXPECT_EQ(t.blob(0, 6), QByteArray("\x89PNG", 4));
+    for (int c = 0; c < 7; ++c)
+        EXPECT_TRUE(t.isNull(1, c)) << c;
+    EXPECT_FALSE(t.isNull(2, 0)); // the empty text is not null
+    EXPECT_EQ(t.int32(2, 1), 7);
+    EXPECT_EQ(t.toDouble(2, 3), 3.0);
+    EXPECT_FALSE(t.isNull(2, 6));
+    EXPECT_TRUE(t.blob(2, 6).isEmpty());
+}
+
+TEST(Answer, ErrorAnswerRaisesTheServersText)
+{
+    const Error e = errorOf([] { decodeAnswer(encodeError(u"Stok bulunamadı"), {}); });
+    EXPECT_EQ(e.kind(), Error::Kind::Server);
+    EXPECT_FALSE(e.breaksConnection());
+    EXPECT_EQ(e.text(), QStringLiteral("Stok bulunamadı"));
+}
+
+TEST(Answer, NullStreamReadsAsNoBytes)
+{
+    const Expect expected[] = {Expect::Stream};
+    const auto v = decodeAnswer("{\"values\":[null]}", expected);
+    EXPECT_TRUE(v[0].bytes().isEmpty());
+}
+
+
+TEST(Answer, MalformedOrMismatchedAnswersFailWithProtocolError)
+{
+    const char *table = R"({"values":[{"table":{"columns":[{"name":"A","type":"int32"}],"rows":%1}}]})";
+    auto withRows = [&](const char *rows) {
+        return QString::fromUtf8(table).arg(QString::fromUtf8(rows)).toUtf8();
+    };
+    const std::vector<std::pair<QByteArray, std::vector<Expect>>> cases{
+        {"", {}},
+        {"{\"values\":[1]", {Expect::Int32}},
+        {"{\"values\":[]}", {Expect::Int32}},
+        {"{\"values\":[1,2]}", {Expect::Int32}},
+        {"{\"values\":[\"1\"]}", {Expect::Int32}},
+        {"{\"values\":[1.5]}", {Expect::Int32}},
+        {"{\"values\":[4294967296]}", {Expect::Int32}},
+        {"{\"values\":[null]}", {Expect::String}},
+        {"{\"values\":[null]}", {Expect::Table}},
+        {"{\"values\":[\"x\"]}", {Expect::Table}},
+        {"{\"values\":[{\"stream\":\"***\"}]}", {Expect::Stream}},
+        {"{\"values\":[{\"stream\":\"AA==\",\"x\":1}]}", {Expect::Stream}},
+        {"{\"values\":[1],\"error\":\"e\"}", {Expect::Int32}},
+        {"{\"values\":[1],\"values\":[1]}", {Expect::Int32}},
+        {"{\"result\":1}", {Expect::Int32}},
+        {"{\"values\":[1]} x", {Expect::Int32}},
+        {withRows("[[1],[2,3]]"), {Expect::Table}},
+        {withRows("[[]]"), {Expect::Table}},
+        {withRows("[[1.5]]"), {Expect::Table}},
+        {withRows("[[\"1\"]]"), {Expect::Table}},
+        {withRows("[[2147483648]]"), {Expect::Table}},
+        {withRows("[1]"), {Expect::Table}},
+        {withRows("{}"), {Expect::Table}},
+        {R"({"values":[{"table":{"rows":[],"columns":[]}}]})", {Expect::Table}},
+        {R"({"values":[{"table":{"columns":[{"name":"A","type":"int32"},{"name":"a","type":"string"}],"rows":[]}}]})",
+         {Expect::Table}},
+        {R"({"values":[{"table":{"columns":[{"name":"A","type":"money"}],"rows":[]}}]})", {Expect::Table}},
+        {R"({"values":[{"table":{"columns":[{"name":"","type":"bool"}],"rows":[]}}]})", {Expect::Table}},
+        {R"({"values":[{"table":{"columns":[{"name":"B","type":"blob"}],"rows":[["%%"]]}}]})",
+         {Expect::Table}},
+        {R"({"values":[{"table":{"columns":[],"rows":[]},"x":1}]})", {Expect::Table}},
+    };
+    for (const auto &[text, expected] : cases) {
+        const Error e = errorOf([&] { decodeAnswer(text, expected); });
+        EXPECT_EQ(e.kind(), Error::Kind::Protocol) << text.constData();
+        EXPECT_FALSE(e.text().isEmpty());
+    }
+}
+
+TEST(AnswerWriter, RefusesMalformedTables)
+{
+    const TableColumn columns[] = {{QStringLiteral("A"), ColumnType::Int32},
+                                   {QStringLiteral("B"), ColumnType::String}};
+    auto table = [&](auto &&fill) {
+        return errorOf([&] {
+                   AnswerWriter w;
+                   w.beginTable(columns);
+                   fill(w);
+               })
+            .kind();
+    };
+    EXPECT_EQ(table([](AnswerWriter &w) {
+                  w.beginRow();
+                  w.cellString(u"x");
+              }),
+              Error::Kind::Usage);
+    EXPECT_EQ(table([](AnswerWriter &w) {
+                  w.beginRow();
+                  w.cellInt(1LL << 32);
+              }),
+              Error::Kind::Usage);
+    EXPECT_EQ(table([](AnswerWriter &w) {
+                  w.beginRow();
+                  w.cellDouble(1.5);
+              }),
+              Error::Kind::Usage);
+    EXPECT_EQ(table([](AnswerWriter &w) {
+                  w.beginRow();
+                  w.cellInt(1);
+                  w.endRow();
+              }),
+              Error::Kind::Usage);
+    EXPECT_EQ(table([](AnswerWriter &w) {
+                  w.beginRow();
+                  w.cellInt(1);
+                  w.cellUtf8("\xc3");
+              }),
+              Error::Kind::Usage);
+    EXPECT_EQ(table([](AnswerWriter &w) { w.finish(); }), Error::Kind::Usage);
+    EXPECT_EQ(table([](AnswerWriter &w) { w.addInt(1); }), Error::Kind::Usage);
+    const TableColumn twice[] = {{QStringLiteral("A"), ColumnType::Int32},
+                                 {QStringLiteral("a"), ColumnType::Int32}};
+    EXPECT_EQ(errorOf([&] { AnswerWriter().beginTable(twice); }).kind(), Error::Kind::Usage);
+}
+
+} // namespace
