@@ -12,6 +12,8 @@ using namespace simdjson;
 using jsonread::fail;
 using jsonread::toQString;
 
+static_assert(kAnswerPadding >= SIMDJSON_PADDING);
+
 namespace {
 
 QString expectName(Expect e)

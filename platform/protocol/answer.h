@@ -34,8 +34,11 @@ enum class Expect : std::uint8_t {
 // too many values, or a malformed table.
 std::vector<Value> decodeAnswer(QByteArrayView payload, std::span<const Expect> expected);
 
-// The same, on a buffer that can be read simdjson::SIMDJSON_PADDING bytes past
-// the payload; saves copying a large answer.
+// Bytes that must be readable past the payload for decodeAnswerPadded.
+inline constexpr std::size_t kAnswerPadding = 64;
+
+// The same, on a buffer that can be read kAnswerPadding bytes past the
+// payload; saves copying a large answer.
 std::vector<Value> decodeAnswerPadded(const char *data, std::size_t size, std::span<const Expect> expected);
 
 // A table value on its own ({"table":{…}}); the table decoder that the answer
