@@ -2,12 +2,17 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <optional>
 #include <simdjson.h>
 #include <string>
 #include <unordered_map>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // ---------------------------------------------------------------------------------------------
 // Writing
@@ -225,6 +230,35 @@ namespace dom = simdjson::dom;
 QString utf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Wire text is mostly ASCII (hexadecimal pictures above all), which widens to UTF-16 in one
+// pass at about twice the speed of the general UTF-8 decoder; simdjson has already checked that
+// the text is valid UTF-8, so the first byte above 0x7F hands the whole text to the decoder.
+QString wireText(std::string_view text)
+{
+    const qsizetype n = qsizetype(text.size());
+    const char *const src = text.data();
+    QString out(n, Qt::Uninitialized);
+    char16_t *const dst = reinterpret_cast<char16_t *>(out.data());
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i));
+        if (_mm_movemask_epi8(bytes))
+            return utf8(text);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i + 8), _mm_unpackhi_epi8(bytes, zero));
+    }
+#endif
+    for (; i < n; ++i) {
+        const auto byte = static_cast<unsigned char>(src[i]);
+        if (byte > 0x7F)
+            return utf8(text);
+        dst[i] = byte;
+    }
+    return out;
 }
 
 [[noreturn]] void fail(QString message)
@@ -530,7 +564,7 @@ private:
     {
         switch (field.kind) {
         case WireKind::String:
-            *static_cast<QString *>(target) = utf8(text);
+            *static_cast<QString *>(target) = wireText(text);
             return;
         case WireKind::Integer:
             *static_cast<qint32 *>(target) = toInteger(text);
