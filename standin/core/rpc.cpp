@@ -1,0 +1,225 @@
+#include "standin/core/rpc.h"
+
+#include "platform/protocol/codec.h"
+#include "platform/protocol/frame.h"
+#include "platform/protocol/rpcerror.h"
+
+#include <QDebug>
+
+namespace standin {
+namespace {
+
+using zi::rpc::AnswerWriter;
+using zi::rpc::ColumnType;
+
+constexpr std::uint32_t kRequestLimit = 16u * 1024u * 1024u;
+constexpr int kIdleTimeoutMs = 10 * 60 * 1000;
+constexpr int kWriteTimeoutMs = 60000;
+
+ColumnType columnType(ColType t)
+{
+    switch (t) {
+    case ColType::Integer:
+        return ColumnType::Int32;
+    case ColType::Double:
+        return ColumnType::Double;
+    case ColType::Date:
+        return ColumnType::DateTime;
+    case ColType::Boolean:
+        return ColumnType::Bool;
+    case ColType::String:
+        break;
+    }
+    return ColumnType::String;
+}
+
+void writeTable(AnswerWriter &w, const Table &t)
+{
+    std::vector<zi::rpc::TableColumn> cols;
+    cols.reserve(t.columns.size());
+    for (const Column &c : t.columns)
+        cols.push_back({c.name, columnType(c.type)});
+    w.beginTable(cols);
+    for (const auto &row : t.rows) {
+        if (row.size() != t.columns.size())
+            throw MethodError(QStringLiteral("Sunucu iç hatası: satır uzunluğu uyuşmuyor"));
+        w.beginRow();
+        for (size_t i = 0; i < row.size(); ++i) {
+            const QVariant v = coerce(row[i], t.columns[i].type);
+            if (!v.isValid()) {
+                w.cellNull();
+                continue;
+            }
+            switch (t.columns[i].type) {
+            case ColType::Integer:
+                w.cellInt(v.toInt());
+                break;
+            case ColType::Double:
+            case ColType::Date:
+                w.cellDouble(v.toDouble());
+                break;
+            case ColType::Boolean:
+                w.cellBool(v.toBool());
+                break;
+            case ColType::String:
+                w.cellString(v.toString());
+                break;
+            }
+        }
+        w.endRow();
+    }
+    w.endTable();
+}
+
+void writeValue(AnswerWriter &w, const Value &v)
+{
+    std::visit(
+        [&](const auto &x) {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, std::monostate>)
+                w.addNull();
+            else if constexpr (std::is_same_v<T, bool>)
+                w.addBool(x);
+            else if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t>)
+                w.addInt(x);
+            else if constexpr (std::is_same_v<T, double>)
+                w.addDouble(x);
+            else if constexpr (std::is_same_v<T, QString>)
+                w.addString(x);
+            else if constexpr (std::is_same_v<T, Stream>)
+                w.addStream(x.bytes);
+            else if constexpr (std::is_same_v<T, Reader> || std::is_same_v<T, DataPacket>)
+                writeTable(w, x.table);
+            else if constexpr (std::is_same_v<T, WireObject>) {
+                if (x.isNull())
+                    w.addNull();
+                else
+                    w.addObject(x.json);
+            }
+        },
+        v);
+}
+
+bool hasResult(const Answer &a)
+{
+    return !std::holds_alternative<std::monostate>(a.result);
+}
+
+} // namespace
+
+QByteArray encodeAnswer(const Answer &answer)
+{
+    AnswerWriter w;
+    for (const Value &v : answer.outs)
+        writeValue(w, v);
+    // A method without a result still answers its null data-object results; only
+    // "no result at all" is left out, and the service marks it with monostate.
+    if (hasResult(answer))
+        writeValue(w, answer.result);
+    return w.finish();
+}
+
+RpcServer::RpcServer(Service &service, RpcOptions options)
+    : m_service(service)
+    , m_options(std::move(options))
+{}
+
+QByteArray RpcServer::answer(const QByteArrayView &requestPayload)
+{
+    QString method;
+    try {
+        const zi::rpc::Request req = zi::rpc::decodeRequest(requestPayload);
+        method = req.method;
+        static const QString prefix = QStringLiteral("TServerMethods1.");
+        if (!method.startsWith(prefix))
+            return zi::rpc::encodeError(QString(QStringLiteral("Sunucuda böyle bir sınıf yok: ") + method));
+        const QString name = method.mid(prefix.size());
+        const auto fail = m_options.failures.constFind(name);
+        if (fail != m_options.failures.cend())
+            return zi::rpc::encodeError(*fail);
+        return encodeAnswer(m_service.call(name, req.args));
+    } catch (const MethodError &e) {
+        return zi::rpc::encodeError(e.text());
+    } catch (const zi::rpc::Error &e) {
+        return zi::rpc::encodeError(e.text());
+    } catch (const std::exception &e) {
+        return zi::rpc::encodeError(
+            QString(QStringLiteral("Sunucu iç hatası: ") + QString::fromUtf8(e.what())));
+    }
+}
+
+void RpcServer::serve(int fd)
+{
+    zi::rpc::FrameBuffer frames(kRequestLimit);
+    const auto send = [fd](const QByteArray &payload) {
+        const QByteArray frame = zi::rpc::encodeFrame(payload);
+        return writeAll(fd, frame.constData(), static_cast<size_t>(frame.size()), kWriteTimeoutMs);
+    };
+    // Waits for the next whole frame; false when the peer left, stayed idle too long or broke the framing.
+    const auto next = [&](QByteArray *payload) {
+        char buf[16384];
+        for (;;) {
+            try {
+                if (auto f = frames.takeFrame()) {
+                    *payload = std::move(*f);
+                    return true;
+                }
+            } catch (const zi::rpc::Error &e) {
+                send(zi::rpc::encodeError(e.text()));
+                return false;
+            }
+            const long r = readSome(fd, buf, sizeof buf, kIdleTimeoutMs);
+            if (r <= 0)
+                return false;
+            try {
+                frames.append(QByteArrayView(buf, r));
+            } catch (const zi::rpc::Error &e) {
+                send(zi::rpc::encodeError(e.text()));
+                return false;
+            }
+        }
+    };
+
+    QByteArray payload;
+    if (!next(&payload))
+        return;
+    try {
+        zi::rpc::decodeGreeting(payload);
+    } catch (const zi::rpc::Error &e) {
+        send(zi::rpc::encodeError(e.text()));
+        return;
+    }
+    if (!send(zi::rpc::greetingAnswer()))
+        return;
+
+    while (next(&payload)) {
+        switch (m_options.fault) {
+        case Fault::Drop: {
+            // Half an answer, then the connection goes away.
+            const QByteArray frame = zi::rpc::encodeFrame(answer(payload));
+            writeAll(fd, frame.constData(), static_cast<size_t>(frame.size() / 2), kWriteTimeoutMs);
+            return;
+        }
+        case Fault::Garbage: {
+            const QByteArray junk = "\x01\xfe<<bozuk yanit>> {not json";
+            if (!send(junk))
+                return;
+            continue;
+        }
+        case Fault::Silent: {
+            // Read and throw away until the client gives up.
+            char buf[4096];
+            while (readSome(fd, buf, sizeof buf, kIdleTimeoutMs) > 0) {
+            }
+            return;
+        }
+        case Fault::None:
+        case Fault::Refuse:
+            break;
+        }
+        if (!send(answer(payload)))
+            return;
+    }
+}
+
+} // namespace standin

@@ -1,0 +1,39 @@
+#pragma once
+// The order server on our remote-method protocol: a greeting, then one answer
+// per request, each connection on its own thread. Fault options make it
+// misbehave on purpose, for the client's failure tests.
+
+#include "standin/core/listener.h"
+#include "standin/core/service.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+namespace standin {
+
+enum class Fault { None, Refuse, Drop, Garbage, Silent };
+
+struct RpcOptions
+{
+    Fault fault = Fault::None;
+    QHash<QString, QString> failures; // method name -> error text
+};
+
+// Turns a method's answer into the answer payload (tables row by row).
+QByteArray encodeAnswer(const Answer &answer);
+
+class RpcServer
+{
+public:
+    RpcServer(Service &service, RpcOptions options);
+    // Answers one request payload; also used by tests without a socket.
+    QByteArray answer(const QByteArrayView &requestPayload);
+    void serve(int fd);
+
+private:
+    Service &m_service;
+    RpcOptions m_options;
+};
+
+} // namespace standin

@@ -1,0 +1,158 @@
+#include "standin/core/wireout.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace standin {
+
+QByteArray wireNumber(double value)
+{
+    if (!std::isfinite(value))
+        return "0";
+    if (value == 0)
+        return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", value); // 15 significant digits
+    // Split into digits and exponent, then drop trailing zeros of the mantissa.
+    const char *e = std::strchr(buf, 'e');
+    int exponent = std::atoi(e + 1);
+    std::string digits;
+    for (const char *p = buf; p < e; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits.push_back(*p);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    const bool negative = value < 0;
+    std::string out = negative ? "-" : "";
+    const double magnitude = std::fabs(std::strtod(buf, nullptr));
+    if (magnitude >= 1e15 || magnitude < 0.0001) {
+        out += digits[0];
+        if (digits.size() > 1)
+            out += "." + digits.substr(1);
+        out += "E" + std::to_string(exponent);
+    } else if (exponent >= 0) {
+        const size_t intLen = static_cast<size_t>(exponent) + 1;
+        if (digits.size() <= intLen) {
+            out += digits + std::string(intLen - digits.size(), '0');
+        } else {
+            out += digits.substr(0, intLen) + "." + digits.substr(intLen);
+        }
+    } else {
+        out += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    }
+    return QByteArray::fromStdString(out);
+}
+
+QByteArray jsonString(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    const QByteArray utf8 = text.toUtf8();
+    for (char c : utf8) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (u < 0x20) {
+                char esc[8];
+                std::snprintf(esc, sizeof esc, "\\u%04x", u);
+                out += esc;
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+WireWriter::WireWriter(const char *type)
+    : WireWriter(type, nullptr)
+{}
+
+WireWriter::WireWriter(const char *type, int *counter)
+    : m_counter(counter ? counter : &m_ownCounter)
+{
+    const int id = ++*m_counter;
+    m_out = "{\"type\":" + jsonString(QString::fromLatin1(type)) + ",\"id\":" + QByteArray::number(id) +
+            ",\"fields\":{";
+}
+
+void WireWriter::key(const char *field)
+{
+    if (!m_first)
+        m_out += ',';
+    m_first = false;
+    m_out += '"';
+    m_out += field;
+    m_out += "\":";
+}
+
+WireWriter &WireWriter::str(const char *field, const QString &value)
+{
+    key(field);
+    m_out += jsonString(value);
+    return *this;
+}
+
+WireWriter &WireWriter::integer(const char *field, qint64 value)
+{
+    key(field);
+    m_out += QByteArray::number(value);
+    return *this;
+}
+
+WireWriter &WireWriter::number(const char *field, double value)
+{
+    key(field);
+    m_out += wireNumber(value);
+    return *this;
+}
+
+WireWriter &WireWriter::boolean(const char *field, bool value)
+{
+    key(field);
+    m_out += value ? "true" : "false";
+    return *this;
+}
+
+WireWriter &WireWriter::objects(const char *field, int count,
+                                const std::function<void(WireWriter &, int)> &element,
+                                const char *elementType)
+{
+    key(field);
+    m_out += '[';
+    for (int i = 0; i < count; ++i) {
+        if (i)
+            m_out += ',';
+        WireWriter nested(elementType, m_counter);
+        element(nested, i);
+        m_out += nested.finish();
+    }
+    m_out += ']';
+    return *this;
+}
+
+QByteArray WireWriter::finish()
+{
+    return m_out + "}}";
+}
+
+} // namespace standin
