@@ -40,9 +40,26 @@ const WireClass &TSonucBilgisi::wireClass() const
     return staticWireClass();
 }
 
+std::mutex &TSonucBilgisi::guard()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
 void TSonucBilgisi::Kopyala(const TSonucBilgisi &source)
 {
+    if (&source == this)
+        return;
+    const std::lock_guard<std::mutex> lock(guard());
     *this = source;
+}
+
+void TSonucBilgisi::CariSec(qint32 carino, const QString &carikod, const QString &cariAdi)
+{
+    const std::lock_guard<std::mutex> lock(guard());
+    FCARINO = carino;
+    Fcarikod = carikod;
+    FCariAdi = cariAdi;
 }
 
 const WireClass &TSiparisDipAyrinti::staticWireClass()

@@ -10,30 +10,38 @@
 class TSonucBilgisi final : public WireObject
 {
 public:
+    // Takes the guard, so a background task copying the shared record never sees it half
+    // written by the customer selection on the main thread.
     void Kopyala(const TSonucBilgisi &source);
+    // The account the user acts for, written as one change under the guard.
+    void CariSec(qint32 carino, const QString &carikod, const QString &cariAdi);
     const WireClass &wireClass() const override;
     static const WireClass &staticWireClass();
 
-    ZI_WIRE_PROPERTY(QString, BILGISAYARID)
-    ZI_WIRE_PROPERTY(QString, SaticiMail)
-    ZI_WIRE_PROPERTY(qint32, Sirano)
-    ZI_WIRE_PROPERTY(QString, CariAdi)
-    ZI_WIRE_PROPERTY(QString, SIFRE)
-    ZI_WIRE_PROPERTY(qint32, SaticiNo)
-    ZI_WIRE_PROPERTY(qint32, CARINO)
-    ZI_WIRE_PROPERTY(qint32, AKTIF)
-    ZI_WIRE_PROPERTY(QString, Kullanicimail)
-    ZI_WIRE_PROPERTY(QString, ADI)
-    ZI_WIRE_PROPERTY(QString, SaticiTelefon)
-    ZI_WIRE_PROPERTY(QString, carikod)
-    ZI_WIRE_PROPERTY(bool, Varmi)
-    ZI_WIRE_PROPERTY(QString, SaticiAdi)
-    ZI_WIRE_PROPERTY(QString, BilgiSayarAdi)
-    ZI_WIRE_PROPERTY(QString, Disip)
-    ZI_WIRE_PROPERTY(QString, Icip)
-    ZI_WIRE_PROPERTY(QString, BilgisayarKullanici)
-    ZI_WIRE_PROPERTY(qint32, MusteriTipi, 1)
-    ZI_WIRE_PROPERTY(qint32, Version, 1)
+private:
+    // One for all records: the writes it orders are rare and short.
+    static std::mutex &guard();
+
+    ZI_WIRE_GUARDED_PROPERTY(QString, BILGISAYARID)
+    ZI_WIRE_GUARDED_PROPERTY(QString, SaticiMail)
+    ZI_WIRE_GUARDED_PROPERTY(qint32, Sirano)
+    ZI_WIRE_GUARDED_PROPERTY(QString, CariAdi)
+    ZI_WIRE_GUARDED_PROPERTY(QString, SIFRE)
+    ZI_WIRE_GUARDED_PROPERTY(qint32, SaticiNo)
+    ZI_WIRE_GUARDED_PROPERTY(qint32, CARINO)
+    ZI_WIRE_GUARDED_PROPERTY(qint32, AKTIF)
+    ZI_WIRE_GUARDED_PROPERTY(QString, Kullanicimail)
+    ZI_WIRE_GUARDED_PROPERTY(QString, ADI)
+    ZI_WIRE_GUARDED_PROPERTY(QString, SaticiTelefon)
+    ZI_WIRE_GUARDED_PROPERTY(QString, carikod)
+    ZI_WIRE_GUARDED_PROPERTY(bool, Varmi)
+    ZI_WIRE_GUARDED_PROPERTY(QString, SaticiAdi)
+    ZI_WIRE_GUARDED_PROPERTY(QString, BilgiSayarAdi)
+    ZI_WIRE_GUARDED_PROPERTY(QString, Disip)
+    ZI_WIRE_GUARDED_PROPERTY(QString, Icip)
+    ZI_WIRE_GUARDED_PROPERTY(QString, BilgisayarKullanici)
+    ZI_WIRE_GUARDED_PROPERTY(qint32, MusteriTipi, 1)
+    ZI_WIRE_GUARDED_PROPERTY(qint32, Version, 1)
 };
 
 // The footer texts of one order.

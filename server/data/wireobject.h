@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -89,6 +90,23 @@ public:                                                                         
     }                                                                                                        \
     void set##Name(const Type &value)                                                                        \
     {                                                                                                        \
+        F##Name = value;                                                                                     \
+    }                                                                                                        \
+                                                                                                             \
+private:                                                                                                     \
+    Type F##Name{__VA_ARGS__};
+
+// The same, with a setter that takes the class's guard(): for a record that one thread writes
+// while another copies it.
+#define ZI_WIRE_GUARDED_PROPERTY(Type, Name, ...)                                                            \
+public:                                                                                                      \
+    const Type &Name() const                                                                                 \
+    {                                                                                                        \
+        return F##Name;                                                                                      \
+    }                                                                                                        \
+    void set##Name(const Type &value)                                                                        \
+    {                                                                                                        \
+        const std::lock_guard<std::mutex> lock(guard());                                                     \
         F##Name = value;                                                                                     \
     }                                                                                                        \
                                                                                                              \

@@ -2,7 +2,10 @@
 #include "mobilstokunit.h"
 #include "wireform.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -70,6 +73,39 @@ TEST(DataObjects, StockKopyalaKeepsItsOwnCodes)
     target.setPKod(source->PKod());
     target.setDpKod(source->DpKod());
     EXPECT_EQ(Marshal(target), Marshal(*source)); // the other 33 fields came over
+}
+
+TEST(DataObjects, CopyNeverSeesAHalfWrittenAccount)
+{
+    // The customer selection writes the shared record while background tasks copy it.
+    TSonucBilgisi shared;
+    shared.CariSec(1, QStringLiteral("K1"), QStringLiteral("Birinci Bayi"));
+    std::atomic<bool> done{false};
+    std::atomic<int> torn{0};
+    std::vector<std::thread> readers;
+    for (int r = 0; r < 3; ++r)
+        readers.emplace_back([&] {
+            while (!done.load()) {
+                TSonucBilgisi copy;
+                copy.Kopyala(shared);
+                const bool first =
+                    copy.CARINO() == 1 && copy.carikod() == "K1" && copy.CariAdi() == "Birinci Bayi";
+                const bool second =
+                    copy.CARINO() == 2 && copy.carikod() == "K2" && copy.CariAdi() == "İkinci Bayi";
+                if (!first && !second)
+                    ++torn;
+            }
+        });
+    for (int i = 0; i < 20000; ++i) {
+        if (i % 2)
+            shared.CariSec(1, QStringLiteral("K1"), QStringLiteral("Birinci Bayi"));
+        else
+            shared.CariSec(2, QStringLiteral("K2"), QStringLiteral("İkinci Bayi"));
+    }
+    done = true;
+    for (std::thread &reader : readers)
+        reader.join();
+    EXPECT_EQ(torn.load(), 0);
 }
 
 TEST(DataObjects, Defaults)
