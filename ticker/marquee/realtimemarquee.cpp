@@ -12,7 +12,32 @@
 #include <cstring>
 #include <mutex>
 
+// Qt's event queue synchronises through primitives ThreadSanitizer cannot
+// see, so it would take every event posted from the timer thread for a race:
+// tell it where the hand-over happens.
+#if defined(__SANITIZE_THREAD__)
+#define MARQUEE_UNDER_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define MARQUEE_UNDER_TSAN 1
+#endif
+#endif
+#ifdef MARQUEE_UNDER_TSAN
+extern "C" void __tsan_acquire(void *addr);
+extern "C" void __tsan_release(void *addr);
+#endif
+
 namespace {
+
+// Posts from any thread; the receiver's event() runs on the GUI thread.
+void PostTo(QObject *receiver, QEvent::Type type)
+{
+    auto *e = new QEvent(type);
+#ifdef MARQUEE_UNDER_TSAN
+    __tsan_release(e);
+#endif
+    QCoreApplication::postEvent(receiver, e);
+}
 
 // The wrap notification keeps the number of the first user message.
 constexpr QEvent::Type kWrapEvent = QEvent::User;
@@ -283,7 +308,7 @@ void TRealTimeMarquee::PostPresent()
 {
     // One pending repaint is enough however many ticks come before it.
     if (!fPresentPending.exchange(true))
-        QCoreApplication::postEvent(this, new QEvent(kPresentEvent));
+        PostTo(this, kPresentEvent);
 }
 
 void TRealTimeMarquee::PostCursorCheckIfInside()
@@ -291,7 +316,7 @@ void TRealTimeMarquee::PostCursorCheckIfInside()
     if (!MouseIsInside.load() || !fEnabled.load())
         return;
     if (!fCursorCheckPending.exchange(true))
-        QCoreApplication::postEvent(this, new QEvent(kCursorCheckEvent));
+        PostTo(this, kCursorCheckEvent);
 }
 
 // --- timer --------------------------------------------------------------------
@@ -335,7 +360,7 @@ void TRealTimeMarquee::MarqueeTimerProc(std::uint32_t id)
     PostPresent();
     PostCursorCheckIfInside();
     if (wrapped)
-        QCoreApplication::postEvent(this, new QEvent(kWrapEvent));
+        PostTo(this, kWrapEvent);
     // Checked and re-armed in one step, so that a concurrent SetActive(false)
     // cannot be overtaken by a late re-arm.
     std::lock_guard guard(*this);
@@ -805,6 +830,9 @@ void TRealTimeMarquee::CursorCheck(QPoint clientPos)
 
 bool TRealTimeMarquee::event(QEvent *e)
 {
+#ifdef MARQUEE_UNDER_TSAN
+    __tsan_acquire(e);
+#endif
     switch (int(e->type())) {
     case kWrapEvent:
         DoWrap();

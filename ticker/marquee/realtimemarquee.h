@@ -5,13 +5,13 @@
 
 #include <QColor>
 #include <QImage>
-#include <QMutex>
 #include <QUrl>
 #include <QWidget>
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 enum TMarqueeOrientation { moHorizontal, moVertical };
 using TPercent = std::uint8_t; // 0 to 100
@@ -161,7 +161,7 @@ private:
     void WalkVisible(const QRect *clip, F &&visit);
     void DrawBacking(QPainter &p) const;
 
-    mutable QRecursiveMutex CS;
+    mutable std::recursive_mutex CS;
     std::unique_ptr<TMarqueeCollection> fItems;
     std::unique_ptr<TMarqueeTimer> fTimer;
 
