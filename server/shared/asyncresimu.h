@@ -1,0 +1,51 @@
+#pragma once
+// A picture control that loads its picture over HTTP: assigning a new, non-empty Url starts a GET in the
+// background; when the answer arrives, its Content-Type ("image/" + png, bmp, jpeg or jpg) chooses the
+// decoder and the picture is shown scaled to fit, keeping its aspect ratio, centred. Every failure leaves
+// the current picture as it was, silently. A newer Url supersedes a download still running, and
+// destroying the control aborts its download, so no late answer ever reaches it.
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+class TAsyncResim : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Url READ Url WRITE SetUrl)
+
+public:
+    explicit TAsyncResim(QWidget *AOwner = nullptr);
+    ~TAsyncResim() override;
+
+    QString Url() const { return FUrl; }
+    void SetUrl(const QString &deger);
+
+    const QImage &Resim() const { return m_resim; }
+    bool Yukleniyor() const { return !m_yanit.isNull(); }
+
+    // Decodes `icerik` by the content type's part after its first six characters, in lower case; false
+    // (and `hedef` untouched) for an unlisted type or content that does not decode.
+    static bool ResimYukle(const QByteArray &icerikTuru, const QByteArray &icerik, QImage &hedef);
+
+    // Answers larger than this are abandoned: a picture never needs more, and a broken host must not
+    // make the client buffer without end.
+    static constexpr qint64 kEnBuyukYanit = 32 * 1024 * 1024;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    void ResimIndir();
+    void Geldi(QNetworkReply *yanit);
+
+    QString FUrl;
+    QNetworkAccessManager *FHTTPClient; // child: goes with the control, taking its replies along
+    QPointer<QNetworkReply> m_yanit;
+    bool iptal = false;
+    QImage m_resim;
+    QPixmap m_olcekli; // m_resim scaled for the current size, made on first paint
+};
