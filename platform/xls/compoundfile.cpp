@@ -116,7 +116,7 @@ void appendEntry(QByteArray &out, const QString &name, quint8 type, quint32 chil
     }
     b.zeros(64 - (out.size() - begin));
     b.u16(name.isEmpty() ? 0 : quint16(2 * (name.left(31).size() + 1)));
-    b.u8(type).u8(1);              // type, colour black: a one-node tree needs no balancing
+    b.u8(type).u8(type ? 1 : 0);   // colour black (unused entries: 0); a one-node tree needs no balancing
     b.u32(NoStream).u32(NoStream); // left and right sibling
     b.u32(child);
     b.zeros(16 + 4 + 8 + 8);       // class id, state bits, creation and modification time
