@@ -1,0 +1,223 @@
+// The order server over the real protocol: calls, bad requests, fault options.
+#include "platform/dataset/table.h"
+#include "platform/protocol/answer.h"
+#include "platform/protocol/codec.h"
+#include "platform/protocol/frame.h"
+#include "platform/protocol/rpcerror.h"
+#include "platform/transport/connection.h"
+#include "tests/standin/fixture/standinprocess.h"
+
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+
+using zi::rpc::Error;
+using zi::rpc::Expect;
+using zi::rpc::Value;
+using zi::test::StandinProcess;
+namespace demo = standin::demo;
+
+namespace {
+
+std::unique_ptr<zi::rpc::Connection> connect(const StandinProcess &p, int callTimeoutMs = 20000)
+{
+    auto c = std::make_unique<zi::rpc::Connection>();
+    c->setParam(QStringLiteral("HostName"), p.host());
+    c->setParam(QStringLiteral("Port"), QString::number(p.port()));
+    c->setParam(QStringLiteral("ConnectTimeout"), QStringLiteral("5000"));
+    c->setParam(QStringLiteral("CommunicationTimeout"), QString::number(callTimeoutMs));
+    return c;
+}
+
+std::vector<Value> call(zi::rpc::Connection &c, const char *method, std::vector<Value> args,
+                        std::vector<Expect> expected)
+{
+    return c.session()->call(QStringLiteral("TServerMethods1.") + QString::fromLatin1(method), args,
+                             expected);
+}
+
+// A raw connection that has greeted the server, for requests no client would send.
+class RawPeer
+{
+public:
+    explicit RawPeer(quint16 port)
+    {
+        m_socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+        m_connected = m_socket.waitForConnected(5000);
+    }
+    bool greet()
+    {
+        send(zi::rpc::encodeGreeting({QStringLiteral("tcp/ip"), QStringLiteral("datasnap/")}));
+        const QByteArray a = next();
+        return a == zi::rpc::greetingAnswer();
+    }
+    void send(const QByteArray &payload) { sendRaw(zi::rpc::encodeFrame(payload)); }
+    void sendRaw(const QByteArray &bytes)
+    {
+        m_socket.write(bytes);
+        m_socket.waitForBytesWritten(5000);
+    }
+    // The next answer payload; empty when the server closed or stayed silent.
+    QByteArray next()
+    {
+        for (;;) {
+            if (auto f = m_frames.takeFrame())
+                return *f;
+            if (!m_socket.waitForReadyRead(10000))
+                return {};
+            m_frames.append(m_socket.readAll());
+        }
+    }
+    bool closedByServer()
+    {
+        if (m_socket.state() == QAbstractSocket::UnconnectedState)
+            return true;
+        return !m_socket.waitForReadyRead(5000) && m_socket.state() == QAbstractSocket::UnconnectedState;
+    }
+    bool connected() const { return m_connected; }
+
+private:
+    QTcpSocket m_socket;
+    zi::rpc::FrameBuffer m_frames;
+    bool m_connected = false;
+};
+
+QString errorOf(const QByteArray &answer)
+{
+    try {
+        zi::rpc::decodeAnswer(answer, std::vector<Expect>{});
+    } catch (const Error &e) {
+        return e.kind() == Error::Kind::Server ? e.text() : QString();
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(StandinRpc, AnswersCallsWithTheirTablesObjectsAndStreams)
+{
+    StandinProcess p;
+    ASSERT_TRUE(p.start()) << p.errorString().toStdString();
+    auto c = connect(p);
+    ASSERT_NO_THROW(c->open());
+
+    const auto login =
+        call(*c, "BuyukGetir", {Value::string(QString::fromLatin1(demo::kMachineDealer))}, {Expect::Object});
+    ASSERT_EQ(login.size(), 1u);
+    EXPECT_TRUE(login[0].json().contains(R"("FADI":"BAYI")"));
+
+    const auto found =
+        call(*c, "StokAraGetir", {Value::string(QStringLiteral("FILTRE")), login[0]}, {Expect::Table});
+    const auto &table = *found[0].tableData();
+    EXPECT_GT(table.rowCount(), 0);
+    EXPECT_GE(table.columnIndex(u"DEPO2"), 0);
+    EXPECT_GE(table.columnIndex(u"STOK_STOKNO"), 0);
+
+    const auto banner = call(*c, "BannerResimVer3", {}, {Expect::Int64, Expect::Stream});
+    EXPECT_EQ(banner[0].toInt64(), banner[1].bytes().size());
+    EXPECT_TRUE(banner[1].bytes().startsWith("BM"));
+
+    EXPECT_TRUE(call(*c, "SepetSecimGuncelle", {Value::integer(1), Value::integer(1)}, {}).empty());
+    const auto none = call(*c, "AcilisREklamVer", {Value::integer(99)}, {Expect::Object});
+    EXPECT_TRUE(none[0].isNull());
+}
+
+TEST(StandinRpc, BadRequestsGetErrorsWhileOtherClientsAreServed)
+{
+    StandinProcess p;
+    ASSERT_TRUE(p.start()) << p.errorString().toStdString();
+    auto good = connect(p);
+    ASSERT_NO_THROW(good->open());
+
+    RawPeer raw(p.port());
+    ASSERT_TRUE(raw.connected());
+    ASSERT_TRUE(raw.greet());
+    const QByteArray bad[] = {
+        "not json at all",
+        R"({"method":"TServerMethods1.YokBoyle","args":[]})",
+        R"({"method":"BaskaSinif.SepetVer2","args":[1001]})",
+        R"({"method":"TServerMethods1.SepetVer2","args":[]})",
+        R"({"method":"TServerMethods1.SepetVer2","args":["1001"]})",
+        R"({"method":"TServerMethods1.SepetVer2","args":[1.5]})",
+        R"({"method":"TServerMethods1.SepetVer2"})",
+        R"([1,2,3])",
+    };
+    for (const QByteArray &request : bad) {
+        raw.send(request);
+        EXPECT_FALSE(errorOf(raw.next()).isEmpty()) << request.constData();
+        // The other client is answered in between.
+        EXPECT_NO_THROW(call(*good, "AcilisReklamAdet", {}, {Expect::Int32}));
+    }
+    // The same connection still works after its errors.
+    raw.send(R"({"method":"TServerMethods1.AcilisReklamAdet","args":[]})");
+    EXPECT_EQ(zi::rpc::decodeAnswer(raw.next(), std::vector<Expect>{Expect::Int32})[0].toInt32(), 3);
+
+    // A frame that declares more than the server takes ends that connection only.
+    RawPeer huge(p.port());
+    ASSERT_TRUE(huge.greet());
+    huge.sendRaw(QByteArray::fromHex("7fffffff") + "{");
+    EXPECT_FALSE(errorOf(huge.next()).isEmpty());
+    EXPECT_TRUE(huge.closedByServer());
+
+    // Something that does not greet is refused.
+    RawPeer stranger(p.port());
+    stranger.sendRaw("GET / HTTP/1.1\r\n\r\n");
+    EXPECT_FALSE(errorOf(stranger.next()).isEmpty());
+    EXPECT_TRUE(stranger.closedByServer());
+
+    EXPECT_NO_THROW(call(*good, "AcilisReklamAdet", {}, {Expect::Int32}));
+}
+
+TEST(StandinRpc, FaultOptionsDoWhatTheySay)
+{
+    struct Case
+    {
+        const char *fault;
+        bool opens;
+        Error::Kind kind;
+    };
+    const Case cases[] = {
+        {"refuse", false, Error::Kind::Connection},
+        {"drop", true, Error::Kind::Connection},
+        {"garbage", true, Error::Kind::Protocol},
+        {"silent", true, Error::Kind::Timeout},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fault);
+        StandinProcess p({QStringLiteral("--demo"), QStringLiteral("--fault"), QString::fromLatin1(c.fault)});
+        ASSERT_TRUE(p.start()) << p.errorString().toStdString();
+        auto conn = connect(p, 1500);
+        if (!c.opens) {
+            try {
+                conn->open();
+                ADD_FAILURE() << "opened";
+            } catch (const Error &e) {
+                EXPECT_EQ(e.kind(), c.kind);
+            }
+            continue;
+        }
+        ASSERT_NO_THROW(conn->open());
+        try {
+            call(*conn, "AcilisReklamAdet", {}, {Expect::Int32});
+            ADD_FAILURE() << "answered";
+        } catch (const Error &e) {
+            EXPECT_EQ(e.kind(), c.kind) << e.text().toStdString();
+        }
+    }
+}
+
+TEST(StandinRpc, FailOptionFailsOnlyTheNamedMethod)
+{
+    StandinProcess p({QStringLiteral("--demo"), QStringLiteral("--fail"),
+                      QStringLiteral("StokAraGetir=Stok sunucusu bakımda")});
+    ASSERT_TRUE(p.start()) << p.errorString().toStdString();
+    auto c = connect(p);
+    ASSERT_NO_THROW(c->open());
+    try {
+        call(*c, "StokAraGetir", {Value::string(QString()), Value()}, {Expect::Table});
+        ADD_FAILURE() << "answered";
+    } catch (const Error &e) {
+        EXPECT_EQ(e.kind(), Error::Kind::Server);
+        EXPECT_EQ(e.text(), QStringLiteral("Stok sunucusu bakımda"));
+    }
+    EXPECT_EQ(call(*c, "AcilisReklamAdet", {}, {Expect::Int32})[0].toInt32(), 3);
+}
