@@ -1,0 +1,178 @@
+// What one second of scrolling costs: a 1920 x 40 ticker ticking every 10 ms
+// with one HTML item of about 5,000 px, against repainting the whole control
+// on every tick, and what showing the picture costs the GUI thread.
+#include "realtimemarquee.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 40;
+constexpr int kIntervalMs = 10;
+constexpr int kTicksPerSecond = 1000 / kIntervalMs;
+constexpr int kItemWidth = 5000;
+
+// Fired by hand, so that a tick runs on the measuring thread.
+class HandTimer final : public TMarqueeTimer
+{
+public:
+    std::uint32_t Arm(std::uint32_t) override { return armed = ++last; }
+    void Kill(std::uint32_t id) override
+    {
+        if (armed == id)
+            armed = 0;
+    }
+    void Tick()
+    {
+        const std::uint32_t id = armed;
+        armed = 0;
+        Fire(id);
+    }
+    std::uint32_t armed = 0, last = 0;
+};
+
+struct Ticker
+{
+    HandTimer *timer = nullptr;
+    std::unique_ptr<TRealTimeMarquee> marquee;
+    int itemWidth = 0;
+
+    Ticker()
+    {
+        auto t = std::make_unique<HandTimer>();
+        timer = t.get();
+        marquee = std::make_unique<TRealTimeMarquee>(nullptr, std::move(t));
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(24);
+        marquee->setFont(font);
+        marquee->SetSpacing(5);
+        marquee->SetInterval(kIntervalMs);
+        marquee->resize(kWidth, kHeight);
+        marquee->show();
+        QApplication::processEvents();
+
+        const QString piece =
+            QStringLiteral("<b>Kampanya:</b> yeni ürünlerde <font color=red>%20 indirim</font> "
+                           "<a href=\"https://example.com/kampanya\">ayrıntılar</a> &bull; ");
+        QString text;
+        TMarqueeItem *item = marquee->Items()->Add();
+        item->SetStyle(msHTML);
+        // Whole pieces while they fit, then single characters up to the width.
+        for (;;) {
+            item->SetText(text + piece);
+            if (item->GetWidth() > kItemWidth)
+                break;
+            text += piece;
+        }
+        do {
+            text += QLatin1Char('.');
+            item->SetText(text);
+        } while (item->GetWidth() < kItemWidth);
+        itemWidth = item->GetWidth();
+        marquee->SetActive(true);
+        // Scroll until the item fills the window, as it does most of the time.
+        for (int i = 0; i < kWidth; ++i)
+            timer->Tick();
+        QApplication::processEvents();
+    }
+};
+
+// Made on first use and freed by main while the application still exists.
+std::unique_ptr<Ticker> g_ticker;
+
+Ticker &Shared()
+{
+    if (!g_ticker)
+        g_ticker = std::make_unique<Ticker>();
+    return *g_ticker;
+}
+
+void BM_ScrollOneSecond(benchmark::State &state)
+{
+    Ticker &t = Shared();
+    for (auto _ : state) {
+        for (int i = 0; i < kTicksPerSecond; ++i)
+            t.timer->Tick();
+    }
+    state.counters["item_px"] = t.itemWidth;
+}
+BENCHMARK(BM_ScrollOneSecond)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the whole control repainted on every tick.
+void BM_FullRepaintOneSecond(benchmark::State &state)
+{
+    Ticker &t = Shared();
+    for (auto _ : state) {
+        for (int i = 0; i < kTicksPerSecond; ++i) {
+            t.marquee->Invalidate();
+            t.timer->Tick();
+        }
+    }
+    QApplication::processEvents();
+}
+BENCHMARK(BM_FullRepaintOneSecond)->Unit(benchmark::kMicrosecond);
+
+// The GUI thread's share: showing the scrolled picture after every tick.
+void BM_ShowOneSecond(benchmark::State &state)
+{
+    Ticker &t = Shared();
+    for (auto _ : state) {
+        for (int i = 0; i < kTicksPerSecond; ++i)
+            t.marquee->repaint();
+    }
+}
+BENCHMARK(BM_ShowOneSecond)->Unit(benchmark::kMicrosecond);
+
+// Keeps each benchmark's CPU time per iteration (one second of ticks), in seconds.
+class Collector : public benchmark::ConsoleReporter
+{
+public:
+    Collector()
+        : ConsoleReporter(OO_Tabular)
+    {}
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                cpuSeconds[run.run_name.function_name] = run.cpu_accumulated_time / double(run.iterations);
+        }
+    }
+    std::map<std::string, double> cpuSeconds;
+};
+
+void Goal(const char *name, double measured, double target)
+{
+    std::printf("GOAL %s: %.4f <= %.4f %s\n", name, measured, target, measured <= target ? "ok" : "MISSED");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    g_ticker.reset();
+
+    const double scroll = collector.cpuSeconds["BM_ScrollOneSecond"];
+    const double full = collector.cpuSeconds["BM_FullRepaintOneSecond"];
+    const double show = collector.cpuSeconds["BM_ShowOneSecond"];
+    std::printf(
+        "one second at %d ms: scrolling %.1f us, full repaint %.1f us, showing on the GUI thread %.1f us\n",
+        kIntervalMs, scroll * 1e6, full * 1e6, show * 1e6);
+    if (scroll > 0 && full > 0) {
+        Goal("scroll_vs_full_repaint", scroll / full, 0.2);
+        Goal("core_share_scrolling_and_showing", scroll + show, 0.02);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
