@@ -1,0 +1,834 @@
+#include "gridview.h"
+
+#include "platform/grid/datasetmodel.h"
+#include "platform/grid/filterproxy.h"
+#include "platform/grid/gridfooter.h"
+#include "platform/grid/gridheader.h"
+#include "platform/grid/groupproxy.h"
+#include "platform/grid/savedialog.h"
+#include "platform/grid/sizing.h"
+#include "platform/grid/summary.h"
+
+#include <QActionGroup>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QSet>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace zi::grid {
+
+using zi::dataset::Dataset;
+
+// The table inside the grid; it hands typed keys to the incremental search.
+class GridTable final : public QTableView
+{
+public:
+    explicit GridTable(GridView *grid)
+        : QTableView(grid)
+        , m_grid(grid)
+    {}
+    int contentWidth(int column) const { return sizeHintForColumn(column); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (m_grid->handleSearchKey(event))
+            return;
+        QTableView::keyPressEvent(event);
+    }
+    // Typing searches only through the grid's own incremental search.
+    void keyboardSearch(const QString &) override {}
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        m_grid->m_searchText.clear();
+        QTableView::focusOutEvent(event);
+    }
+
+private:
+    GridView *m_grid;
+};
+
+namespace {
+
+const QString kVs2010Style = QStringLiteral(
+    "QTableView { gridline-color: #d5dfe5; selection-background-color: #c3dcf5; selection-color: black;"
+    " alternate-background-color: #f3f7fb; }"
+    "QHeaderView::section { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f7fc, stop:1 "
+    "#d6e1f0);"
+    " border: 0px; border-right: 1px solid #aab8cc; border-bottom: 1px solid #aab8cc; padding-left: 4px; }");
+
+QString upperTurkish(const QString &text)
+{
+    static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    return turkish.toUpper(text);
+}
+
+} // namespace
+
+GridView::GridView(QWidget *parent)
+    : QWidget(parent)
+    , m_model(std::make_unique<DatasetModel>())
+    , m_filter(std::make_unique<FilterProxy>())
+    , m_group(std::make_unique<GroupProxy>())
+{
+    m_filter->setSourceModel(m_model.get());
+    m_group->setSource(m_filter.get(), m_model.get());
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_table = new GridTable(this);
+    m_header = new GridHeader(m_table);
+    m_table->setHorizontalHeader(m_header);
+    m_delegate = new CellDelegate(m_model.get(), m_table);
+    m_table->setItemDelegate(m_delegate);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setWordWrap(true);
+    m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setMinimumSectionSize(8);
+    m_table->verticalHeader()->setVisible(false);
+    m_header->setSectionResizeMode(QHeaderView::Interactive);
+    m_header->setStretchLastSection(false);
+    m_header->setContextMenuPolicy(Qt::CustomContextMenu);
+    layout->addWidget(m_table);
+    m_footer = new GridFooter(m_header, this);
+    m_footer->hide();
+    layout->addWidget(m_footer);
+
+    useViewModel();
+
+    connect(m_header, &GridHeader::filterButtonClicked, this, [this](int column, const QPoint &pos) {
+        const std::unique_ptr<QMenu> menu = createFilterMenu(column);
+        if (menu)
+            menu->exec(pos);
+    });
+    connect(m_header, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        const std::unique_ptr<QMenu> menu = createColumnChooserMenu();
+        menu->exec(m_header->mapToGlobal(pos));
+    });
+    connect(m_table, &QAbstractItemView::clicked, this, &GridView::onClicked);
+    connect(m_table, &QAbstractItemView::doubleClicked, this, &GridView::onDoubleClicked);
+    connect(m_table->horizontalScrollBar(), &QScrollBar::valueChanged, m_footer,
+            qOverload<>(&QWidget::update));
+    connect(m_model.get(), &DatasetModel::checkToggled, this, &GridView::checkToggled);
+
+    // Footers and auto widths follow every change of the rows shown.
+    const auto changed = [this] { dataRowsChanged(); };
+    connect(m_filter.get(), &QAbstractItemModel::modelReset, this, changed);
+    connect(m_filter.get(), &QAbstractItemModel::rowsInserted, this, changed);
+    connect(m_filter.get(), &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(m_filter.get(), &QAbstractItemModel::dataChanged, this, changed);
+    connect(m_filter.get(), &QAbstractItemModel::layoutChanged, this, changed);
+    connect(m_filter.get(), &FilterProxy::filtersChanged, this, [this] {
+        QSet<int> active;
+        for (int c = 0; c < m_model->columnCount(); ++c) {
+            if (m_filter->isFiltered(c))
+                active.insert(c);
+        }
+        m_header->setActiveFilters(active);
+    });
+    connect(m_group.get(), &QAbstractItemModel::modelReset, this, &GridView::refreshSpans);
+    connect(m_group.get(), &QAbstractItemModel::rowsInserted, this, &GridView::refreshSpans);
+    connect(m_group.get(), &QAbstractItemModel::rowsRemoved, this, &GridView::refreshSpans);
+}
+
+GridView::~GridView()
+{
+    // The view goes first, so that it never reads a model being destroyed.
+    delete m_table;
+    m_table = nullptr;
+}
+
+QTableView *GridView::tableView() const
+{
+    return m_table;
+}
+
+QAbstractItemModel *GridView::viewModel() const
+{
+    return m_group->groupColumn() >= 0 ? static_cast<QAbstractItemModel *>(m_group.get())
+                                       : static_cast<QAbstractItemModel *>(m_filter.get());
+}
+
+void GridView::useViewModel()
+{
+    QAbstractItemModel *wanted = viewModel();
+    if (m_table->model() == wanted)
+        return;
+    m_table->setModel(wanted);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) { onCurrentChanged(current); });
+    applyColumnState();
+    refreshSpans();
+}
+
+int GridView::datasetRowOf(const QModelIndex &viewIndex) const
+{
+    if (!viewIndex.isValid())
+        return -1;
+    const QVariant kind = viewIndex.data(GroupProxy::RowKindRole);
+    if (kind.isValid() && kind.toInt() != GroupProxy::DataRow)
+        return -1;
+    const QVariant row = viewIndex.data(DatasetModel::DatasetRowRole);
+    return row.isValid() ? row.toInt() : -1;
+}
+
+// ---- columns
+
+void GridView::setColumns(const QList<GridColumn> &columns)
+{
+    m_model->setColumns(columns);
+    m_filter->clearFilters();
+    m_naturalWidths.clear();
+    m_delegate->clearCellPainters();
+    applyColumnState();
+}
+
+const QList<GridColumn> &GridView::columns() const
+{
+    return m_model->columns();
+}
+
+int GridView::columnIndex(QStringView name) const
+{
+    return m_model->columnIndex(name);
+}
+
+void GridView::applyColumnState()
+{
+    const QList<GridColumn> &cols = m_model->columns();
+    for (int c = 0; c < cols.size(); ++c)
+        m_table->setColumnHidden(c, !cols[c].visible);
+    refreshFooter();
+}
+
+void GridView::setColumnVisible(QStringView name, bool visible)
+{
+    const int c = columnIndex(name);
+    if (c < 0)
+        return;
+    if (m_model->column(c).visible == visible)
+        return;
+    // Only the flag changes: keep the rows, filters and widths.
+    m_model->columnFlags(c).visible = visible;
+    m_table->setColumnHidden(c, !visible);
+    refreshSpans();
+    refreshFooter();
+}
+
+bool GridView::isColumnVisible(QStringView name) const
+{
+    const int c = columnIndex(name);
+    return c >= 0 && m_model->column(c).visible;
+}
+
+void GridView::setColumnOffered(QStringView name, bool offered)
+{
+    const int c = columnIndex(name);
+    if (c >= 0)
+        m_model->columnFlags(c).offered = offered;
+}
+
+QStringList GridView::offeredColumns() const
+{
+    QStringList titles;
+    for (const GridColumn &c : m_model->columns()) {
+        if (c.offered)
+            titles.append(c.title());
+    }
+    return titles;
+}
+
+void GridView::setColumnWidth(QStringView name, int width)
+{
+    const int c = columnIndex(name);
+    if (c >= 0)
+        m_table->setColumnWidth(c, width);
+}
+
+int GridView::columnWidth(QStringView name) const
+{
+    const int c = columnIndex(name);
+    return c >= 0 ? m_table->columnWidth(c) : 0;
+}
+
+void GridView::setCellPainter(QStringView name, CellPainter painter)
+{
+    const int c = columnIndex(name);
+    if (c >= 0)
+        m_delegate->setCellPainter(c, std::move(painter));
+    m_table->viewport()->update();
+}
+
+std::unique_ptr<QMenu> GridView::createColumnChooserMenu()
+{
+    auto menu = std::make_unique<QMenu>(this);
+    const QList<GridColumn> &cols = m_model->columns();
+    for (int c = 0; c < cols.size(); ++c) {
+        if (!cols[c].offered)
+            continue;
+        QAction *action = menu->addAction(cols[c].title());
+        action->setCheckable(true);
+        action->setChecked(cols[c].visible);
+        const QString name = cols[c].field.isEmpty() ? cols[c].caption : cols[c].field;
+        connect(action, &QAction::toggled, this, [this, name](bool on) { setColumnVisible(name, on); });
+    }
+    return menu;
+}
+
+// ---- data source
+
+void GridView::setDataset(Dataset *dataset)
+{
+    QObject::disconnect(m_cursorConnection);
+    m_searchText.clear();
+    m_model->setDataset(dataset);
+    if (dataset)
+        m_cursorConnection = connect(dataset, &Dataset::currentRowChanged, this, &GridView::onDatasetCursor);
+    if (dataset && dataset->currentRow() >= 0)
+        onDatasetCursor(dataset->currentRow());
+}
+
+Dataset *GridView::dataset() const
+{
+    return m_model->dataset();
+}
+
+void GridView::detach()
+{
+    m_searchText.clear();
+    m_model->detach();
+}
+
+void GridView::attach()
+{
+    m_model->attach();
+    if (Dataset *ds = m_model->dataset(); ds && ds->currentRow() >= 0)
+        onDatasetCursor(ds->currentRow());
+}
+
+bool GridView::isAttached() const
+{
+    return m_model->isAttached();
+}
+
+Dataset *GridView::makeUnbound(const QList<zi::dataset::ColumnInfo> &fields)
+{
+    auto dataset = std::make_unique<Dataset>();
+    dataset->setFields(fields);
+    setDataset(dataset.get());
+    m_unbound = std::move(dataset);
+    return m_unbound.get();
+}
+
+void GridView::onDatasetCursor(int row)
+{
+    if (m_syncingCursor || !m_model->isAttached())
+        return;
+    m_syncingCursor = true;
+    focusRow(row);
+    m_syncingCursor = false;
+}
+
+void GridView::onCurrentChanged(const QModelIndex &current)
+{
+    if (!m_searching)
+        m_searchText.clear();
+    const int row = datasetRowOf(current);
+    Q_EMIT focusedRowChanged(row);
+    Dataset *ds = m_model->dataset();
+    if (m_syncingCursor || row < 0 || !ds || !m_model->isAttached() || ds->currentRow() == row)
+        return;
+    m_syncingCursor = true;
+    ds->setCurrentRow(row);
+    m_syncingCursor = false;
+}
+
+// ---- options
+
+void GridView::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    // Only check columns are ever edited in place.
+    m_model->setChecksLocked(readOnly);
+}
+
+void GridView::setRowSelect(bool wholeRow)
+{
+    m_table->setSelectionBehavior(wholeRow ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+void GridView::setRowHeight(int height)
+{
+    m_table->verticalHeader()->setDefaultSectionSize(qMax(8, height));
+}
+
+int GridView::rowHeight() const
+{
+    return m_table->verticalHeader()->defaultSectionSize();
+}
+
+void GridView::setHeaderHeight(int height)
+{
+    m_header->setFixedHeight(qMax(8, height));
+}
+
+void GridView::setHeaderVisible(bool visible)
+{
+    m_header->setVisible(visible);
+}
+
+void GridView::setFooterVisible(bool visible)
+{
+    m_footer->setVisible(visible);
+    refreshFooter();
+}
+
+bool GridView::isFooterVisible() const
+{
+    return !m_footer->isHidden();
+}
+
+void GridView::setFilterButtons(bool on)
+{
+    m_header->setFilterButtons(on);
+}
+
+void GridView::setSortingEnabled(bool on)
+{
+    m_table->setSortingEnabled(on);
+    if (!on)
+        m_filter->sort(-1);
+}
+
+void GridView::setAlternatingRows(bool on)
+{
+    m_table->setAlternatingRowColors(on);
+    m_delegate->setAlternatingRows(on);
+}
+
+void GridView::setRowIndicator(bool on)
+{
+    m_table->verticalHeader()->setVisible(on);
+    if (on)
+        m_table->verticalHeader()->setFixedWidth(12);
+    m_footer->setLeftMargin(on ? 12 : 0);
+}
+
+void GridView::setAutoColumnWidth(bool on)
+{
+    m_autoWidth = on;
+    m_header->setStretchLastSection(false);
+    if (on)
+        fitColumnsToWidth();
+}
+
+void GridView::setLook(const QString &name)
+{
+    if (name == QLatin1String("VS2010")) {
+        m_look = name;
+        m_table->setStyleSheet(kVs2010Style);
+    } else {
+        m_look = QStringLiteral("Standard");
+        m_table->setStyleSheet(QString());
+    }
+}
+
+// ---- grouping
+
+void GridView::setGroupColumn(QStringView name)
+{
+    const int c = name.isEmpty() ? -1 : columnIndex(name);
+    m_group->setGroupColumn(c);
+    useViewModel();
+    refreshSpans();
+}
+
+QString GridView::groupColumn() const
+{
+    const int c = m_group->groupColumn();
+    return c >= 0 ? m_model->column(c).field : QString();
+}
+
+void GridView::expandAllGroups()
+{
+    m_group->expandAll();
+}
+
+void GridView::collapseAllGroups()
+{
+    m_group->collapseAll();
+}
+
+GroupProxy *GridView::groups() const
+{
+    return m_group.get();
+}
+
+void GridView::refreshSpans()
+{
+    if (!m_table || m_table->model() != m_group.get())
+        return;
+    m_table->clearSpans();
+    int first = 0;
+    while (first < m_model->columnCount() && m_table->isColumnHidden(first))
+        ++first;
+    const int span = m_model->columnCount() - first;
+    if (span < 2)
+        return;
+    for (int row = 0; row < m_group->rowCount(); ++row) {
+        if (m_group->rowKind(row) == GroupProxy::GroupRow)
+            m_table->setSpan(row, first, 1, span);
+    }
+}
+
+void GridView::onClicked(const QModelIndex &index)
+{
+    if (m_table->model() != m_group.get() || !index.isValid())
+        return;
+    if (m_group->rowKind(index.row()) == GroupProxy::GroupRow) {
+        const int g = m_group->groupOfRow(index.row());
+        m_group->setExpanded(g, !m_group->isExpanded(g));
+    }
+}
+
+void GridView::onDoubleClicked(const QModelIndex &index)
+{
+    const int row = datasetRowOf(index);
+    if (row >= 0)
+        Q_EMIT rowDoubleClicked(row, index.column());
+}
+
+// ---- filters
+
+void GridView::setColumnFilter(QStringView name, const QStringList &values)
+{
+    const int c = columnIndex(name);
+    if (c >= 0)
+        m_filter->setColumnFilter(c, values);
+}
+
+void GridView::clearFilter()
+{
+    m_filter->clearFilters();
+}
+
+QStringList GridView::filterValues(QStringView name) const
+{
+    const int c = columnIndex(name);
+    if (c < 0)
+        return {};
+    QSet<QString> seen;
+    const int rows = m_model->rowCount();
+    for (int r = 0; r < rows; ++r)
+        seen.insert(m_model->cellText(r, c));
+    QStringList values(seen.begin(), seen.end());
+    std::sort(values.begin(), values.end(),
+              [](const QString &a, const QString &b) { return QString::localeAwareCompare(a, b) < 0; });
+    return values;
+}
+
+int GridView::visibleRowCount() const
+{
+    return m_filter->rowCount();
+}
+
+std::unique_ptr<QMenu> GridView::createFilterMenu(int column)
+{
+    if (column < 0 || column >= m_model->columnCount())
+        return nullptr;
+    // Long lists make a menu useless; the first values still help.
+    constexpr int kMaxEntries = 500;
+    auto menu = std::make_unique<QMenu>(this);
+    const QString name = m_model->column(column).field.isEmpty() ? m_model->column(column).caption
+                                                                 : m_model->column(column).field;
+    QAction *all = menu->addAction(QStringLiteral("(Tümü)"));
+    connect(all, &QAction::triggered, this, [this, column] { m_filter->setColumnFilter(column, {}); });
+    menu->addSeparator();
+    const QStringList chosen = m_filter->columnFilter(column);
+    const QStringList values = filterValues(name);
+    int n = 0;
+    for (const QString &value : values) {
+        if (++n > kMaxEntries) {
+            menu->addAction(QStringLiteral("…"))->setEnabled(false);
+            break;
+        }
+        QAction *action = menu->addAction(value.isEmpty() ? QStringLiteral("(Boş)") : value);
+        action->setCheckable(true);
+        action->setChecked(chosen.contains(value));
+        connect(action, &QAction::triggered, this,
+                [this, column, value] { m_filter->setColumnFilter(column, {value}); });
+    }
+    return menu;
+}
+
+// ---- footer
+
+void GridView::dataRowsChanged()
+{
+    if (m_lock > 0) {
+        m_pendingRefresh = true;
+        return;
+    }
+    refreshFooter();
+    if (m_autoWidth) {
+        m_naturalWidths.clear();
+        fitColumnsToWidth();
+    }
+}
+
+void GridView::refreshFooter()
+{
+    if (m_lock > 0) {
+        m_pendingRefresh = true;
+        return;
+    }
+    QHash<int, QString> texts;
+    QHash<int, Qt::Alignment> alignments;
+    const bool filtered = m_filter->hasFilters();
+    QList<int> rows;
+    if (filtered) {
+        rows.reserve(m_filter->rowCount());
+        for (int r = 0; r < m_filter->rowCount(); ++r)
+            rows.append(m_filter->mapToSource(m_filter->index(r, 0)).row());
+    }
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        const Summary kind = m_model->column(c).footer;
+        if (kind == Summary::None)
+            continue;
+        const SummaryValue value =
+            filtered ? computeSummary(*m_model, c, kind, rows) : computeSummaryAll(*m_model, c, kind);
+        texts.insert(c, summaryText(*m_model, c, value));
+        alignments.insert(c, kind == Summary::Count ? Qt::AlignLeft : Qt::AlignRight);
+    }
+    m_footer->setTexts(texts, alignments);
+}
+
+QString GridView::footerText(QStringView name) const
+{
+    const int c = columnIndex(name);
+    return c >= 0 ? m_footer->text(c) : QString();
+}
+
+// ---- locking and sizing
+
+void GridView::beginUpdate()
+{
+    if (m_lock++ == 0) {
+        m_table->setUpdatesEnabled(false);
+        m_footer->setUpdatesEnabled(false);
+    }
+}
+
+void GridView::endUpdate()
+{
+    if (m_lock == 0 || --m_lock > 0)
+        return;
+    m_table->setUpdatesEnabled(true);
+    m_footer->setUpdatesEnabled(true);
+    if (m_pendingRefresh) {
+        m_pendingRefresh = false;
+        dataRowsChanged();
+    }
+    m_table->viewport()->update();
+}
+
+void GridView::sizeColumnsByWeight()
+{
+    QList<int> visible;
+    QList<int> weights;
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        if (!m_table->isColumnHidden(c)) {
+            visible.append(c);
+            weights.append(m_model->column(c).weight);
+        }
+    }
+    const QList<int> widths = weightedWidths(width(), weights);
+    // Nothing to share (no weights, or a grid narrower than its margin): the
+    // columns keep their widths rather than collapsing to nothing.
+    if (widths.isEmpty() || std::all_of(widths.begin(), widths.end(), [](int w) { return w == 0; }))
+        return;
+    beginUpdate();
+    for (int i = 0; i < visible.size(); ++i)
+        m_table->setColumnWidth(visible[i], widths[i]);
+    endUpdate();
+}
+
+void GridView::bestFit()
+{
+    beginUpdate();
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        if (m_table->isColumnHidden(c))
+            continue;
+        const Presentation p = m_model->column(c).presentation;
+        if (p == Presentation::OwnerDrawn || p == Presentation::Picture) {
+            m_table->setColumnWidth(c, qMax(m_table->columnWidth(c), m_header->sectionSizeHint(c)));
+            continue;
+        }
+        m_table->resizeColumnToContents(c);
+    }
+    endUpdate();
+}
+
+void GridView::fitColumnsToWidth()
+{
+    if (!m_autoWidth)
+        return;
+    QList<int> visible;
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        if (!m_table->isColumnHidden(c))
+            visible.append(c);
+    }
+    if (visible.isEmpty())
+        return;
+    if (m_naturalWidths.size() != m_model->columnCount()) {
+        m_naturalWidths.clear();
+        for (int c = 0; c < m_model->columnCount(); ++c) {
+            const int hint = qMax(m_table->contentWidth(c), m_header->sectionSizeHint(c));
+            m_naturalWidths.append(qMax(20, hint));
+        }
+    }
+    qint64 total = 0;
+    for (int c : visible)
+        total += m_naturalWidths[c];
+    const int available = m_table->viewport()->width();
+    if (total <= 0 || available <= 0)
+        return;
+    int used = 0;
+    for (int i = 0; i < visible.size(); ++i) {
+        const int c = visible[i];
+        const int w =
+            i + 1 == visible.size() ? available - used : int(m_naturalWidths[c] * available / total);
+        m_table->setColumnWidth(c, qMax(1, w));
+        used += w;
+    }
+}
+
+void GridView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitColumnsToWidth();
+    Q_EMIT resized();
+}
+
+// ---- focus and incremental search
+
+int GridView::focusedRow() const
+{
+    return datasetRowOf(m_table->currentIndex());
+}
+
+int GridView::focusedColumn() const
+{
+    return m_table->currentIndex().isValid() ? m_table->currentIndex().column() : -1;
+}
+
+QString GridView::focusedColumnCaption() const
+{
+    const int c = focusedColumn();
+    return c >= 0 ? m_model->column(c).caption : QString();
+}
+
+void GridView::focusRow(int datasetRow)
+{
+    if (datasetRow < 0 || datasetRow >= m_model->rowCount())
+        return;
+    const QModelIndex source = m_model->index(datasetRow, qMax(0, focusedColumn()));
+    QModelIndex index = m_filter->mapFromSource(source);
+    if (m_table->model() == m_group.get())
+        index = m_group->mapFromSource(index);
+    if (!index.isValid())
+        return;
+    m_table->selectionModel()->setCurrentIndex(
+        index,
+        QItemSelectionModel::ClearAndSelect |
+            (m_table->selectionBehavior() == QAbstractItemView::SelectRows ? QItemSelectionModel::Rows
+                                                                           : QItemSelectionModel::NoUpdate));
+    m_table->scrollTo(index);
+}
+
+bool GridView::searchFrom(int startRow, int step, const QString &text)
+{
+    QAbstractItemModel *model = m_table->model();
+    const int rows = model->rowCount();
+    const int column = focusedColumn();
+    if (rows == 0 || column < 0)
+        return false;
+    const QString wanted = upperTurkish(text);
+    const QScopedValueRollback<bool> searching(m_searching, true);
+    for (int i = 0; i < rows; ++i) {
+        const int row = ((startRow + i * step) % rows + rows) % rows;
+        const QModelIndex cell = model->index(row, column);
+        if (datasetRowOf(cell) < 0)
+            continue;
+        if (upperTurkish(cell.data(DatasetModel::TextRole).toString()).startsWith(wanted)) {
+            m_table->selectionModel()->setCurrentIndex(
+                cell, QItemSelectionModel::ClearAndSelect |
+                          (m_table->selectionBehavior() == QAbstractItemView::SelectRows
+                               ? QItemSelectionModel::Rows
+                               : QItemSelectionModel::NoUpdate));
+            m_table->scrollTo(cell);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GridView::handleSearchKey(QKeyEvent *event)
+{
+    if (!m_incrementalSearch)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Control:
+    case Qt::Key_Shift:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+        return false;
+    default:
+        break;
+    }
+    const int column = focusedColumn();
+    if (column < 0 || !m_model->column(column).searchable) {
+        m_searchText.clear();
+        return false;
+    }
+    const int current = qMax(0, m_table->currentIndex().row());
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (!m_searchText.isEmpty() && mods == Qt::ControlModifier &&
+        (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
+        const int step = event->key() == Qt::Key_Down ? 1 : -1;
+        searchFrom(current + step, step, m_searchText);
+        return true;
+    }
+    if (event->key() == Qt::Key_Backspace && !m_searchText.isEmpty()) {
+        m_searchText.chop(1);
+        if (!m_searchText.isEmpty())
+            searchFrom(current, 1, m_searchText);
+        return true;
+    }
+    if (event->key() == Qt::Key_Escape && !m_searchText.isEmpty()) {
+        m_searchText.clear();
+        return true;
+    }
+    const QString typed = event->text();
+    if (typed.isEmpty() || (mods & (Qt::ControlModifier | Qt::AltModifier)) || !typed.at(0).isPrint() ||
+        (typed == QLatin1String(" ") && m_searchText.isEmpty())) {
+        m_searchText.clear();
+        return false;
+    }
+    // A key that matches nothing is dropped, so the text always names a row.
+    if (searchFrom(current, 1, m_searchText + typed))
+        m_searchText += typed;
+    return true;
+}
+
+} // namespace zi::grid

@@ -1,0 +1,30 @@
+#pragma once
+
+// Footer summaries (row count, sum, average, minimum, maximum) over a set of
+// dataset rows, and their text in the column's display format.
+
+#include "platform/grid/gridcolumn.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace zi::grid {
+
+class DatasetModel;
+
+struct SummaryValue
+{
+    Summary kind = Summary::None;
+    // Count: the number of rows; the others: the value over non-null cells
+    // (null when every cell was null).
+    QVariant value;
+};
+
+SummaryValue computeSummary(const DatasetModel &model, int column, Summary kind,
+                            const QList<int> &datasetRows);
+// Summaries over every row of the model's dataset, without a row list.
+SummaryValue computeSummaryAll(const DatasetModel &model, int column, Summary kind);
+QString summaryText(const DatasetModel &model, int column, const SummaryValue &summary);
+
+} // namespace zi::grid

@@ -1,0 +1,291 @@
+#include "gridfixture.h"
+#include "platform/grid/datasetmodel.h"
+#include "platform/grid/gridview.h"
+#include "platform/grid/groupproxy.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace gridtest;
+
+namespace {
+
+// Types text as key presses carrying the characters (Turkish letters too).
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+struct ViewFixture : ::testing::Test
+{
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+        dataset.setData(stockTable(30));
+        dataset.formatFloatFields();
+        grid.setColumns(stockColumns());
+        grid.setDataset(&dataset);
+        grid.setRowSelect(true);
+        grid.setFooterVisible(true);
+        grid.resize(1030, 500);
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    Dataset dataset;
+    GridView grid;
+    QAbstractItemModelTester tester{grid.tableView()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+} // namespace
+
+TEST_F(ViewFixture, WeightSizingGivesEachVisibleColumnItsShare)
+{
+    // Visible weights: Seç 1, Kod 2, Açıklama 3, Durum 1, Fiyat 2, Fiyat Bilgisi 2 = 11.
+    grid.setColumnVisible(u"MARKA", true);
+    grid.setColumnWidth(u"MARKA", 77);
+    grid.setColumnVisible(u"MARKA", false);
+    const auto widthsAt = [&](int width) {
+        grid.resize(width, 500);
+        grid.sizeColumnsByWeight();
+        return QList<int>{grid.columnWidth(u"SEC"),   grid.columnWidth(u"KOD"),
+                          grid.columnWidth(u"ADI"),   grid.columnWidth(u"DURUM"),
+                          grid.columnWidth(u"FIYAT"), grid.columnWidth(u"Fiyat Bilgisi")};
+    };
+    EXPECT_EQ(widthsAt(1030), (QList<int>{90, 180, 270, 90, 180, 180})); // 1000 / 11 = 90
+    EXPECT_EQ(widthsAt(1031), (QList<int>{91, 182, 273, 91, 182, 182})); // 1001 / 11 = 91
+    grid.setColumnVisible(u"MARKA", true);
+    EXPECT_EQ(grid.columnWidth(u"MARKA"), 77); // hidden columns keep theirs
+    grid.setColumnVisible(u"MARKA", false);
+
+    // Weights summing to 20, as the screens have them.
+    grid.setColumnVisible(u"Fiyat Bilgisi", false);
+    QList<GridColumn> cols = grid.columns();
+    for (GridColumn &c : cols)
+        c.weight = c.visible ? 4 : 1; // five visible columns
+    grid.setColumns(cols);
+    EXPECT_EQ(widthsAt(1030).mid(0, 5), (QList<int>{200, 200, 200, 200, 200}));
+    EXPECT_EQ(widthsAt(1031).mid(0, 5), (QList<int>{200, 200, 200, 200, 200}));
+    // Too narrow to share anything: the widths stay as they were.
+    EXPECT_EQ(widthsAt(20).mid(0, 5), (QList<int>{200, 200, 200, 200, 200}));
+}
+
+TEST_F(ViewFixture, FooterFollowsFiltersAndDataChanges)
+{
+    // 30 rows, prices 10.25 * (1 + ... + 30) = 4766.25.
+    EXPECT_EQ(grid.footerText(u"KOD"), QStringLiteral("30"));
+    EXPECT_EQ(grid.footerText(u"FIYAT"), QStringLiteral("4.766,25"));
+    EXPECT_EQ(grid.footerText(u"ADI"), QString());
+
+    EXPECT_EQ(grid.filterValues(u"MARKA"), (QStringList{"ACME", "BOSCH", "ZETA"}));
+    grid.setColumnFilter(u"MARKA", {QStringLiteral("BOSCH")}); // rows 0, 3, ..., 27
+    EXPECT_EQ(grid.visibleRowCount(), 10);
+    EXPECT_EQ(grid.footerText(u"KOD"), QStringLiteral("10"));
+    EXPECT_EQ(grid.footerText(u"FIYAT"), QStringLiteral("1.486,25")); // 10.25 * (1 + 4 + ... + 28)
+
+    dataset.setCurrentRow(0);
+    dataset.setValue(u"FIYAT", 1000.0);
+    dataset.post();
+    EXPECT_EQ(grid.footerText(u"FIYAT"), QStringLiteral("2.476,00"));
+    dataset.append();
+    dataset.setValue(u"MARKA", QStringLiteral("BOSCH"));
+    dataset.setValue(u"FIYAT", 0.5);
+    dataset.post();
+    EXPECT_EQ(grid.footerText(u"KOD"), QStringLiteral("11"));
+    EXPECT_EQ(grid.footerText(u"FIYAT"), QStringLiteral("2.476,50"));
+
+    grid.clearFilter();
+    EXPECT_EQ(grid.footerText(u"KOD"), QStringLiteral("31"));
+    // Locked: no recomputation until unlocked.
+    grid.beginUpdate();
+    dataset.emptyDataset();
+    EXPECT_EQ(grid.footerText(u"KOD"), QStringLiteral("31"));
+    grid.endUpdate();
+    EXPECT_EQ(grid.footerText(u"KOD"), QStringLiteral("0"));
+    EXPECT_EQ(grid.footerText(u"FIYAT"), QString()); // no value to sum
+}
+
+TEST_F(ViewFixture, IncrementalSearchLandsOnTheMatchingRow)
+{
+    grid.setIncrementalSearch(true);
+    grid.show();
+    QTableView *table = grid.tableView();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, grid.columnIndex(u"ADI")));
+
+    // Names cycle: Çelik Vida, Şaft Keçesi, Ön Fren Balatası, İğne Rulman, Ğ Contası, Yağ Filtresi.
+    typeText(table, QStringLiteral("ön"));
+    EXPECT_EQ(grid.focusedRow(), 2);
+    EXPECT_EQ(grid.searchText(), QStringLiteral("ön"));
+    QTest::keyClick(table, Qt::Key_Down, Qt::ControlModifier); // next match
+    EXPECT_EQ(grid.focusedRow(), 8);
+    QTest::keyClick(table, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(grid.focusedRow(), 2);
+    typeText(table, QStringLiteral("x")); // matches nothing: dropped
+    EXPECT_EQ(grid.searchText(), QStringLiteral("ön"));
+    EXPECT_EQ(grid.focusedRow(), 2);
+    QTest::keyClick(table, Qt::Key_Escape);
+    typeText(table, QStringLiteral("iğne")); // Turkish casing: i matches İ
+    EXPECT_EQ(grid.focusedRow(), 3);
+    EXPECT_EQ(dataset.currentRow(), 3); // the dataset cursor follows the grid
+
+    // The check column takes no part in the search.
+    table->setCurrentIndex(table->model()->index(0, grid.columnIndex(u"SEC")));
+    typeText(table, QStringLiteral("k"));
+    EXPECT_EQ(grid.searchText(), QString());
+}
+
+TEST_F(ViewFixture, ColumnChooserOffersOnlyOfferedColumns)
+{
+    EXPECT_EQ(grid.offeredColumns(), (QStringList{"Kod", "Açıklama", "Marka", "Durum", "Fiyat"}));
+    const std::unique_ptr<QMenu> menu = grid.createColumnChooserMenu();
+    QStringList titles;
+    for (QAction *a : menu->actions())
+        titles.append(a->text());
+    EXPECT_EQ(titles, grid.offeredColumns());
+    QAction *marka = menu->actions().at(2);
+    EXPECT_FALSE(marka->isChecked());
+    marka->trigger();
+    EXPECT_TRUE(grid.isColumnVisible(u"MARKA"));
+    EXPECT_FALSE(grid.tableView()->isColumnHidden(grid.columnIndex(u"MARKA")));
+
+    // A screen takes a column out of the chooser (and puts it back).
+    grid.setColumnOffered(u"DURUM", false);
+    EXPECT_EQ(grid.offeredColumns(), (QStringList{"Kod", "Açıklama", "Marka", "Fiyat"}));
+    grid.setColumnOffered(u"RESIM", true);
+    EXPECT_EQ(grid.offeredColumns().last(), QStringLiteral("Resim"));
+}
+
+TEST_F(ViewFixture, FilterMenuListsThePresentValues)
+{
+    const std::unique_ptr<QMenu> menu = grid.createFilterMenu(grid.columnIndex(u"DURUM"));
+    QStringList entries;
+    for (QAction *a : menu->actions()) {
+        if (!a->isSeparator())
+            entries.append(a->text());
+    }
+    // Icon columns filter by their descriptions.
+    EXPECT_EQ(entries, (QStringList{"(Tümü)", "Özel Sipariş", "Tedarik Sürecinde", "Telefon Açınız", "Var",
+                                    "Yok", "Yolda"}));
+    menu->actions().at(2)->trigger(); // "Özel Sipariş"
+    EXPECT_EQ(grid.visibleRowCount(), 5);
+    menu->actions().at(0)->trigger(); // "(Tümü)"
+    EXPECT_EQ(grid.visibleRowCount(), 30);
+}
+
+TEST_F(ViewFixture, GroupingShowsGroupRowsAndTogglesThem)
+{
+    grid.setGroupColumn(u"MARKA");
+    QAbstractItemModelTester groupTester(grid.tableView()->model(),
+                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
+    GroupProxy *groups = grid.groups();
+    ASSERT_EQ(groups->groupCount(), 3);
+    EXPECT_EQ(grid.tableView()->model(), groups);
+    EXPECT_EQ(grid.tableView()->columnSpan(0, grid.columnIndex(u"SEC")), grid.columns().size());
+    grid.collapseAllGroups();
+    EXPECT_EQ(groups->rowCount(), 6); // three group rows, three footers
+    grid.show();
+    QTableView *table = grid.tableView();
+    const QRect groupRow = table->visualRect(groups->index(2, grid.columnIndex(u"KOD")));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, groupRow.center());
+    EXPECT_TRUE(groups->isExpanded(1));
+    EXPECT_EQ(groups->rowCount(), 16);
+
+    // Focus and double clicks name dataset rows, never group rows.
+    QSignalSpy doubled(&grid, &GridView::rowDoubleClicked);
+    Q_EMIT table->doubleClicked(groups->index(2, grid.columnIndex(u"KOD"))); // the group row
+    Q_EMIT table->doubleClicked(groups->index(3, grid.columnIndex(u"KOD")));
+    ASSERT_EQ(doubled.count(), 1);
+    EXPECT_EQ(doubled.at(0).at(0).toInt(), 0); // BOSCH's first row
+    grid.focusRow(3);
+    EXPECT_EQ(grid.focusedRow(), 3);
+
+    grid.setGroupColumn(u"");
+    EXPECT_NE(grid.tableView()->model(), groups);
+    EXPECT_EQ(grid.tableView()->model()->rowCount(), 30);
+}
+
+TEST_F(ViewFixture, OwnerDrawnCellsGetRowSelectionAndBackground)
+{
+    QList<CellPaint> calls;
+    grid.setCellPainter(u"Fiyat Bilgisi", [&](const CellPaint &cell) {
+        calls.append(cell);
+        cell.painter->fillRect(cell.rect, cell.row == 1 ? QColor(Qt::green) : cell.background);
+        return true;
+    });
+    grid.setAlternatingRows(true);
+    grid.setRowHeight(40);
+    grid.show();
+    grid.focusRow(2);
+    const QImage shot = grid.tableView()->viewport()->grab().toImage();
+    ASSERT_FALSE(calls.isEmpty());
+    QHash<int, CellPaint> byRow;
+    for (const CellPaint &c : calls)
+        byRow.insert(c.row, c);
+    ASSERT_TRUE(byRow.contains(1) && byRow.contains(2) && byRow.contains(3));
+    EXPECT_TRUE(byRow[2].selected);
+    EXPECT_FALSE(byRow[1].selected);
+    EXPECT_EQ(byRow[2].background, grid.palette().color(QPalette::Active, QPalette::Highlight));
+    const QPalette palette = grid.tableView()->viewport()->palette();
+    EXPECT_EQ(byRow[1].background, palette.color(QPalette::AlternateBase)); // odd rows
+    if (byRow.contains(4)) {
+        EXPECT_EQ(byRow[4].background, palette.color(QPalette::Base));
+    }
+    EXPECT_GE(byRow[1].rect.height(), 39); // the grid line takes a pixel
+    // What the handler painted is what the grid shows.
+    const QPoint inRow1 = byRow[1].rect.center();
+    EXPECT_EQ(shot.pixelColor(inRow1 * shot.devicePixelRatio()), QColor(Qt::green));
+}
+
+TEST_F(ViewFixture, UnboundGridWithPictureRows)
+{
+    GridView announcements;
+    announcements.setColumns({{.field = "duyuru", .caption = "Duyuru", .presentation = Presentation::Picture},
+                              {.field = "baslik", .visible = false, .offered = false},
+                              {.field = "arama", .visible = false, .offered = false}});
+    Dataset *rows = announcements.makeUnbound(
+        {{"duyuru", FieldType::Blob}, {"baslik", FieldType::String}, {"arama", FieldType::String}});
+    announcements.setRowHeight(405);
+    announcements.setHeaderVisible(false);
+    announcements.setColumnWidth(u"duyuru", 605);
+    for (int i = 0; i < 3; ++i) {
+        rows->append();
+        rows->setValue(u"duyuru", pictureBytes("JPEG", {605, 405}, QColor(40 * i, 100, 200)));
+        rows->setValue(u"baslik", QStringLiteral("Duyuru %1").arg(i));
+        rows->setValue(u"arama", i == 1 ? QStringLiteral("#KAMPANYA#") : QString());
+        rows->post();
+    }
+    EXPECT_EQ(announcements.tableView()->model()->rowCount(), 3);
+    EXPECT_EQ(announcements.rowHeight(), 405);
+    EXPECT_TRUE(announcements.tableView()->horizontalHeader()->isHidden());
+    // Deleting from the first row on, as the loader empties the view.
+    while (!rows->isEmpty()) {
+        rows->first();
+        rows->deleteRecord();
+    }
+    EXPECT_EQ(announcements.tableView()->model()->rowCount(), 0);
+}
+
+TEST(GridLook, KnownNamesApplyOthersFallBack)
+{
+    GridView grid;
+    EXPECT_EQ(grid.look(), QStringLiteral("Standard"));
+    grid.setLook(QStringLiteral("VS2010"));
+    EXPECT_EQ(grid.look(), QStringLiteral("VS2010"));
+    EXPECT_FALSE(grid.tableView()->styleSheet().isEmpty());
+    grid.setLook(QStringLiteral("Office2077"));
+    EXPECT_EQ(grid.look(), QStringLiteral("Standard"));
+    EXPECT_TRUE(grid.tableView()->styleSheet().isEmpty());
+}
