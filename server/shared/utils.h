@@ -1,6 +1,7 @@
 #pragma once
 // Shared routines every screen uses: the message dialog (mesaj.h), the program's immediate end
 // (bitir.h), the machine identity, the folders and the money rule.
+#include "baglantiac.h"
 #include "bitir.h"
 #include "mesaj.h"
 

@@ -1,0 +1,57 @@
+#include "baglantiac.h"
+
+#include "beklesinu.h"
+#include "mesaj.h"
+#include "platform/transport/connection.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+void duraklat()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread()) {
+        // The GUI thread keeps painting and running timers during the pause, but the user cannot start
+        // anything new in the middle of a connection attempt.
+        QEventLoop dongu;
+        QTimer::singleShot(kBaglantiBeklemeMs, Qt::PreciseTimer, &dongu, &QEventLoop::quit);
+        dongu.exec(QEventLoop::ExcludeUserInputEvents);
+    } else {
+        QThread::msleep(kBaglantiBeklemeMs);
+    }
+}
+
+} // namespace
+
+bool BaglantiAcDene(const std::function<void()> &ac, const std::function<void()> &kapat, int uyar,
+                    const std::function<void()> &bekle)
+{
+    kapat();
+    int hataSayisi = 0;
+    bool basarili = false;
+    do {
+        try {
+            ac();
+            basarili = true;
+        } catch (...) {
+            DuzMesajGoster(HataMetni(std::current_exception()));
+            kapat();
+            ++hataSayisi;
+            bekle();
+        }
+    } while (!basarili && hataSayisi < kBaglantiDenemeSayisi);
+
+    if (!basarili && uyar == 1)
+        MesajGoster(QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"), TMsgDlgType::mtError,
+                    {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
+    return basarili;
+}
+
+bool BaglantiAc(zi::rpc::Connection &baglanti, int uyar)
+{
+    return BaglantiAcDene([&] { baglanti.open(); }, [&] { baglanti.close(); }, uyar, duraklat);
+}
