@@ -1,0 +1,260 @@
+// Showing a large result: a 100,000 x 30 dataset assigned to a shown grid and
+// its first screen painted, beside the same rows loaded into a
+// QStandardItemModel shown in a QTableView; then scrolling to the last row;
+// and the table's memory beside the size of the JSON answer it comes from.
+
+#include "platform/dataset/dataset.h"
+#include "platform/grid/gridview.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+
+using namespace zi::dataset;
+using namespace zi::grid;
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kColumns = 30;
+
+// A stock-search-like answer: codes and names, quantities, prices, flags, a date.
+QList<ColumnInfo> schema()
+{
+    QList<ColumnInfo> cols;
+    for (int c = 0; c < kColumns; ++c) {
+        FieldType type = FieldType::String;
+        if (c >= 12 && c < 18)
+            type = FieldType::Int32;
+        else if (c >= 18 && c < 28)
+            type = FieldType::Double;
+        else if (c == 28)
+            type = FieldType::Bool;
+        else if (c == 29)
+            type = FieldType::DateTime;
+        cols.append({QStringLiteral("ALAN%1").arg(c), type});
+    }
+    return cols;
+}
+
+QString textCell(int row, int column)
+{
+    static const char *words[] = {"FİLTRE", "BALATA", "RULMAN",    "KEÇE",
+                                  "VİDA",   "CONTA",  "AMORTİSÖR", "ŞANZIMAN"};
+    if (column % 3 == 0)
+        return QStringLiteral("K%1-%2").arg(row, 6, 10, QLatin1Char('0')).arg(column);
+    return QString::fromUtf8(words[(row + column) % 8]) + QLatin1Char(' ') + QString::number(row % 977);
+}
+
+// The table as a decoder fills it, and the JSON text of the same answer
+// (column descriptions, then rows as arrays).
+Table buildTable(QByteArray *json)
+{
+    const QList<ColumnInfo> cols = schema();
+    Table table(cols);
+    table.reserve(kRows);
+    if (json) {
+        json->reserve(40 * 1024 * 1024);
+        json->append("{\"columns\":[");
+        for (int c = 0; c < kColumns; ++c) {
+            json->append(c ? ",{\"name\":\"" : "{\"name\":\"").append(cols[c].name.toUtf8());
+            json->append("\",\"type\":\"").append(fieldTypeName(cols[c].type).toUtf8()).append("\"}");
+        }
+        json->append("],\"rows\":[");
+    }
+    for (int r = 0; r < kRows; ++r) {
+        table.beginRow();
+        if (json)
+            json->append(r ? ",[" : "[");
+        for (int c = 0; c < kColumns; ++c) {
+            QByteArray text;
+            switch (cols[c].type) {
+            case FieldType::String: {
+                const QByteArray utf8 = textCell(r, c).toUtf8();
+                table.setUtf8(c, utf8);
+                text = '"' + utf8 + '"';
+                break;
+            }
+            case FieldType::Int32:
+                table.setInt32(c, (r * 7 + c) % 500);
+                text = QByteArray::number((r * 7 + c) % 500);
+                break;
+            case FieldType::Double: {
+                const double v = ((r * 31 + c * 17) % 100000) / 100.0;
+                table.setDouble(c, v);
+                text = QByteArray::number(v, 'g', 15);
+                break;
+            }
+            case FieldType::Bool:
+                table.setBool(c, r % 2);
+                text = r % 2 ? "true" : "false";
+                break;
+            default: {
+                const double v = 45000 + r % 1000;
+                table.setDouble(c, v);
+                text = QByteArray::number(v, 'g', 15);
+                break;
+            }
+            }
+            if (json)
+                json->append(c ? "," : "").append(text);
+        }
+        if (json)
+            json->append(']');
+        table.endRow();
+    }
+    if (json)
+        json->append("]}");
+    table.squeeze();
+    return table;
+}
+
+QList<GridColumn> gridColumns()
+{
+    QList<GridColumn> cols;
+    for (const ColumnInfo &info : schema()) {
+        GridColumn c;
+        c.field = info.name;
+        c.caption = info.name;
+        c.presentation = info.type == FieldType::Double ? Presentation::Number : Presentation::Text;
+        cols.append(c);
+    }
+    return cols;
+}
+
+const Table &sourceTable()
+{
+    static const Table table = buildTable(nullptr);
+    return table;
+}
+
+void settle()
+{
+    QApplication::processEvents();
+}
+
+std::map<std::string, double> g_seconds;
+
+
+void BM_GridAssignAndPaint(benchmark::State &state)
+{
+    GridView grid;
+    grid.setColumns(gridColumns());
+    Dataset dataset;
+    grid.setDataset(&dataset);
+    grid.resize(1600, 900);
+    grid.show();
+    settle();
+    double best = 1e9;
+    for (auto _ : state) {
+        Table copy = sourceTable().clone();
+        dataset.emptyDataset();
+        settle();
+        QElapsedTimer timer;
+        timer.start();
+        dataset.setData(std::move(copy));
+        dataset.formatFloatFields();
+        grid.tableView()->viewport()->repaint();
+        const double s = timer.nsecsElapsed() / 1e9;
+        best = qMin(best, s);
+        state.SetIterationTime(s);
+    }
+    g_seconds["grid_first_paint"] = best;
+
+    // Scrolling to the last row and painting it.
+    best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        grid.tableView()->scrollToTop();
+        grid.tableView()->viewport()->repaint();
+        QElapsedTimer timer;
+        timer.start();
+        grid.tableView()->scrollToBottom();
+        grid.tableView()->viewport()->repaint();
+        best = qMin(best, timer.nsecsElapsed() / 1e9);
+    }
+    g_seconds["grid_scroll_end"] = best;
+    state.counters["rows"] = double(grid.tableView()->model()->rowCount());
+}
+
+void BM_StandardModelAssignAndPaint(benchmark::State &state)
+{
+    QTableView view;
+    view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view.resize(1600, 900);
+    view.show();
+    settle();
+    double best = 1e9;
+    for (auto _ : state) {
+        const Table &table = sourceTable();
+        QElapsedTimer timer;
+        timer.start();
+        auto model = std::make_unique<QStandardItemModel>(table.rowCount(), table.columnCount());
+        for (int r = 0; r < table.rowCount(); ++r) {
+            for (int c = 0; c < table.columnCount(); ++c)
+                model->setItem(r, c, new QStandardItem(table.string(r, c)));
+        }
+        view.setModel(model.get());
+        view.viewport()->repaint();
+        const double s = timer.nsecsElapsed() / 1e9;
+        best = qMin(best, s);
+        state.SetIterationTime(s);
+        view.setModel(nullptr);
+        state.PauseTiming();
+        model.reset();
+        state.ResumeTiming();
+    }
+    g_seconds["standard_first_paint"] = best;
+}
+
+void BM_TableMemory(benchmark::State &state)
+{
+    QByteArray json;
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        json.clear();
+        const Table table = buildTable(&json);
+        bytes = table.memoryUsage();
+    }
+    state.counters["table_MB"] = double(bytes) / (1 << 20);
+    state.counters["json_MB"] = double(json.size()) / (1 << 20);
+    g_seconds["memory_ratio"] = double(bytes) / double(json.size());
+}
+
+void goal(const char *name, double measured, double target)
+{
+    std::printf("GOAL %s: %.3f <= %.3f %s\n", name, measured, target, measured <= target ? "ok" : "MISSED");
+}
+
+} // namespace
+
+BENCHMARK(BM_GridAssignAndPaint)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StandardModelAssignAndPaint)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    const double ours = g_seconds["grid_first_paint"];
+    const double baseline = g_seconds["standard_first_paint"];
+    std::printf("\nassign 100000 x 30 and paint the first screen: grid %.1f ms, QStandardItemModel %.1f ms\n",
+                ours * 1e3, baseline * 1e3);
+    std::printf("scroll to the last row and paint: %.2f ms\n", g_seconds["grid_scroll_end"] * 1e3);
+    if (baseline > 0)
+        goal("grid_vs_standard_model_time", ours / baseline, 0.1);
+    if (ours > 0)
+        goal("scroll_to_end_vs_first_paint", g_seconds["grid_scroll_end"] / ours, 1.0);
+    goal("table_memory_vs_json_size", g_seconds["memory_ratio"], 2.0);
+    return 0;
+}
