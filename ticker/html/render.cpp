@@ -14,6 +14,14 @@ int saturatingAdd(int a, int b)
     return static_cast<int>(std::min<qint64>(static_cast<qint64>(a) + b, kMaxHtmlExtent));
 }
 
+// Moves a layout edge; positions stay far from the ends of int however much
+// text a document holds.
+int moved(int position, int by)
+{
+    constexpr qint64 limit = qint64(1) << 30;
+    return static_cast<int>(std::clamp<qint64>(static_cast<qint64>(position) + by, -limit, limit));
+}
+
 // Multiplies, then divides, rounding halves away from zero.
 int mulDiv(int number, int numerator, int denominator)
 {
@@ -149,9 +157,9 @@ void TSimpleHTMLNode::Draw(TCanvas &Canvas, const TRect &Rect)
             child->Draw(Canvas, r);
             const int width = child->Extend(Canvas).width();
             if (Canvas.TextFlags() & kTextRightToLeft)
-                r.Right -= width;
+                r.Right = moved(r.Right, -width);
             else
-                r.Left += width;
+                r.Left = moved(r.Left, width);
         }
         return;
     }
@@ -170,13 +178,13 @@ void TSimpleHTMLNode::Draw(TCanvas &Canvas, const TRect &Rect)
         const int h = intAttribute(*this, QStringLiteral("HSPACE"), kMaxPictureSpacing);
         const int v = intAttribute(*this, QStringLiteral("VSPACE"), kMaxPictureSpacing);
         TRect target;
-        target.Left = rtl ? Rect.Right - width - h : Rect.Left + h;
+        target.Left = rtl ? moved(Rect.Right, -width - h) : moved(Rect.Left, h);
         if (sup)
-            target.Top = Rect.Top + v;
+            target.Top = moved(Rect.Top, v);
         else if (sub)
-            target.Top = Rect.Bottom - height - v;
+            target.Top = moved(Rect.Bottom, -height - v);
         else
-            target.Top = (Rect.Top + Rect.Bottom - height) / 2;
+            target.Top = static_cast<int>((qint64(Rect.Top) + Rect.Bottom - height) / 2);
         target.Right = target.Left + width;
         target.Bottom = target.Top + height;
         if (!picture.isNull())
@@ -210,20 +218,20 @@ int TSimpleHTMLNode::ExtractLinks(TCanvas &Canvas, TRect &Rect, TSimpleLinks &Li
     if (isLink) {
         TRect link;
         if (rtl) {
-            link.Left = Rect.Right - w;
+            link.Left = moved(Rect.Right, -w);
             link.Right = Rect.Right;
-            Rect.Right -= w;
+            Rect.Right = link.Left;
         } else {
             link.Left = Rect.Left;
-            link.Right = Rect.Left + w;
-            Rect.Left += w;
+            link.Right = moved(Rect.Left, w);
+            Rect.Left = link.Right;
         }
         if (flags & kTextSuperscript)
             link.Top = Rect.Top;
         else if (flags & kTextSubscript)
             link.Top = Rect.Bottom - h;
         else
-            link.Top = Rect.Top + (Rect.Bottom - Rect.Top - h) / 2;
+            link.Top = static_cast<int>(Rect.Top + (qint64(Rect.Bottom) - Rect.Top - h) / 2);
         link.Bottom = link.Top + h;
         Links.Add(Attributes(QStringLiteral("HREF")), link);
         return 1;
@@ -235,9 +243,9 @@ int TSimpleHTMLNode::ExtractLinks(TCanvas &Canvas, TRect &Rect, TSimpleLinks &Li
         return found;
     }
     if (rtl)
-        Rect.Right -= w;
+        Rect.Right = moved(Rect.Right, -w);
     else
-        Rect.Left += w;
+        Rect.Left = moved(Rect.Left, w);
     return 0;
 }
 
