@@ -1,9 +1,11 @@
 #pragma once
 // Shared routines every screen uses: the message dialog (mesaj.h), the program's immediate end
-// (bitir.h), the machine identity, the folders and the money rule.
+// (bitir.h), connection opening (baglantiac.h), dataset tests (veri.h), the machine identity, the folders and
+// the money rule.
 #include "baglantiac.h"
 #include "bitir.h"
 #include "mesaj.h"
+#include "veri.h"
 
 #include <QHostAddress>
 #include <QList>
