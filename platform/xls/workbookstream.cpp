@@ -174,10 +174,11 @@ void worksheet(QByteArray &s, const SheetData &sheet, const std::vector<quint32>
 {
     bof(s, 0x0010);
     u16Record(s, record::DefColWidth, 8);
-    for (const auto &[column, characters] : sheet.columnWidths) {
-        const auto width = quint16(std::clamp(characters, 0.0, 255.0) * 256);
+    for (const auto &entry : sheet.columnWidths) {
+        const auto column = quint16(entry.first);
+        const auto width = quint16(std::clamp(entry.second, 0.0, 255.0) * 256);
         appendRecord(s, record::ColInfo, payload([&](Bytes &b, QByteArray &) {
-                         b.u16(quint16(column)).u16(quint16(column)).u16(width).u16(FirstCellXf);
+                         b.u16(column).u16(column).u16(width).u16(FirstCellXf);
                          b.u16(0).u16(0);
                      }));
     }

@@ -1,0 +1,134 @@
+// Export of a grid-sized table (10,000 rows of 16 columns: texts, amounts,
+// dates, integers) to an .xls workbook in memory, beside the cheapest export
+// of the same cells there is: CSV text. The workbook's binary records should
+// cost no more than a small multiple of writing the text.
+#include "xlswriter.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int Rows = 10000;
+constexpr int Columns = 16;
+
+struct Table
+{
+    QStringList texts;
+    std::vector<double> numbers;
+    QDate start{2024, 1, 1};
+};
+
+const Table &table()
+{
+    static const Table t = [] {
+        Table t;
+        for (int i = 0; i < 700; ++i)
+            t.texts.append(QStringLiteral("Ürün %1 — Şanzıman Dişlisi Ön Sağ %2").arg(i).arg(i % 37));
+        for (int i = 0; i < Rows * Columns; ++i)
+            t.numbers.push_back((i * 7919 % 100000) / 100.0);
+        return t;
+    }();
+    return t;
+}
+
+// Column kinds repeat across the 16 columns: text, amount, date, integer.
+void BM_Xls(benchmark::State &state)
+{
+    const Table &t = table();
+    for (auto _ : state) {
+        XlsWriter w(QStringLiteral("Sepet"));
+        for (int c = 0; c < Columns; ++c)
+            w.setCell(0, c, QStringLiteral("Başlık %1").arg(c));
+        for (int r = 1; r <= Rows; ++r)
+            for (int c = 0; c < Columns; ++c) {
+                const double v = t.numbers[size_t((r - 1) * Columns + c)];
+                switch (c % 4) {
+                case 0:
+                    w.setCell(r, c, t.texts.at((r * 13 + c) % t.texts.size()));
+                    break;
+                case 1:
+                    w.setCell(r, c, v, XlsWriter::NumberFormat::Amount);
+                    break;
+                case 2:
+                    w.setCell(r, c, t.start.addDays(r % 900));
+                    break;
+                default:
+                    w.setCell(r, c, double(r));
+                }
+            }
+        const QByteArray bytes = w.toBytes();
+        benchmark::DoNotOptimize(bytes.constData());
+        state.counters["bytes"] = double(bytes.size());
+    }
+}
+BENCHMARK(BM_Xls)->Unit(benchmark::kMillisecond);
+
+void BM_CsvBaseline(benchmark::State &state)
+{
+    const Table &t = table();
+    for (auto _ : state) {
+        QString out;
+        for (int c = 0; c < Columns; ++c)
+            out += QStringLiteral("Başlık %1").arg(c) + (c + 1 < Columns ? u';' : u'\n');
+        for (int r = 1; r <= Rows; ++r)
+            for (int c = 0; c < Columns; ++c) {
+                const double v = t.numbers[size_t((r - 1) * Columns + c)];
+                switch (c % 4) {
+                case 0:
+                    out += t.texts.at((r * 13 + c) % t.texts.size());
+                    break;
+                case 1:
+                    out += QString::number(v, 'f', 2);
+                    break;
+                case 2:
+                    out += t.start.addDays(r % 900).toString(QStringLiteral("dd.MM.yyyy"));
+                    break;
+                default:
+                    out += QString::number(r);
+                }
+                out += c + 1 < Columns ? u';' : u'\n';
+            }
+        const QByteArray bytes = out.toUtf8();
+        benchmark::DoNotOptimize(bytes.constData());
+        state.counters["bytes"] = double(bytes.size());
+    }
+}
+BENCHMARK(BM_CsvBaseline)->Unit(benchmark::kMillisecond);
+
+class Collector : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                cpuSeconds[run.run_name.function_name] = run.cpu_accumulated_time / double(run.iterations);
+    }
+    std::map<std::string, double> cpuSeconds;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    const double xls = collector.cpuSeconds["BM_Xls"];
+    const double csv = collector.cpuSeconds["BM_CsvBaseline"];
+    if (xls > 0 && csv > 0) {
+        std::printf("%d rows x %d columns: xls %.1f ms, csv %.1f ms\n", Rows, Columns, xls * 1e3, csv * 1e3);
+        const double ratio = xls / csv;
+        std::printf("GOAL xls_vs_csv_export: %.2f <= %.2f %s\n", ratio, 1.5, ratio <= 1.5 ? "ok" : "MISSED");
+    }
+    benchmark::Shutdown();
+    return 0;
+}
