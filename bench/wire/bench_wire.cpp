@@ -79,6 +79,19 @@ void bareParse(benchmark::State &state, const std::string &text)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 
+// The same parse with new buffers each time, as a one-off read of a large value must do.
+void BM_ScreensBareParseFresh(benchmark::State &state)
+{
+    const std::string &text = screensText();
+    for (auto _ : state) {
+        simdjson::dom::parser parser;
+        simdjson::dom::element root;
+        if (parser.parse(text.data(), text.size()).get(root))
+            state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(root);
+    }
+}
+
 void unmarshal(benchmark::State &state, const std::string &text)
 {
     for (auto _ : state) {
@@ -138,6 +151,7 @@ BENCHMARK(BM_LoginUnmarshal);
 BENCHMARK(BM_LoginBareParse);
 BENCHMARK(BM_ScreensUnmarshal)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ScreensBareParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ScreensBareParseFresh)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ScreensUtf16Floor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 class GoalReporter : public benchmark::ConsoleReporter
@@ -180,6 +194,8 @@ int main(int argc, char **argv)
     std::printf(
         "screens: UTF-16 strings alone = %.2f x bare parse; unmarshal beyond them = %.2f x bare parse\n",
         floor / parse, (ours - floor) / parse);
+    const double fresh = time("BM_ScreensBareParseFresh/min_time:2.000");
+    std::printf("screens: unmarshal / bare parse with fresh buffers = %.2f\n", ours / fresh);
     std::printf("GOAL unmarshal_screens_vs_bare_parse: %.2f <= 2.00 %s\n", screens,
                 screens >= 0 && screens <= 2.0 ? "ok" : "MISSED");
     return 0;

@@ -642,8 +642,12 @@ private:
 
 std::unique_ptr<WireObject> Unmarshal(std::string_view json)
 {
-    // One parser per thread keeps its buffers between values instead of allocating each time.
-    thread_local dom::parser parser;
+    // A parser keeps buffers of a few times the largest text it has read. Pooled threads keep
+    // one for the usual small values; a large value (a list of pictures) gets its own, freed after.
+    constexpr std::size_t kKeptParserCapacity = 1 << 20;
+    thread_local dom::parser kept;
+    std::optional<dom::parser> oneOff;
+    dom::parser &parser = json.size() <= kKeptParserCapacity ? kept : oneOff.emplace();
     dom::element root;
     if (const auto error = parser.parse(json.data(), json.size()).get(root))
         fail(QStringLiteral("Invalid JSON: %1").arg(QString::fromUtf8(simdjson::error_message(error))));
