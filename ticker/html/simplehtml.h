@@ -81,8 +81,6 @@ private:
     friend class TSimpleHTML;
     using AttributeList = std::vector<std::pair<QString, QString>>;
 
-    int subtreeDepth() const;
-
     TSimpleHTMLNode *fParent = nullptr;
     QString fTagName;
     QString fText;
