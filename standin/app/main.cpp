@@ -16,6 +16,7 @@ namespace {
 const char kUsage[] =
     "Kullanım: b2b-standin [--port N] [--http-port M] [--db DOSYA|:memory:] [--demo] [--stock-count N]\n"
     "                      [--machine KIMLIK[=KULLANICI]]... [--client-version N] [--setup-file YOL]\n"
+    "                      [--search-limit N]\n"
     "                      [--fault refuse|drop|garbage|silent] [--fail YONTEM=METIN]...\n";
 
 struct Options
@@ -27,6 +28,7 @@ struct Options
     int stockCount = 3000;
     QList<QPair<QString, QString>> machines;
     int clientVersion = 3;
+    int searchLimit = 5000;
     QString setupFile;
     standin::RpcOptions rpc;
 };
@@ -78,6 +80,11 @@ Options parse(const QStringList &args)
             o.clientVersion = value().toInt(&ok);
             if (!ok)
                 usage(QStringLiteral("geçersiz sürüm"));
+        } else if (a == QLatin1String("--search-limit")) {
+            bool ok = false;
+            o.searchLimit = value().toInt(&ok);
+            if (!ok || o.searchLimit < 0)
+                usage(QStringLiteral("geçersiz arama sınırı"));
         } else if (a == QLatin1String("--setup-file")) {
             o.setupFile = value();
         } else if (a == QLatin1String("--fault")) {
@@ -146,7 +153,7 @@ int main(int argc, char **argv)
         if (!httpListener.bind(o.httpPort, true, &error))
             throw standin::MethodError(QStringLiteral("web portu açılamadı: ") + error);
 
-        standin::Service service(db, {o.clientVersion, httpListener.port()});
+        standin::Service service(db, {o.clientVersion, httpListener.port(), o.searchLimit});
         standin::RpcServer rpc(service, o.rpc);
         standin::WebHost web(db, setup);
         if (o.rpc.fault != standin::Fault::Refuse)

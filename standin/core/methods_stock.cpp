@@ -88,7 +88,9 @@ Table searchStock(Database &db, const QString &text, int limit)
         sql += QStringLiteral("arama LIKE ? ESCAPE '\\' ");
         params.push_back(likeEscape(words[i]));
     }
-    sql += QStringLiteral("ORDER BY adi, stokno LIMIT %1").arg(limit);
+    sql += QStringLiteral("ORDER BY adi, stokno");
+    if (limit > 0)
+        sql += QStringLiteral(" LIMIT %1").arg(limit);
     return db.table(stockColumns(), sql, params);
 }
 
@@ -98,7 +100,7 @@ void addStockMethods(Service &s)
         const QString kod = a.str(0);
         const Caller c = sv.caller(a.object(1));
         Q_UNUSED(c);
-        return Answer{{}, DataPacket{searchStock(sv.db(), kod, 5000)}};
+        return Answer{{}, DataPacket{searchStock(sv.db(), kod, sv.options().searchLimit)}};
     });
     s.add("YenilerVer2", 1, [](Service &sv, const Args &a) {
         a.int32(0);

@@ -17,8 +17,9 @@ namespace standin {
 
 struct ServiceOptions
 {
-    int clientVersion = 3; // the version the server expects of the client
-    quint16 httpPort = 0;  // used in the links of the ticker text
+    int clientVersion = 3;  // the version the server expects of the client
+    quint16 httpPort = 0;   // used in the links of the ticker text
+    int searchLimit = 5000; // most rows a stock search answers; 0 = no limit
 };
 
 // The inputs of one call, read strictly by their declared types.
