@@ -311,8 +311,9 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex &index) const
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // Rows carry no numbers: the row indicator only marks the focused row.
     if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
-        return QAbstractTableModel::headerData(section, orientation, role);
+        return {};
     if (role == Qt::DisplayRole)
         return m_columns.at(section).caption;
     return {};

@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPolygon>
 
 namespace zi::grid {
 
@@ -51,13 +50,15 @@ void GridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalI
         return;
     const QRect button = buttonRectIn(rect);
     painter->save();
+    // The base class leaves the painter clipped to nothing.
+    painter->setClipRect(rect);
     painter->setRenderHint(QPainter::Antialiasing);
     const bool active = m_active.contains(logicalIndex);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(active ? QColor(0x1e, 0x6f, 0xd9) : palette().color(QPalette::Mid));
-    const QPoint c = button.center();
-    painter->drawPolygon(
-        QPolygon({QPoint(c.x() - 4, c.y() - 2), QPoint(c.x() + 4, c.y() - 2), QPoint(c.x(), c.y() + 3)}));
+    painter->setBrush(active ? QColor(0x1e, 0x6f, 0xd9) : QColor(0x70, 0x78, 0x84));
+    const QPointF c = QRectF(button).center();
+    const QPointF arrow[] = {{c.x() - 4, c.y() - 2}, {c.x() + 4, c.y() - 2}, {c.x(), c.y() + 3}};
+    painter->drawPolygon(arrow, 3);
     painter->restore();
 }
 

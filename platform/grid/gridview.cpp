@@ -105,15 +105,10 @@ GridView::GridView(QWidget *parent)
 
     useViewModel();
 
-    connect(m_header, &GridHeader::filterButtonClicked, this, [this](int column, const QPoint &pos) {
-        const std::unique_ptr<QMenu> menu = createFilterMenu(column);
-        if (menu)
-            menu->exec(pos);
-    });
-    connect(m_header, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        const std::unique_ptr<QMenu> menu = createColumnChooserMenu();
-        menu->exec(m_header->mapToGlobal(pos));
-    });
+    connect(m_header, &GridHeader::filterButtonClicked, this,
+            [this](int column, const QPoint &pos) { showPopup(createFilterMenu(column), pos); });
+    connect(m_header, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { showPopup(createColumnChooserMenu(), m_header->mapToGlobal(pos)); });
     connect(m_table, &QAbstractItemView::clicked, this, &GridView::onClicked);
     connect(m_table, &QAbstractItemView::doubleClicked, this, &GridView::onDoubleClicked);
     connect(m_table->horizontalScrollBar(), &QScrollBar::valueChanged, m_footer,
@@ -135,9 +130,23 @@ GridView::GridView(QWidget *parent)
         }
         m_header->setActiveFilters(active);
     });
-    connect(m_group.get(), &QAbstractItemModel::modelReset, this, &GridView::refreshSpans);
-    connect(m_group.get(), &QAbstractItemModel::rowsInserted, this, &GridView::refreshSpans);
-    connect(m_group.get(), &QAbstractItemModel::rowsRemoved, this, &GridView::refreshSpans);
+    // The table moves its spans itself after these signals, so the spans are
+    // set anew once it has.
+    const auto spansLater = [this] {
+        if (m_spansPending)
+            return;
+        m_spansPending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_spansPending = false;
+                refreshSpans();
+            },
+            Qt::QueuedConnection);
+    };
+    connect(m_group.get(), &QAbstractItemModel::modelReset, this, spansLater);
+    connect(m_group.get(), &QAbstractItemModel::rowsInserted, this, spansLater);
+    connect(m_group.get(), &QAbstractItemModel::rowsRemoved, this, spansLater);
 }
 
 GridView::~GridView()
@@ -270,7 +279,7 @@ void GridView::setCellPainter(QStringView name, CellPainter painter)
 
 std::unique_ptr<QMenu> GridView::createColumnChooserMenu()
 {
-    auto menu = std::make_unique<QMenu>(this);
+    auto menu = std::make_unique<QMenu>();
     const QList<GridColumn> &cols = m_model->columns();
     for (int c = 0; c < cols.size(); ++c) {
         if (!cols[c].offered)
@@ -282,6 +291,19 @@ std::unique_ptr<QMenu> GridView::createColumnChooserMenu()
         connect(action, &QAction::toggled, this, [this, name](bool on) { setColumnVisible(name, on); });
     }
     return menu;
+}
+
+void GridView::showPopup(std::unique_ptr<QMenu> menu, const QPoint &globalPos)
+{
+    // Not modal: the menu lives until the next one replaces it.
+    m_popup = std::move(menu);
+    if (m_popup)
+        m_popup->popup(globalPos);
+}
+
+QMenu *GridView::popupMenu() const
+{
+    return m_popup && m_popup->isVisible() ? m_popup.get() : nullptr;
 }
 
 // ---- data source
@@ -547,7 +569,7 @@ std::unique_ptr<QMenu> GridView::createFilterMenu(int column)
         return nullptr;
     // Long lists make a menu useless; the first values still help.
     constexpr int kMaxEntries = 500;
-    auto menu = std::make_unique<QMenu>(this);
+    auto menu = std::make_unique<QMenu>();
     const QString name = m_model->column(column).field.isEmpty() ? m_model->column(column).caption
                                                                  : m_model->column(column).field;
     QAction *all = menu->addAction(QStringLiteral("(Tümü)"));

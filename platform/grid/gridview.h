@@ -13,6 +13,7 @@
 #include "platform/grid/celldelegate.h"
 #include "platform/grid/gridcolumn.h"
 
+#include <QMenu>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -145,6 +146,8 @@ public:
     // The menus behind the header: built fresh each time; the caller owns them.
     std::unique_ptr<QMenu> createColumnChooserMenu();
     std::unique_ptr<QMenu> createFilterMenu(int column);
+    // The filter or chooser menu the header opened, while it is open.
+    QMenu *popupMenu() const;
 
 Q_SIGNALS:
     void rowDoubleClicked(int datasetRow, int column);
@@ -171,11 +174,13 @@ private:
     void onDoubleClicked(const QModelIndex &index);
     void fitColumnsToWidth();
     void dataRowsChanged();
+    void showPopup(std::unique_ptr<QMenu> menu, const QPoint &globalPos);
 
     std::unique_ptr<DatasetModel> m_model;
     std::unique_ptr<FilterProxy> m_filter;
     std::unique_ptr<GroupProxy> m_group;
     std::unique_ptr<zi::dataset::Dataset> m_unbound;
+    std::unique_ptr<QMenu> m_popup;
     GridTable *m_table = nullptr;
     GridHeader *m_header = nullptr;
     GridFooter *m_footer = nullptr;
@@ -191,6 +196,7 @@ private:
     bool m_autoWidth = false;
     bool m_syncingCursor = false;
     bool m_searching = false;
+    bool m_spansPending = false;
 };
 
 } // namespace zi::grid

@@ -311,7 +311,7 @@ QVariant GroupProxy::headerData(int section, Qt::Orientation orientation, int ro
 {
     if (orientation == Qt::Horizontal && m_source)
         return m_source->headerData(section, orientation, role);
-    return QAbstractProxyModel::headerData(section, orientation, role);
+    return {};
 }
 
 void GroupProxy::onSourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)

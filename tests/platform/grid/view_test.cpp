@@ -1,12 +1,13 @@
 #include "gridfixture.h"
 #include "platform/grid/datasetmodel.h"
+#include "platform/grid/gridheader.h"
 #include "platform/grid/gridview.h"
 #include "platform/grid/groupproxy.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTableView>
@@ -185,6 +186,36 @@ TEST_F(ViewFixture, FilterMenuListsThePresentValues)
     EXPECT_EQ(grid.visibleRowCount(), 30);
 }
 
+TEST_F(ViewFixture, HeaderFilterButtonOpensTheMenuInsteadOfSorting)
+{
+    grid.setFilterButtons(true);
+    grid.setSortingEnabled(true);
+    grid.show();
+    auto *header = qobject_cast<GridHeader *>(grid.tableView()->horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    const int adi = grid.columnIndex(u"ADI");
+    const QRect button = header->filterButtonRect(adi);
+    ASSERT_TRUE(button.isValid());
+    const int sortedBefore = header->sortIndicatorSection();
+    ASSERT_NE(sortedBefore, adi);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, button.center());
+    EXPECT_EQ(header->sortIndicatorSection(), sortedBefore); // the click did not sort
+    QMenu *menu = grid.popupMenu();
+    ASSERT_NE(menu, nullptr);
+    QAction *choice = nullptr;
+    for (QAction *a : menu->actions()) {
+        if (a->text() == QStringLiteral("Yağ Filtresi"))
+            choice = a;
+    }
+    ASSERT_NE(choice, nullptr);
+    choice->trigger();
+    EXPECT_EQ(grid.visibleRowCount(), 5);
+
+    // A click beside the button sorts as usual.
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, button.center() - QPoint(40, 0));
+    EXPECT_EQ(header->sortIndicatorSection(), adi);
+}
+
 TEST_F(ViewFixture, GroupingShowsGroupRowsAndTogglesThem)
 {
     grid.setGroupColumn(u"MARKA");
@@ -202,6 +233,11 @@ TEST_F(ViewFixture, GroupingShowsGroupRowsAndTogglesThem)
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, groupRow.center());
     EXPECT_TRUE(groups->isExpanded(1));
     EXPECT_EQ(groups->rowCount(), 16);
+    // Group rows span the row at their new places, data rows span nothing.
+    const int sec = grid.columnIndex(u"SEC");
+    QTRY_COMPARE_WITH_TIMEOUT(table->columnSpan(13, sec), int(grid.columns().size()),
+                              2000); // ZETA's group row
+    EXPECT_EQ(table->columnSpan(4, sec), 1);
 
     // Focus and double clicks name dataset rows, never group rows.
     QSignalSpy doubled(&grid, &GridView::rowDoubleClicked);
