@@ -149,6 +149,27 @@ TEST(WireUnmarshal, EveryFieldRoundTrips)
     }
 }
 
+TEST(WireUnmarshal, LargeValueReadsLikeASmallOne)
+{
+    // Values over a megabyte are read with a parser of their own.
+    QByteArray picture(700 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < picture.size(); ++i)
+        picture[i] = char(i * 7);
+    auto screen = std::make_shared<TAcilisEkran>();
+    screen->setResim(QString::fromLatin1(picture.toHex()));
+    screen->setBaslik(QStringLiteral("Yılbaşı kampanyası"));
+    TAcilisEkranlariki screens;
+    screens.setEkranlar({screen, screen});
+    const QByteArray json = Marshal(screens);
+    ASSERT_GT(json.size(), 1 << 20);
+    const auto back = UnmarshalAs<TAcilisEkranlariki>(json.toStdString());
+    ASSERT_EQ(back->Ekranlar().size(), 2u);
+    EXPECT_EQ(back->Ekranlar()[0], back->Ekranlar()[1]);
+    EXPECT_EQ(HexResimOku(back->Ekranlar()[0]->Resim()), picture);
+    EXPECT_EQ(back->Ekranlar()[0]->Baslik(), screen->Baslik());
+    EXPECT_EQ(failureOf(json.toStdString() + "x").left(13), "Invalid JSON:");
+}
+
 TEST(WireUnmarshal, ConstructorDefaultsHoldForMissingFields)
 {
     const auto record =
