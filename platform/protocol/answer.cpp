@@ -4,7 +4,12 @@
 #include "jsonread.h"
 #include "platform/dataset/table.h"
 
+#include <algorithm>
+#include <exception>
 #include <limits>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace zi::rpc {
 
@@ -169,14 +174,15 @@ void readCell(dom::element cell, dataset::Table &table, int column, ColumnType t
     }
 }
 
-void readRows(dom::array rows, dataset::Table &table, const std::vector<ColumnType> &types)
+void fillRows(const std::vector<dom::element> &rows, size_t first, size_t last, dataset::Table &table,
+              const std::vector<ColumnType> &types)
 {
     const size_t columns = types.size();
-    table.reserve(int(std::min<size_t>(rows.size(), size_t(std::numeric_limits<int>::max()))));
-    for (dom::element rowElement : rows) {
-        if (rowElement.type() != dom::element_type::ARRAY)
+    table.reserve(int(last - first));
+    for (size_t r = first; r < last; ++r) {
+        if (rows[r].type() != dom::element_type::ARRAY)
             fail(QStringLiteral("Tablo satırı bir JSON dizisi olmalı."));
-        const dom::array row = rowElement.get_array();
+        const dom::array row = rows[r].get_array();
         table.beginRow();
         size_t c = 0;
         for (dom::element cell : row) {
@@ -189,6 +195,17 @@ void readRows(dom::array rows, dataset::Table &table, const std::vector<ColumnTy
             fail(QStringLiteral("Tablo satırında %1 hücre var, %2 olmalı.").arg(c).arg(columns));
         table.endRow();
     }
+}
+
+void readRows(dom::array rowArray, dataset::Table &table, const std::vector<ColumnType> &types)
+{
+    std::vector<dom::element> rows;
+    rows.reserve(rowArray.size());
+    for (dom::element row : rowArray)
+        rows.push_back(row);
+    if (rows.size() > size_t(std::numeric_limits<int>::max()))
+        fail(QStringLiteral("Tabloda çok fazla satır var."));
+    fillRows(rows, 0, rows.size(), table, types);
 }
 
 std::shared_ptr<dataset::Table> readTable(dom::element value)
@@ -287,19 +304,52 @@ Value readValue(dom::element v, Expect expect, int position)
     return Value();
 }
 
+// A parser keeps its buffers between documents, which saves the page faults
+// of fresh ones. Small answers use one parser per thread; large ones share a
+// single cached parser, so that at most one large set of buffers stays alive.
+class ParserLease
+{
+public:
+    explicit ParserLease(size_t size)
+    {
+        if (size <= kSmall)
+            return;
+        std::lock_guard lock(s_mutex);
+        m_big = std::move(s_cached);
+        if (!m_big)
+            m_big = std::make_unique<dom::parser>();
+    }
+    ~ParserLease()
+    {
+        if (!m_big)
+            return;
+        std::lock_guard lock(s_mutex);
+        if (!s_cached)
+            s_cached = std::move(m_big);
+    }
+    ParserLease(const ParserLease &) = delete;
+    ParserLease &operator=(const ParserLease &) = delete;
+
+    dom::parser &parser()
+    {
+        thread_local dom::parser small;
+        return m_big ? *m_big : small;
+    }
+
+private:
+    static constexpr size_t kSmall = 1 << 20;
+    static inline std::mutex s_mutex;
+    static inline std::unique_ptr<dom::parser> s_cached;
+    std::unique_ptr<dom::parser> m_big;
+};
+
 std::vector<Value> decode(const char *data, size_t size, bool padded, std::span<const Expect> expected)
 {
     QString serverError;
     bool haveError = false;
     std::vector<Value> values = jsonread::guarded([&] {
-        // A big answer gets a parser of its own, freed at once; small ones
-        // reuse this thread's, so a busy thread does not allocate per call.
-        thread_local dom::parser smallParser;
-        std::unique_ptr<dom::parser> bigParser;
-        constexpr size_t kSmall = 1 << 20;
-        if (size > kSmall)
-            bigParser = std::make_unique<dom::parser>();
-        dom::parser &parser = bigParser ? *bigParser : smallParser;
+        ParserLease lease(size);
+        dom::parser &parser = lease.parser();
         const dom::element root = parser.parse(data, size, !padded);
         if (root.type() != dom::element_type::OBJECT)
             fail(QStringLiteral("Yanıt bir JSON nesnesi olmalı."));

@@ -109,8 +109,16 @@ TEST_F(ProximStandin, OrdersAndBalances)
     ASSERT_TRUE(cargo && cargo->next());
     const int cargoType = cargo->getInt32(0);
     EXPECT_GE(rows(client->KargolarVer(cargoType)), 0);
-    EXPECT_FALSE(client->SiparisKaydet(copy(), me.CARINO(), 1, cargoType, QString(), me.Sirano(),
-                                       0)); // nothing selected
+    // An order sent from a basket with a selected line shows among the previous orders.
+    const int ordersBefore = rows(client->OncekiSiparisler(me.CARINO()));
+    OleVariant stock = client->StokAraGetir(QString(), copy());
+    ASSERT_GT(stock.rowCount(), 0);
+    ASSERT_EQ(client->SepetEkle2(copy(), me.CARINO(), stock.int32(0, stock.columnIndex(u"STOK_STOKNO")),
+                                 QString(), QString(), 1, 20, 5, 0, me.Sirano(), 0, 0, 0, 0),
+              1);
+    EXPECT_TRUE(
+        client->SiparisKaydet(copy(), me.CARINO(), 1, cargoType, QStringLiteral("deneme"), me.Sirano(), 0));
+    EXPECT_EQ(rows(client->OncekiSiparisler(me.CARINO())), ordersBefore + 1);
 
     TDBXReader *orders = client->OncekiSiparisler(me.CARINO());
     ASSERT_TRUE(orders && orders->next());
