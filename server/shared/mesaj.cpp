@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMetaObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QThread>
@@ -18,6 +19,7 @@ namespace {
 
 std::atomic<int> g_fontBoyutu{15};
 IstemYanitlayici g_yanitlayici; // touched on the GUI thread only
+QPointer<QWidget> g_sahip;      // likewise
 
 constexpr std::array<TMsgDlgBtn, 12> kSira = {
     TMsgDlgBtn::mbYes,     TMsgDlgBtn::mbNo,       TMsgDlgBtn::mbOK,     TMsgDlgBtn::mbCancel,
@@ -232,6 +234,8 @@ QDialog *diyalogKur(const QString &metin, TMsgDlgType tip, TMsgDlgButtons dugmel
 
 QWidget *anaPencere()
 {
+    if (g_sahip)
+        return g_sahip;
     const auto pencereler = QApplication::topLevelWidgets();
     for (QWidget *w : pencereler) {
         if (qobject_cast<QMainWindow *>(w) && w->isVisible())
@@ -316,6 +320,11 @@ int MesajSesi(TMsgDlgType tip)
         break;
     }
     return 0;
+}
+
+void MesajSahibiAyarla(QWidget *anaPencere)
+{
+    g_sahip = anaPencere;
 }
 
 void MesajFontBoyutuAyarla(int punto)

@@ -83,6 +83,10 @@ void DuzMesajGoster(const QString &metin);
 // Shows `diyalog` modally (exec) unless a prompt answerer takes it. Returns the dialog's result.
 int ModalGoster(QDialog &diyalog);
 
+// The window message dialogs are centred over: the program's main window, set by it once it exists.
+// Until then (or when it is gone) a visible QMainWindow is looked for, else the screen centre is used.
+void MesajSahibiAyarla(QWidget *anaPencere);
+
 // The message font size of the dialogs; start-up sets 15.
 void MesajFontBoyutuAyarla(int punto);
 int MesajFontBoyutu();

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -133,10 +134,19 @@ TEST_F(Mesaj, MessageUsesTheSettableFontSize)
 // The real modal dialog: Enter answers with the Enter button, Escape with No when there is no Cancel.
 TEST_F(Mesaj, RealDialogAnswersEnterAndEscape)
 {
-    ModalGelinceYap([](QWidget *w) { QTest::keyClick(w, Qt::Key_Return); });
+    QMainWindow ana;
+    ana.show();
+    MesajSahibiAyarla(&ana);
+    QWidget *sahip = nullptr;
+    ModalGelinceYap([&](QWidget *w) {
+        sahip = w->parentWidget(); // centred over the main window
+        QTest::keyClick(w, Qt::Key_Return);
+    });
     EXPECT_EQ(MesajGoster("Silinsin mi?", TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo},
                           TMsgDlgBtn::mbNo),
               TModalResult::mrYes);
+    EXPECT_EQ(sahip, &ana);
+    MesajSahibiAyarla(nullptr);
 
     ModalGelinceYap([](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
     EXPECT_EQ(MesajGoster("Silinsin mi?", TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo},
