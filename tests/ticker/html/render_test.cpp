@@ -6,9 +6,12 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <thread>
 #include <vector>
 
 void PrintTo(const QString &s, std::ostream *os)
@@ -124,6 +127,18 @@ struct SizeCase
     int points;
     std::uint32_t marks;
 };
+
+TEST(RenderLayout, AWorkerThreadDrawsTheSamePixels)
+{
+    // The ticker prepares its items on its timer thread.
+    const QString html = u"x<sup>2</sup> <a href=q><b>bold</b></a> <font color=red size=+3>big</font>"_qs;
+    const QImage here = draw(html, TRect{2, 0, 398, 60});
+    QImage there;
+    std::thread worker([&] { there = draw(html, TRect{2, 0, 398, 60}); });
+    worker.join();
+    EXPECT_EQ(here, there);
+    EXPECT_FALSE(ink(here).isNull());
+}
 
 TEST(RenderStyle, FontSizesAndMarksNest)
 {
@@ -531,9 +546,15 @@ TEST(RenderPause, DurDelaysDrawingOnlyAndIsBounded)
     doc.CollectLinks(canvas, TRect{0, 0, 400, 60}, links);
     EXPECT_LT(clock.elapsed(), 500);
 
+    // The pause dispatches nothing, so the ticker cannot be re-entered
+    // while one of its items is being drawn.
+    bool dispatched = false;
+    QTimer::singleShot(0, [&] { dispatched = true; });
     clock.restart();
     draw(doc, TRect{0, 0, 400, 60});
     EXPECT_GE(clock.elapsed(), 500);
+    EXPECT_FALSE(dispatched);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dispatched; }, 5000));
 
     // Text cannot hold the ticker for long: pauses per document are capped.
     TSimpleHTML many(QString(u"<dur/>"_qs).repeated(20));
