@@ -320,6 +320,38 @@ TEST_F(MarqueeControl, ChangedItemKeepsTheNewestInPlace)
     EXPECT_EQ(At(257), BlockColour(0));
 }
 
+TEST_F(MarqueeControl, NewGapsRebuildTheRunBehindTheNewestItem)
+{
+    Make(300, 20);
+    marquee->SetSpacing(0);
+    marquee->SetLoopSpacing(0);
+    for (int i = 0; i < 3; ++i)
+        AddBlock(*marquee, 50);
+    marquee->SetActive(true);
+    clock->Ticks(130); // items 0, 1, 2 abut at x 170, 220, 270
+    ASSERT_EQ(marquee->VisibleCount(), 3u);
+
+    // Gaps of 30 px: item 2 stays, the older ones move back towards the exit.
+    marquee->SetSpacing(10);
+    EXPECT_EQ(marquee->VisibleCount(), 3u);
+    const struct
+    {
+        int x;
+        QRgb colour;
+    } expected[] = {{109, kBackground}, {110, BlockColour(0)}, {159, BlockColour(0)},
+                    {160, kBackground}, {190, BlockColour(1)}, {239, BlockColour(1)},
+                    {240, kBackground}, {270, BlockColour(2)}};
+    for (const auto &e : expected)
+        EXPECT_EQ(At(e.x), e.colour) << e.x;
+
+    // Item 0 is dropped exactly when its trailing edge leaves: 160 ticks on.
+    // By then items 0 and 1 of the next loop have entered.
+    clock->Ticks(159);
+    EXPECT_EQ(marquee->VisibleCount(), 5u);
+    clock->Ticks(1);
+    EXPECT_EQ(marquee->VisibleCount(), 4u);
+}
+
 TEST_F(MarqueeControl, OwnerDrawWithoutHandlerTakesOnlyTheGaps)
 {
     Make(100, 20);
