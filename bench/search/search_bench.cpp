@@ -9,6 +9,7 @@
 #include "platform/transport/socket.h"
 #include "server/proxim/proxim.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -191,11 +192,20 @@ Shared &shared()
     return s;
 }
 
+// Per-run times; the verdict uses medians, which a shared, noisy machine
+// disturbs less than means.
 struct Measure
 {
-    double seconds = 0;
-    std::int64_t runs = 0;
-    double mean() const { return runs ? seconds / double(runs) : 0; }
+    std::vector<double> runs;
+    void add(double seconds) { runs.push_back(seconds); }
+    double median() const
+    {
+        if (runs.empty())
+            return 0;
+        std::vector<double> sorted = runs;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
 };
 Measure g_client, g_bare;
 double g_tableBytes = 0;
@@ -214,8 +224,7 @@ void BM_StokAraGetir(benchmark::State &state)
         copy->Kopyala(login);
         OleVariant table = client.StokAraGetir(QString(), std::move(copy));
         const auto end = std::chrono::steady_clock::now();
-        g_client.seconds += std::chrono::duration<double>(end - start).count();
-        ++g_client.runs;
+        g_client.add(std::chrono::duration<double>(end - start).count());
         if (table.rowCount() != kRows)
             state.SkipWithError("wrong row count");
         g_tableBytes = double(table.memoryUsage());
@@ -249,8 +258,7 @@ void BM_BareSocketAndSimdjson(benchmark::State &state)
         if (parser.parse(buffer.get(), length, false).get(root))
             state.SkipWithError("parse failed");
         const auto end = std::chrono::steady_clock::now();
-        g_bare.seconds += std::chrono::duration<double>(end - start).count();
-        ++g_bare.runs;
+        g_bare.add(std::chrono::duration<double>(end - start).count());
         benchmark::DoNotOptimize(root);
     }
     state.SetBytesProcessed(state.iterations() * shared().answer.size());
@@ -293,12 +301,12 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     const double answerBytes = double(shared().answer.size());
-    const double timeRatio = g_bare.mean() > 0 ? g_client.mean() / g_bare.mean() : 0;
+    const double timeRatio = g_bare.median() > 0 ? g_client.median() / g_bare.median() : 0;
     const double memoryRatio = g_tableBytes / answerBytes;
     std::printf("answer: %d rows x 30 columns, %.1f MB\n", kRows, answerBytes / 1e6);
-    std::printf(
-        "StokAraGetir (request to filled table): %.1f ms; bare socket read + simdjson parse: %.1f ms\n",
-        g_client.mean() * 1e3, g_bare.mean() * 1e3);
+    std::printf("median StokAraGetir (request to filled table): %.1f ms; bare socket read + simdjson parse: "
+                "%.1f ms\n",
+                g_client.median() * 1e3, g_bare.median() * 1e3);
     std::printf("filled table: %.1f MB\n", g_tableBytes / 1e6);
     std::printf("GOAL search_time_vs_bare: %.2f <= 2.00 %s\n", timeRatio,
                 timeRatio > 0 && timeRatio <= 2.0 ? "ok" : "MISSED");

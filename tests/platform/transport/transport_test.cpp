@@ -4,9 +4,11 @@
 #include "platform/transport/connection.h"
 #include "testserver.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <sys/socket.h>
+#include <thread>
 
 using namespace zi::rpc;
 using namespace zi::rpc::test;
@@ -242,6 +244,32 @@ TEST(Transport, MisuseIsRefusedBeforeAnythingIsSent)
     EXPECT_EQ(errorOf([&] { command->parameter(2).getInt32(); }).kind(), Error::Kind::Usage); // nothing yet
     command->setCommandType(QStringLiteral("Text"));
     EXPECT_EQ(errorOf([&] { command->executeUpdate(); }).kind(), Error::Kind::Usage);
+}
+
+TEST(Transport, ClonesCallFromPoolThreadsWithoutAnEventLoop)
+{
+    TestServer server(serving([](const QByteArray &) { return tableAnswer(3); }));
+    auto main = connectionTo(server.port());
+    std::atomic<int> rowsRead{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            // Each conversation runs on its own clone, as background work does.
+            auto clone = main->clone();
+            clone->open();
+            auto command = methodCommand(*clone->session(), QStringLiteral("Liste"), kListParams);
+            for (int i = 0; i < 25; ++i) {
+                command->executeUpdate();
+                Reader *reader = command->parameter(3).reader();
+                while (reader->next())
+                    ++rowsRead;
+            }
+        });
+    }
+    for (auto &t : threads)
+        t.join();
+    EXPECT_EQ(rowsRead.load(), 4 * 25 * 3);
+    EXPECT_EQ(server.connections(), 4);
 }
 
 // --- faults -------------------------------------------------------------------
