@@ -277,6 +277,11 @@ void GridView::setCellPainter(QStringView name, CellPainter painter)
     m_table->viewport()->update();
 }
 
+void GridView::showColumnChooser(const QPoint &globalPos)
+{
+    showPopup(createColumnChooserMenu(), globalPos);
+}
+
 std::unique_ptr<QMenu> GridView::createColumnChooserMenu()
 {
     auto menu = std::make_unique<QMenu>();
@@ -791,7 +796,9 @@ bool GridView::searchFrom(int startRow, int step, const QString &text)
         const QModelIndex cell = model->index(row, column);
         if (datasetRowOf(cell) < 0)
             continue;
-        if (upperTurkish(cell.data(DatasetModel::TextRole).toString()).startsWith(wanted)) {
+        // Only the head of the text can match; upper-casing the rest is waste.
+        const QString head = cell.data(DatasetModel::TextRole).toString().left(text.size() + 2);
+        if (upperTurkish(head).startsWith(wanted)) {
             m_table->selectionModel()->setCurrentIndex(
                 cell, QItemSelectionModel::ClearAndSelect |
                           (m_table->selectionBehavior() == QAbstractItemView::SelectRows

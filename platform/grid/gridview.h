@@ -143,6 +143,8 @@ public:
     // extension to xls and exports.
     ExcelSaveResult saveToExcel();
 
+    // The column chooser (also on the header's context menu).
+    void showColumnChooser(const QPoint &globalPos);
     // The menus behind the header: built fresh each time; the caller owns them.
     std::unique_ptr<QMenu> createColumnChooserMenu();
     std::unique_ptr<QMenu> createFilterMenu(int column);

@@ -83,6 +83,35 @@ TEST_F(ViewFixture, WeightSizingGivesEachVisibleColumnItsShare)
     EXPECT_EQ(widthsAt(20).mid(0, 5), (QList<int>{200, 200, 200, 200, 200}));
 }
 
+TEST_F(ViewFixture, BestFitAndAutomaticWidthFollowTheContent)
+{
+    grid.show();
+    dataset.setCurrentRow(7);
+    dataset.setValue(u"ADI", QStringLiteral("Çok uzun bir açıklama metni, sütunu genişletmeli"));
+    dataset.post();
+    grid.setColumnWidth(u"ADI", 20);
+    grid.setColumnWidth(u"KOD", 500);
+    grid.bestFit();
+    const QFontMetrics metrics(grid.tableView()->font());
+    EXPECT_GE(grid.columnWidth(u"ADI"), metrics.horizontalAdvance(dataset.value(u"ADI").toString()));
+    EXPECT_LT(grid.columnWidth(u"KOD"), 200); // shrinks to its content too
+
+    // Automatic width: the visible columns fill the grid, keeping their proportions.
+    grid.setAutoColumnWidth(true);
+    const auto visibleTotal = [&] {
+        int total = 0;
+        for (const GridColumn &c : grid.columns()) {
+            if (c.visible)
+                total += grid.columnWidth(c.field.isEmpty() ? c.caption : c.field);
+        }
+        return total;
+    };
+    EXPECT_EQ(visibleTotal(), grid.tableView()->viewport()->width());
+    EXPECT_GT(grid.columnWidth(u"ADI"), grid.columnWidth(u"KOD"));
+    grid.resize(700, 400);
+    EXPECT_EQ(visibleTotal(), grid.tableView()->viewport()->width());
+}
+
 TEST_F(ViewFixture, FooterFollowsFiltersAndDataChanges)
 {
     // 30 rows, prices 10.25 * (1 + ... + 30) = 4766.25.
