@@ -13,7 +13,22 @@ struct XlsWriter::Data
 {
     xls::SheetData sheet;
     bool overflow = false; // a cell beyond the format's limits was refused
+
+    xls::Cell &cell(int row, int column)
+    {
+        auto &rows = sheet.rows;
+        if (rows.size() <= size_t(row))
+            rows.resize(size_t(row) + 1);
+        auto &cells = rows[size_t(row)];
+        if (cells.size() <= size_t(column))
+            cells.resize(size_t(column) + 1);
+        return cells[size_t(column)];
+    }
 };
+
+static_assert(int(xls::CellStyle::Amount) == int(XlsWriter::NumberFormat::Amount) &&
+              int(xls::CellStyle::Date) == int(XlsWriter::NumberFormat::Date) &&
+              int(xls::CellStyle::DateTime) == int(XlsWriter::NumberFormat::DateTime));
 
 namespace {
 
@@ -71,16 +86,8 @@ bool XlsWriter::setCell(int row, int column, const QString &text)
         clearCell(row, column);
         return true;
     }
-    auto &rows = d->sheet.rows;
-    if (rows.size() <= size_t(row))
-        rows.resize(size_t(row) + 1);
-    auto &cells = rows[size_t(row)];
-    if (cells.size() <= size_t(column))
-        cells.resize(size_t(column) + 1);
-    xls::Cell &cell = cells[size_t(column)];
-    cell.kind = xls::CellKind::Text;
-    cell.text = xls::cleanText(text, MaxTextLength);
-    cell.style = xls::CellStyle::General;
+    d->cell(row, column) = {xls::cleanText(text, MaxTextLength), 0, xls::CellKind::Text,
+                            xls::CellStyle::General};
     return true;
 }
 
@@ -94,17 +101,7 @@ bool XlsWriter::setCell(int row, int column, double value, NumberFormat format)
         clearCell(row, column);
         return true;
     }
-    auto &rows = d->sheet.rows;
-    if (rows.size() <= size_t(row))
-        rows.resize(size_t(row) + 1);
-    auto &cells = rows[size_t(row)];
-    if (cells.size() <= size_t(column))
-        cells.resize(size_t(column) + 1);
-    xls::Cell &cell = cells[size_t(column)];
-    cell.kind = xls::CellKind::Number;
-    cell.text.clear();
-    cell.number = value;
-    cell.style = xls::CellStyle(format);
+    d->cell(row, column) = {QString(), value, xls::CellKind::Number, xls::CellStyle(format)};
     return true;
 }
 
