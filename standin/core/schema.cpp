@@ -23,7 +23,6 @@ CREATE TABLE IF NOT EXISTS stok(stokno INTEGER PRIMARY KEY, kod TEXT, barkod TEX
   ind3 REAL, ind4 REAL, indirim REAL, indirimyazi TEXT, netfiyat REAL, kdvdahil REAL, durum INTEGER, depo2 TEXT,
   kalan REAL, alinansiparis REAL, verilensiparis REAL, resim INTEGER, yeni INTEGER, kampanya INTEGER);
 CREATE INDEX IF NOT EXISTS stok_yeni ON stok(yeni);
-CREATE INDEX IF NOT EXISTS stok_adi ON stok(adi, stokno);
 CREATE INDEX IF NOT EXISTS stok_kampanya ON stok(kampanya);
 CREATE TABLE IF NOT EXISTS sepet(sirano INTEGER PRIMARY KEY AUTOINCREMENT, carino INTEGER NOT NULL,
   stokno INTEGER NOT NULL, miktar REAL, fiyat REAL, kdv REAL, ind1 REAL, ind2 REAL, ind3 REAL, ind4 REAL,
