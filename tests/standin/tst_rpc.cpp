@@ -221,3 +221,26 @@ TEST(StandinRpc, FailOptionFailsOnlyTheNamedMethod)
     }
     EXPECT_EQ(call(*c, "AcilisReklamAdet", {}, {Expect::Int32})[0].toInt32(), 3);
 }
+
+TEST(StandinRpc, MachineAndVersionOptionsShapeTheLoginRecord)
+{
+    StandinProcess p({QStringLiteral("--demo"), QStringLiteral("--machine"), QStringLiteral("BU-PC=TEMSILCI"),
+                      QStringLiteral("--machine"), QStringLiteral("OTEKI-PC"),
+                      QStringLiteral("--client-version"), QStringLiteral("5")});
+    ASSERT_TRUE(p.start()) << p.errorString().toStdString();
+    auto c = connect(p);
+    ASSERT_NO_THROW(c->open());
+    const auto record = [&](const char *machine) {
+        return call(*c, "BuyukGetir", {Value::string(QString::fromLatin1(machine))}, {Expect::Object})[0]
+            .json();
+    };
+    EXPECT_TRUE(record("BU-PC").contains(R"("FADI":"TEMSILCI")"));
+    EXPECT_TRUE(record("OTEKI-PC").contains(R"("FADI":"BAYI")"));
+    EXPECT_TRUE(record("OTEKI-PC").contains(R"("FVersion":5)"));
+    EXPECT_TRUE(record(demo::kMachineOldClient).contains(R"("FVersion":4)"));
+    EXPECT_TRUE(record("HIC-GORULMEDI").contains(R"("FVarmi":false)"));
+
+    StandinProcess unknownUser(
+        {QStringLiteral("--demo"), QStringLiteral("--machine"), QStringLiteral("X=KIMSE")});
+    EXPECT_FALSE(unknownUser.start());
+}
