@@ -6,6 +6,7 @@
 #include "server/proxim/proximcatalogue.h"
 #include "standin/core/rpc.h"
 #include "tests/standin/servicefixture.h"
+#include "ticker/html/simplehtml.h"
 
 using namespace zi::test;
 using zi::rpc::DataType;
@@ -107,4 +108,11 @@ TEST_F(ServiceTest, EveryCatalogueMemberAnswersInTheShapeTheClientReads)
         ++served;
     }
     EXPECT_EQ(served, 48);
+}
+
+TEST_F(ServiceTest, TickerTextIsHtmlTheClientReads)
+{
+    const QString text = std::get<QString>(call("KayanYaziGetir").result);
+    const TSimpleHTML doc(text);
+    EXPECT_TRUE(doc.IsValid()) << text.toStdString();
 }
