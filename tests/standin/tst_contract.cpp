@@ -3,6 +3,7 @@
 #include "platform/protocol/answer.h"
 #include "platform/protocol/codec.h"
 #include "platform/protocol/rpcerror.h"
+#include "server/data/wireform.h"
 #include "server/proxim/proximcatalogue.h"
 #include "standin/core/rpc.h"
 #include "tests/standin/servicefixture.h"
@@ -46,7 +47,7 @@ TEST_F(ServiceTest, EveryCatalogueMemberAnswersInTheShapeTheClientReads)
 {
     standin::RpcServer rpc(*service, {});
     const V manager = login(demo::kMachineManager);
-    int served = 0;
+    int served = 0, objects = 0;
     for (int m = 0; m < proxim::kMemberCount; ++m) {
         const auto member = static_cast<proxim::Member>(m);
         if (!proxim::hasSignature(member))
@@ -86,28 +87,43 @@ TEST_F(ServiceTest, EveryCatalogueMemberAnswersInTheShapeTheClientReads)
                 args.push_back(manager);
                 break;
             case DataType::Int32:
-                args.push_back(i(n.contains(QLatin1String("carino")) || n == QLatin1String("cario") ? 1001
-                                 : n == QLatin1String("n") || n == QLatin1String("raporno")         ? 6
-                                                                                                    : 1));
+                if (n.contains(QLatin1String("carino")) || n == QLatin1String("cario"))
+                    args.push_back(i(1001));
+                else if (n == QLatin1String("n") || n == QLatin1String("raporno"))
+                    args.push_back(i(6));
+                else
+                    args.push_back(i(n == QLatin1String("sirano") ? 0 : 1)); // 0: as the client sends it
                 break;
             case DataType::Double:
                 args.push_back(d(n.startsWith(QLatin1String("tarih")) ? standin::oleToday() : 1));
                 break;
             default:
-                args.push_back(V::string(QStringLiteral("ZI")));
+                args.push_back(n.endsWith(QLatin1String("idsi"))
+                                   ? V::string(QString::fromLatin1(demo::kMachineDealer))
+                                   : V::string(QStringLiteral("ZI")));
             }
         }
         EXPECT_EQ(service->inputCount(name), static_cast<int>(args.size()));
         const QByteArray answer =
             rpc.answer(zi::rpc::encodeRequest(QString(QStringLiteral("TServerMethods1.") + name), args));
         try {
-            zi::rpc::decodeAnswer(answer, expected);
+            const std::vector<V> values = zi::rpc::decodeAnswer(answer, expected);
+            // Data objects read back with the client's own reader and write out the same text.
+            for (const V &v : values)
+                if (v.kind() == zi::rpc::ValueKind::Object) {
+                    const std::string_view json(v.json().constData(), static_cast<size_t>(v.json().size()));
+                    EXPECT_EQ(Marshal(*Unmarshal(json)), v.json());
+                    ++objects;
+                }
         } catch (const zi::rpc::Error &e) {
             ADD_FAILURE() << e.text().toStdString();
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << e.what();
         }
         ++served;
     }
     EXPECT_EQ(served, 48);
+    EXPECT_EQ(objects, 6); // each object-returning member gave a real object
 }
 
 TEST_F(ServiceTest, TickerTextIsHtmlTheClientReads)
