@@ -10,13 +10,15 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
 const char kUsage[] =
     "Kullanım: b2b-standin [--port N] [--http-port M] [--db DOSYA|:memory:] [--demo] [--stock-count N]\n"
     "                      [--machine KIMLIK[=KULLANICI]]... [--client-version N] [--setup-file YOL]\n"
-    "                      [--search-limit N]\n"
+    "                      [--search-limit N] [--exit-with-parent]\n"
     "                      [--fault refuse|drop|garbage|silent] [--fail YONTEM=METIN]...\n";
 
 struct Options
@@ -30,6 +32,7 @@ struct Options
     int clientVersion = 3;
     int searchLimit = 5000;
     QString setupFile;
+    bool exitWithParent = false;
     standin::RpcOptions rpc;
 };
 
@@ -105,6 +108,8 @@ Options parse(const QStringList &args)
             if (eq <= 0)
                 usage(QStringLiteral("--fail YONTEM=METIN bekliyor"));
             o.rpc.failures.insert(v.left(eq), v.mid(eq + 1));
+        } else if (a == QLatin1String("--exit-with-parent")) {
+            o.exitWithParent = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             std::fputs(kUsage, stdout);
             std::exit(0);
@@ -129,6 +134,12 @@ int main(int argc, char **argv)
 
     QCoreApplication app(argc, argv);
     const Options o = parse(app.arguments());
+    if (o.exitWithParent) {
+        // A test that dies without stopping us must not leave a server behind.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() == 1)
+            return 0;
+    }
 
     QByteArray setup;
     if (!o.setupFile.isEmpty()) {
