@@ -57,7 +57,10 @@ public:
     TMarqueeCollection *Items() const { return fItems.get(); }
     void SetItems(const TMarqueeCollection &source);
 
-    // Background colour of the control and of text items (GUI thread).
+    // Background colour of the control and of its items: the palette's Base
+    // role (text is drawn in its Text role). GUI thread only, like setFont and
+    // setLayoutDirection; right-to-left layout stands for right-to-left
+    // reading and alignment together.
     QColor Color() const;
     void SetColor(const QColor &value);
 
