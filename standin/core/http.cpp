@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QUrl>
+#include <sys/socket.h>
 
 namespace standin {
 namespace {
@@ -288,7 +289,15 @@ void WebHost::serve(int fd)
         }
     }
     const QByteArray out = renderResponse(response, headOnly);
-    writeAll(fd, out.constData(), static_cast<size_t>(out.size()), 10000);
+    if (!writeAll(fd, out.constData(), static_cast<size_t>(out.size()), 10000))
+        return;
+    // Read what the client still sends (a body we do not take) before closing, so
+    // that closing does not reset the connection under the answer. Bounded in time and size.
+    ::shutdown(fd, SHUT_WR);
+    qint64 drained = 0;
+    long r;
+    while (drained < 1024 * 1024 && (r = readSome(fd, buf, sizeof buf, 1000)) > 0)
+        drained += r;
 }
 
 } // namespace standin

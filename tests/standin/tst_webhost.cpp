@@ -130,6 +130,7 @@ TEST_F(WebHostTest, StrictAboutWhatItReads)
 {
     const std::pair<QByteArray, int> cases[] = {
         {"POST /iletisim.html HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 405},
+        {"POST /iletisim.html HTTP/1.1\r\nContent-Length: 200000\r\n\r\n" + QByteArray(200000, 'x'), 405},
         {"DELETE /iletisim.html HTTP/1.1\r\n\r\n", 405},
         {"GET /iletisim.html HTTP/2.0\r\n\r\n", 505},
         {"GET iletisim.html HTTP/1.1\r\n\r\n", 400},
