@@ -5,6 +5,7 @@
 #include "platform/transport/connection.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -17,9 +18,13 @@ void duraklat()
     if (app && QThread::currentThread() == app->thread()) {
         // The GUI thread keeps painting and running timers during the pause, but the user cannot start
         // anything new in the middle of a connection attempt.
+        QElapsedTimer saat;
+        saat.start();
         QEventLoop dongu;
-        QTimer::singleShot(kBaglantiBeklemeMs, Qt::PreciseTimer, &dongu, &QEventLoop::quit);
-        dongu.exec(QEventLoop::ExcludeUserInputEvents);
+        for (qint64 kalan = kBaglantiBeklemeMs; kalan > 0; kalan = kBaglantiBeklemeMs - saat.elapsed()) {
+            QTimer::singleShot(std::chrono::milliseconds(kalan), Qt::PreciseTimer, &dongu, &QEventLoop::quit);
+            dongu.exec(QEventLoop::ExcludeUserInputEvents);
+        }
     } else {
         QThread::msleep(kBaglantiBeklemeMs);
     }
