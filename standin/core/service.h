@@ -54,7 +54,7 @@ struct Caller
 class Service;
 using MethodFn = std::function<Answer(Service &, const Args &)>;
 
-struct MethodSpec
+struct MethodEntry
 {
     int inputs = 0;
     MethodFn fn;
@@ -87,7 +87,7 @@ public:
 private:
     Database &m_db;
     ServiceOptions m_options;
-    QHash<QString, MethodSpec> m_methods;
+    QHash<QString, MethodEntry> m_methods;
 };
 
 // Each group of methods registers itself.
