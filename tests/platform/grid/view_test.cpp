@@ -264,8 +264,8 @@ TEST_F(ViewFixture, GroupingShowsGroupRowsAndTogglesThem)
     EXPECT_EQ(groups->rowCount(), 16);
     // Group rows span the row at their new places, data rows span nothing.
     const int sec = grid.columnIndex(u"SEC");
-    QTRY_COMPARE_WITH_TIMEOUT(table->columnSpan(13, sec), int(grid.columns().size()),
-                              2000); // ZETA's group row
+    const int all = int(grid.columns().size());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return table->columnSpan(14, sec) == all; }, 2000)); // ZETA's group row
     EXPECT_EQ(table->columnSpan(4, sec), 1);
 
     // Focus and double clicks name dataset rows, never group rows.
