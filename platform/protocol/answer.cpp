@@ -126,63 +126,83 @@ void readColumns(dom::array columns, dataset::Table &table, std::vector<ColumnTy
                   jsonread::typeName(cell.type())));
 }
 
+// Hot: runs once per cell of every table. Each getter checks the tape's type
+// itself, so the cell's kind is only looked at when the getter refuses it.
 void readCell(dom::element cell, dataset::Table &table, int column, ColumnType type)
 {
-    const dom::element_type jt = cell.type();
-    if (jt == dom::element_type::NULL_VALUE)
-        return; // beginRow made every cell null
     switch (type) {
     case ColumnType::String: {
-        if (jt != dom::element_type::STRING)
-            badCell(table, column, type, cell);
-        const std::string_view s = cell.get_string();
-        table.setUtf8(column, QByteArrayView(s.data(), qsizetype(s.size())));
-        return;
+        std::string_view s;
+        if (cell.get_string().get(s) == SUCCESS) {
+            table.setUtf8(column, QByteArrayView(s.data(), qsizetype(s.size())));
+            return;
+        }
+        break;
     }
     case ColumnType::Int32: {
-        if (!isNumber(jt))
-            badCell(table, column, type, cell);
-        const std::int64_t n = wholeNumber(cell);
-        if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max())
-            fail(QStringLiteral("%1 sütunundaki %2, int32 aralığının dışında.")
-                     .arg(table.columnName(column))
-                     .arg(n));
-        table.setInt32(column, std::int32_t(n));
-        return;
+        std::int64_t n = 0;
+        if (cell.get_int64().get(n) == SUCCESS) {
+            if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max())
+                fail(QStringLiteral("%1 sütunundaki %2, int32 aralığının dışında.")
+                         .arg(table.columnName(column))
+                         .arg(n));
+            table.setInt32(column, std::int32_t(n));
+            return;
+        }
+        break;
     }
-    case ColumnType::Int64:
-        if (!isNumber(jt))
-            badCell(table, column, type, cell);
-        table.setInt64(column, wholeNumber(cell));
-        return;
+    case ColumnType::Int64: {
+        std::int64_t n = 0;
+        if (cell.get_int64().get(n) == SUCCESS) {
+            table.setInt64(column, n);
+            return;
+        }
+        break;
+    }
     case ColumnType::Double:
-    case ColumnType::DateTime:
-        if (!isNumber(jt))
-            badCell(table, column, type, cell);
-        table.setDouble(column, cell.get_double());
-        return;
-    case ColumnType::Bool:
-        if (jt != dom::element_type::BOOL)
-            badCell(table, column, type, cell);
-        table.setBool(column, cell.get_bool());
-        return;
-    case ColumnType::Blob:
-        if (jt != dom::element_type::STRING)
-            badCell(table, column, type, cell);
-        table.setBlob(column, decodeBase64(cell.get_string()));
-        return;
+    case ColumnType::DateTime: {
+        double d = 0;
+        if (cell.get_double().get(d) == SUCCESS) {
+            table.setDouble(column, d);
+            return;
+        }
+        break;
     }
+    case ColumnType::Bool: {
+        bool b = false;
+        if (cell.get_bool().get(b) == SUCCESS) {
+            table.setBool(column, b);
+            return;
+        }
+        break;
+    }
+    case ColumnType::Blob: {
+        std::string_view s;
+        if (cell.get_string().get(s) == SUCCESS) {
+            table.setBlob(column, decodeBase64(s));
+            return;
+        }
+        break;
+    }
+    }
+    if (cell.is_null())
+        return; // beginRow made every cell null
+    if (isNumber(cell.type()) && (type == ColumnType::Int32 || type == ColumnType::Int64))
+        fail(QStringLiteral("%1 sütununda tam sayı beklenen yerde başka bir sayı var.")
+                 .arg(table.columnName(column)));
+    badCell(table, column, type, cell);
 }
 
-void fillRows(const std::vector<dom::element> &rows, size_t first, size_t last, dataset::Table &table,
-              const std::vector<ColumnType> &types)
+void readRows(dom::array rows, dataset::Table &table, const std::vector<ColumnType> &types)
 {
     const size_t columns = types.size();
-    table.reserve(int(last - first));
-    for (size_t r = first; r < last; ++r) {
-        if (rows[r].type() != dom::element_type::ARRAY)
+    table.reserve(int(std::min<size_t>(rows.size(), size_t(std::numeric_limits<int>::max()))));
+    for (dom::element rowElement : rows) {
+        dom::array row;
+        if (rowElement.get_array().get(row) != SUCCESS)
             fail(QStringLiteral("Tablo satırı bir JSON dizisi olmalı."));
-        const dom::array row = rows[r].get_array();
+        if (table.rowCount() == std::numeric_limits<int>::max())
+            fail(QStringLiteral("Tabloda çok fazla satır var."));
         table.beginRow();
         size_t c = 0;
         for (dom::element cell : row) {
@@ -195,17 +215,6 @@ void fillRows(const std::vector<dom::element> &rows, size_t first, size_t last, 
             fail(QStringLiteral("Tablo satırında %1 hücre var, %2 olmalı.").arg(c).arg(columns));
         table.endRow();
     }
-}
-
-void readRows(dom::array rowArray, dataset::Table &table, const std::vector<ColumnType> &types)
-{
-    std::vector<dom::element> rows;
-    rows.reserve(rowArray.size());
-    for (dom::element row : rowArray)
-        rows.push_back(row);
-    if (rows.size() > size_t(std::numeric_limits<int>::max()))
-        fail(QStringLiteral("Tabloda çok fazla satır var."));
-    fillRows(rows, 0, rows.size(), table, types);
 }
 
 std::shared_ptr<dataset::Table> readTable(dom::element value)
@@ -306,7 +315,8 @@ Value readValue(dom::element v, Expect expect, int position)
 
 // A parser keeps its buffers between documents, which saves the page faults
 // of fresh ones. Small answers use one parser per thread; large ones share a
-// single cached parser, so that at most one large set of buffers stays alive.
+// single cached parser, so that at most one large set of buffers stays alive,
+// and one grown by an exceptionally large answer is let go.
 class ParserLease
 {
 public:
@@ -323,6 +333,8 @@ public:
     {
         if (!m_big)
             return;
+        if (m_big->capacity() > kCacheLimit)
+            return;
         std::lock_guard lock(s_mutex);
         if (!s_cached)
             s_cached = std::move(m_big);
@@ -337,7 +349,8 @@ public:
     }
 
 private:
-    static constexpr size_t kSmall = 1 << 20;
+    static constexpr size_t kSmall = 256 * 1024;
+    static constexpr size_t kCacheLimit = 48 * 1024 * 1024;
     static inline std::mutex s_mutex;
     static inline std::unique_ptr<dom::parser> s_cached;
     std::unique_ptr<dom::parser> m_big;

@@ -9,7 +9,9 @@
 
 namespace zi::rpc {
 
-inline constexpr std::uint32_t kDefaultFrameLimit = 256u * 1024u * 1024u;
+// Far above the largest answer (a whole stock list is a few tens of MB) and
+// low enough that parsing a frame of this size stays within reason.
+inline constexpr std::uint32_t kDefaultFrameLimit = 128u * 1024u * 1024u;
 inline constexpr int kFrameHeaderSize = 4;
 
 void writeFrameHeader(char *out, std::uint32_t length);
