@@ -460,13 +460,22 @@ void GridView::setAutoColumnWidth(bool on)
 
 void GridView::setLook(const QString &name)
 {
-    if (name == QLatin1String("VS2010")) {
-        m_look = name;
-        m_table->setStyleSheet(kVs2010Style);
-    } else {
-        m_look = QStringLiteral("Standard");
-        m_table->setStyleSheet(QString());
-    }
+    m_look = name == QLatin1String("VS2010") ? name : QStringLiteral("Standard");
+    applyStyle();
+}
+
+void GridView::setGridLineColor(const QColor &color)
+{
+    m_gridLineColor = color;
+    applyStyle();
+}
+
+void GridView::applyStyle()
+{
+    QString sheet = m_look == QLatin1String("VS2010") ? kVs2010Style : QString();
+    if (m_gridLineColor.isValid())
+        sheet += QStringLiteral("QTableView { gridline-color: %1; }").arg(m_gridLineColor.name());
+    m_table->setStyleSheet(sheet);
 }
 
 // ---- grouping

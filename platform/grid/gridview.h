@@ -13,6 +13,7 @@
 #include "platform/grid/celldelegate.h"
 #include "platform/grid/gridcolumn.h"
 
+#include <QColor>
 #include <QMenu>
 #include <QPointer>
 #include <QString>
@@ -95,6 +96,7 @@ public:
     // tells which one is in use.
     void setLook(const QString &name);
     QString look() const { return m_look; }
+    void setGridLineColor(const QColor &color);
 
     // Grouping by one column; an empty name removes it. Groups start expanded.
     void setGroupColumn(QStringView name);
@@ -177,6 +179,7 @@ private:
     void fitColumnsToWidth();
     void dataRowsChanged();
     void showPopup(std::unique_ptr<QMenu> menu, const QPoint &globalPos);
+    void applyStyle();
 
     std::unique_ptr<DatasetModel> m_model;
     std::unique_ptr<FilterProxy> m_filter;
@@ -189,6 +192,7 @@ private:
     CellDelegate *m_delegate = nullptr;
     QMetaObject::Connection m_cursorConnection;
     QString m_look = QStringLiteral("Standard");
+    QColor m_gridLineColor;
     QString m_searchText;
     QList<int> m_naturalWidths;
     int m_lock = 0;

@@ -353,4 +353,8 @@ TEST(GridLook, KnownNamesApplyOthersFallBack)
     grid.setLook(QStringLiteral("Office2077"));
     EXPECT_EQ(grid.look(), QStringLiteral("Standard"));
     EXPECT_TRUE(grid.tableView()->styleSheet().isEmpty());
+    // Grid lines keep their colour across looks.
+    grid.setGridLineColor(Qt::white);
+    grid.setLook(QStringLiteral("VS2010"));
+    EXPECT_TRUE(grid.tableView()->styleSheet().endsWith(QStringLiteral("gridline-color: #ffffff; }")));
 }
