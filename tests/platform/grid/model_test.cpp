@@ -6,7 +6,9 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace gridtest;
 
@@ -159,6 +161,25 @@ TEST_F(ModelFixture, DetachedModelShowsNothingUntilAttached)
         EXPECT_EQ(model.rowCount(), 2);
     }
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST_F(ModelFixture, BackgroundLoaderWithSuspendedNotifications)
+{
+    // The loader pattern: notifications suspended, the packet assigned and
+    // formatted, notifications resumed, all on a worker thread. The model
+    // hears of it on its own thread and never reads a half-filled dataset.
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    std::thread loader([this] {
+        dataset.disableControls();
+        dataset.setData(stockTable(500));
+        dataset.formatFloatFields();
+        dataset.enableControls();
+    });
+    loader.join();
+    EXPECT_EQ(model.rowCount(), 12); // not told yet: the reset is queued to this thread
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reset.count() == 1; }, 2000));
+    EXPECT_EQ(model.rowCount(), 500);
+    EXPECT_EQ(cell(499, u"FIYAT", Qt::DisplayRole).toString(), QStringLiteral("5.125,00"));
 }
 
 TEST_F(ModelFixture, FiltersAndGroupsPassTheModelTester)
