@@ -1,0 +1,262 @@
+#include "ayardosyasi.h"
+
+#include "utils.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+const QString kBolum = QStringLiteral("kullanici");
+const QString kIsim = QStringLiteral("isim");
+const QString kSifre = QStringLiteral("sifre");
+const QString kHatirla = QStringLiteral("hatırla");
+
+bool adEsit(const QString &a, const QString &b)
+{
+    // Windows compares profile names without case; only ASCII letters are folded there, and the names
+    // this file holds differ in more than a non-ASCII letter's case.
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool kontrolKarakteriVar(const QString &s)
+{
+    for (QChar c : s) {
+        if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
+            return true;
+        if (c.unicode() == 0x7f)
+            return true;
+    }
+    return false;
+}
+
+bool bosluk(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+QString kirp(const QString &s)
+{
+    qsizetype bas = 0;
+    qsizetype son = s.size();
+    while (bas < son && bosluk(s.at(bas)))
+        ++bas;
+    while (son > bas && bosluk(s.at(son - 1)))
+        --son;
+    return s.mid(bas, son - bas);
+}
+
+bool gecerliAd(const QString &ad)
+{
+    if (ad.isEmpty() || ad != kirp(ad) || kontrolKarakteriVar(ad))
+        return false;
+    const QChar ilk = ad.front();
+    return !ad.contains(QLatin1Char('=')) && !ad.contains(QLatin1Char('[')) &&
+           !ad.contains(QLatin1Char(']')) && ilk != QLatin1Char(';') && ilk != QLatin1Char('#') &&
+           ilk != QLatin1Char('"');
+}
+
+bool tamSayiOku(const QString &metin, qlonglong *sayi)
+{
+    static const QRegularExpression kBicim(QStringLiteral("^[+-]?[0-9]{1,18}$"));
+    if (!kBicim.match(metin).hasMatch())
+        return false;
+    bool tamam = false;
+    *sayi = metin.toLongLong(&tamam);
+    return tamam;
+}
+
+} // namespace
+
+IniBelgesi::Bolum *IniBelgesi::bolumBul(const QString &ad)
+{
+    for (Bolum &b : m_bolumler) {
+        if (adEsit(b.ad, ad))
+            return &b;
+    }
+    return nullptr;
+}
+
+const IniBelgesi::Bolum *IniBelgesi::bolumBul(const QString &ad) const
+{
+    return const_cast<IniBelgesi *>(this)->bolumBul(ad);
+}
+
+std::optional<IniBelgesi> IniBelgesi::Coz(QByteArrayView veri, QString *hata)
+{
+    auto hataVer = [hata](const QString &neden) -> std::optional<IniBelgesi> {
+        if (hata)
+            *hata = neden;
+        return std::nullopt;
+    };
+    if (veri.size() > kEnBuyukBoy)
+        return hataVer(QStringLiteral("Ayar dosyası çok büyük (%1 bayt)").arg(veri.size()));
+    if (veri.startsWith("\xEF\xBB\xBF"))
+        veri = veri.sliced(3);
+
+    QStringDecoder cevirici(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString metin = cevirici.decode(veri);
+    if (cevirici.hasError())
+        return hataVer(QStringLiteral("Ayar dosyası UTF-8 değil"));
+
+    IniBelgesi belge;
+    Bolum *gecerli = nullptr;
+    const QList<QStringView> satirlar = QStringView(metin).split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < satirlar.size(); ++i) {
+        QString satir = satirlar.at(i).toString();
+        if (satir.endsWith(QLatin1Char('\r')))
+            satir.chop(1);
+        const QString no = QString::number(i + 1);
+        if (kontrolKarakteriVar(satir))
+            return hataVer(QStringLiteral("Ayar dosyası, satır %1: kontrol karakteri").arg(no));
+        const QString kirpik = kirp(satir);
+        if (kirpik.isEmpty() || kirpik.startsWith(QLatin1Char(';')) || kirpik.startsWith(QLatin1Char('#')))
+            continue;
+        if (kirpik.startsWith(QLatin1Char('['))) {
+            if (!kirpik.endsWith(QLatin1Char(']')))
+                return hataVer(QStringLiteral("Ayar dosyası, satır %1: bölüm adı ']' ile bitmiyor").arg(no));
+            const QString ad = kirp(kirpik.mid(1, kirpik.size() - 2));
+            if (!gecerliAd(ad))
+                return hataVer(QStringLiteral("Ayar dosyası, satır %1: geçersiz bölüm adı").arg(no));
+            if (belge.bolumBul(ad))
+                return hataVer(QStringLiteral("Ayar dosyası, satır %1: bölüm tekrar ediyor").arg(no));
+            belge.m_bolumler.append(Bolum{ad, {}});
+            gecerli = &belge.m_bolumler.last();
+            continue;
+        }
+        const qsizetype esit = kirpik.indexOf(QLatin1Char('='));
+        if (esit < 0)
+            return hataVer(QStringLiteral("Ayar dosyası, satır %1: '=' yok").arg(no));
+        if (!gecerli)
+            return hataVer(QStringLiteral("Ayar dosyası, satır %1: bölüm dışında değer").arg(no));
+        const QString anahtar = kirp(kirpik.left(esit));
+        if (!gecerliAd(anahtar))
+            return hataVer(QStringLiteral("Ayar dosyası, satır %1: geçersiz anahtar").arg(no));
+        for (const Satir &s : std::as_const(gecerli->satirlar)) {
+            if (adEsit(s.anahtar, anahtar))
+                return hataVer(QStringLiteral("Ayar dosyası, satır %1: anahtar tekrar ediyor").arg(no));
+        }
+        QString deger = kirp(kirpik.mid(esit + 1));
+        if (deger.size() >= 2 && deger.startsWith(QLatin1Char('"')) && deger.endsWith(QLatin1Char('"')))
+            deger = deger.mid(1, deger.size() - 2);
+        gecerli->satirlar.append(Satir{anahtar, deger});
+    }
+    return belge;
+}
+
+std::optional<QString> IniBelgesi::Deger(const QString &bolum, const QString &anahtar) const
+{
+    const Bolum *b = bolumBul(bolum);
+    if (!b)
+        return std::nullopt;
+    for (const Satir &s : b->satirlar) {
+        if (adEsit(s.anahtar, anahtar))
+            return s.deger;
+    }
+    return std::nullopt;
+}
+
+bool IniBelgesi::DegerAyarla(const QString &bolum, const QString &anahtar, const QString &deger)
+{
+    if (!gecerliAd(bolum) || !gecerliAd(anahtar) || kontrolKarakteriVar(deger))
+        return false;
+    Bolum *b = bolumBul(bolum);
+    if (!b) {
+        m_bolumler.append(Bolum{bolum, {}});
+        b = &m_bolumler.last();
+    }
+    for (Satir &s : b->satirlar) {
+        if (adEsit(s.anahtar, anahtar)) {
+            s.deger = deger;
+            return true;
+        }
+    }
+    b->satirlar.append(Satir{anahtar, deger});
+    return true;
+}
+
+QByteArray IniBelgesi::Yaz() const
+{
+    QString metin;
+    for (const Bolum &b : m_bolumler) {
+        if (!metin.isEmpty())
+            metin += QLatin1String("\r\n");
+        metin += QLatin1Char('[') + b.ad + QLatin1String("]\r\n");
+        for (const Satir &s : b.satirlar) {
+            // Quotes keep outer blanks, and a value that is itself quoted, through the reader's trimming.
+            const bool tirnak =
+                s.deger != kirp(s.deger) || (s.deger.size() >= 2 && s.deger.startsWith(QLatin1Char('"')) &&
+                                             s.deger.endsWith(QLatin1Char('"')));
+            metin += s.anahtar + QLatin1Char('=');
+            metin += tirnak ? QLatin1Char('"') + s.deger + QLatin1Char('"') : s.deger;
+            metin += QLatin1String("\r\n");
+        }
+    }
+    return metin.toUtf8();
+}
+
+QString AyarDosyasiYolu()
+{
+    return VeriKlasoruAl() + QLatin1String("/ayar.ini");
+}
+
+KullaniciAyari KullaniciAyariOku(const QString &yol, bool *varmi)
+{
+    KullaniciAyari ayar;
+    QFile dosya(yol);
+    const bool var = dosya.exists();
+    if (varmi)
+        *varmi = var;
+    if (!var || !dosya.open(QIODevice::ReadOnly))
+        return ayar;
+    // One byte more than allowed is enough to tell a file that is too large.
+    const QByteArray veri = dosya.read(IniBelgesi::kEnBuyukBoy + 1);
+    const std::optional<IniBelgesi> belge = IniBelgesi::Coz(veri);
+    if (!belge)
+        return ayar;
+    if (const auto hatirla = belge->Deger(kBolum, kHatirla)) {
+        qlonglong sayi = 0;
+        if (tamSayiOku(*hatirla, &sayi))
+            ayar.hatirla = sayi != 0;
+    }
+    ayar.isim = belge->Deger(kBolum, kIsim).value_or(QString());
+    ayar.sifre = belge->Deger(kBolum, kSifre).value_or(QString());
+    return ayar;
+}
+
+bool KullaniciAyariYaz(const QString &yol, const KullaniciAyari &ayar, QString *hata)
+{
+    auto hataVer = [&](const QString &neden) {
+        if (hata)
+            *hata = QStringLiteral("\"%1\" ayar dosyasına yazılamıyor: %2").arg(yol, neden);
+        return false;
+    };
+
+    IniBelgesi belge = [&] {
+        QFile eski(yol);
+        if (eski.open(QIODevice::ReadOnly)) {
+            if (auto okunan = IniBelgesi::Coz(eski.read(IniBelgesi::kEnBuyukBoy + 1)))
+                return *okunan;
+        }
+        return IniBelgesi();
+    }();
+    if (!belge.DegerAyarla(kBolum, kIsim, ayar.isim) || !belge.DegerAyarla(kBolum, kSifre, ayar.sifre) ||
+        !belge.DegerAyarla(kBolum, kHatirla, ayar.hatirla ? QStringLiteral("1") : QStringLiteral("0")))
+        return hataVer(QStringLiteral("değerde kontrol karakteri var"));
+
+    QSaveFile dosya(yol);
+    if (!dosya.open(QIODevice::WriteOnly))
+        return hataVer(dosya.errorString());
+    // The password is kept in plain text, so nobody but the owner may read the file, not even briefly.
+    if (!dosya.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return hataVer(dosya.errorString());
+    const QByteArray metin = belge.Yaz();
+    if (dosya.write(metin) != metin.size())
+        return hataVer(dosya.errorString());
+    if (!dosya.commit())
+        return hataVer(dosya.errorString());
+    return true;
+}

@@ -1,0 +1,420 @@
+#include "girisformu.h"
+
+#include "ayardosyasi.h"
+#include "baglantiu.h"
+#include "bekleme.h"
+#include "beklesinu.h"
+#include "dosyaindiru.h"
+#include "formistekyeniu.h"
+#include "server/proxim/proxim.h"
+#include "uclar.h"
+#include "utils.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGraphicsDropShadowEffect>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QMutex>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <atomic>
+
+namespace {
+
+const QString kGiris = QStringLiteral("Giriş");
+const QString kBaglaniyor = QStringLiteral("Bağlanıyor...");
+const QString kGirisBitti = QStringLiteral("Giriş!");
+const QString kHatali = QStringLiteral("Kullanıcı Adı ve Şifre Hatalı Lütfen Tekrar Deneyiniz !");
+
+// The seller's contact lines under the form.
+const QString kIletisim = QStringLiteral("ZirurIrizo Otomotiv Yedek Parça San. ve Tic. A.Ş.\n"
+                                         "Organize Sanayi Bölgesi 12. Cadde No: 4\n"
+                                         "16140 Nilüfer / BURSA\n"
+                                         "E-posta: siparis@ziruririzo.com.tr\n"
+                                         "Tel: 0 224 411 00 00 - 0 224 411 00 01");
+
+QMutex g_yapiciKilit;
+CariSecimYapici g_cariSecimYapici;
+
+// Everything typed into the two boxes is upper case; the letters map without regard to the Turkish
+// dotted and dotless i, as the server stores names and passwords.
+void buyukHarfYap(QLineEdit *kutu)
+{
+    QObject::connect(kutu, &QLineEdit::textEdited, kutu, [kutu](const QString &metin) {
+        const QString buyuk = metin.toUpper();
+        if (buyuk == metin)
+            return;
+        const int imlec = int(metin.left(kutu->cursorPosition()).toUpper().size());
+        kutu->setText(buyuk);
+        kutu->setCursorPosition(imlec);
+    });
+}
+
+QLabel *baslikEtiketi(const QString &metin, QWidget *sahip)
+{
+    auto *etiket = new QLabel(metin, sahip);
+    etiket->setAutoFillBackground(true);
+    QPalette p = etiket->palette();
+    p.setColor(QPalette::Window, QColor(190, 20, 30));
+    p.setColor(QPalette::WindowText, Qt::white);
+    etiket->setPalette(p);
+    return etiket;
+}
+
+} // namespace
+
+CariSecimYapici CariSecimPenceresiAyarla(CariSecimYapici yapici)
+{
+    QMutexLocker kilit(&g_yapiciKilit);
+    return std::exchange(g_cariSecimYapici, std::move(yapici));
+}
+
+Tgirisform::Tgirisform(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("girisform"));
+    setWindowTitle(kGiris);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(369, 554);
+    QFont yazi(QStringLiteral("Tahoma"));
+    yazi.setPixelSize(13);
+    yazi.setBold(true);
+    setFont(yazi);
+
+    // Created in tab order: "Giriş", "Vazgeç", the check box, the name, the password.
+    Button1 = new QPushButton(kGiris, this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(40, 372, 140, 34);
+    Button2 = new QPushButton(QStringLiteral("Vazgeç"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(189, 372, 140, 34);
+    // Enter belongs to the two boxes' own rules, never to a default button.
+    for (QPushButton *d : {Button1, Button2}) {
+        d->setAutoDefault(false);
+        d->setDefault(false);
+    }
+    benihatirla = new QCheckBox(QStringLiteral("Beni hatırla"), this);
+    benihatirla->setObjectName(QStringLiteral("benihatirla"));
+    benihatirla->setGeometry(40, 338, 289, 24);
+    benihatirla->setChecked(true);
+    adi = new QLineEdit(this);
+    adi->setObjectName(QStringLiteral("adi"));
+    adi->setGeometry(40, 238, 289, 28);
+    sifre = new QLineEdit(this);
+    sifre->setObjectName(QStringLiteral("sifre"));
+    sifre->setGeometry(40, 300, 289, 28);
+    sifre->setEchoMode(QLineEdit::Password);
+    sifre->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    buyukHarfYap(adi);
+    buyukHarfYap(sifre);
+    adi->installEventFilter(this);
+    sifre->installEventFilter(this);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, benihatirla);
+    setTabOrder(benihatirla, adi);
+    setTabOrder(adi, sifre);
+
+    Label1 = baslikEtiketi(QStringLiteral(" Kullanıcı Adı:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(40, 216, 289, 22);
+    Label2 = baslikEtiketi(QStringLiteral(" Şifre:"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(40, 278, 289, 22);
+
+    RxGIFAnimator1 = new BeklemeGostergesi(this);
+    RxGIFAnimator1->setObjectName(QStringLiteral("RxGIFAnimator1"));
+    RxGIFAnimator1->setGeometry(168, 412, 32, 32);
+    RxGIFAnimator1->hide();
+
+    RxLabel1 = new QLabel(kIletisim, this);
+    RxLabel1->setObjectName(QStringLiteral("RxLabel1"));
+    RxLabel1->setGeometry(6, 448, 357, 100);
+    RxLabel1->setAlignment(Qt::AlignCenter);
+    QFont iletisim(QStringLiteral("Arial"));
+    iletisim.setPixelSize(15);
+    iletisim.setBold(true);
+    RxLabel1->setFont(iletisim);
+    QPalette ip = RxLabel1->palette();
+    ip.setColor(QPalette::WindowText, Qt::black);
+    RxLabel1->setPalette(ip);
+    auto *golge = new QGraphicsDropShadowEffect(RxLabel1);
+    golge->setColor(Qt::white);
+    golge->setOffset(1, 1);
+    golge->setBlurRadius(0);
+    RxLabel1->setGraphicsEffect(golge);
+
+    connect(Button1, &QPushButton::clicked, this, &Tgirisform::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &Tgirisform::Button2Click);
+
+    FormCreate();
+    adi->setFocus(Qt::OtherFocusReason);
+}
+
+Tgirisform::~Tgirisform() = default;
+
+void Tgirisform::FormCreate()
+{
+    idsi = BilgisayarIdAl();
+    AyarOku();
+}
+
+void Tgirisform::AyarOku()
+{
+    bool varmi = false;
+    const KullaniciAyari ayar = KullaniciAyariOku(AyarDosyasiYolu(), &varmi);
+    if (!varmi)
+        return;
+    benihatirla->setChecked(ayar.hatirla);
+    if (benihatirla->isChecked()) {
+        adi->setText(ayar.isim);
+        sifre->setText(ayar.sifre);
+    }
+}
+
+bool Tgirisform::AyarKaydet()
+{
+    // The name and password are written even when "Beni hatırla" is off: the box only decides whether
+    // they are filled in at the next start.
+    KullaniciAyari ayar;
+    ayar.isim = adi->text();
+    ayar.sifre = sifre->text();
+    ayar.hatirla = benihatirla->isChecked();
+    QString hata;
+    if (KullaniciAyariYaz(AyarDosyasiYolu(), ayar, &hata))
+        return true;
+    MesajGoster(hata, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
+    return false;
+}
+
+void Tgirisform::showEvent(QShowEvent *olay)
+{
+    QDialog::showEvent(olay);
+    if (QScreen *ekran = screen())
+        move(ekran->availableGeometry().center() - rect().center());
+}
+
+void Tgirisform::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient zemin(0, 0, 0, height());
+    zemin.setColorAt(0.0, QColor(150, 12, 22));
+    zemin.setColorAt(0.36, QColor(214, 40, 48));
+    zemin.setColorAt(0.37, QColor(238, 238, 240));
+    zemin.setColorAt(1.0, QColor(196, 200, 208));
+    p.fillRect(rect(), zemin);
+
+    // The brand at the top: a white wheel mark and the name.
+    p.setPen(QPen(Qt::white, 6));
+    p.setBrush(Qt::NoBrush);
+    const QPointF merkez(width() / 2.0, 74);
+    p.drawEllipse(merkez, 38, 38);
+    for (int i = 0; i < 6; ++i) {
+        QLineF kol(merkez, merkez + QPointF(38, 0));
+        kol.setAngle(i * 60.0 + 30.0);
+        p.drawLine(kol);
+    }
+    QFont marka(QStringLiteral("Tahoma"));
+    marka.setPixelSize(30);
+    marka.setBold(true);
+    p.setFont(marka);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 118, width(), 38), Qt::AlignCenter, QStringLiteral("ZirurIrizo B2B"));
+    marka.setPixelSize(14);
+    marka.setBold(false);
+    p.setFont(marka);
+    p.drawText(QRect(0, 154, width(), 22), Qt::AlignCenter, QStringLiteral("Bayi Sipariş Sistemi"));
+}
+
+bool Tgirisform::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (olay->type() == QEvent::KeyPress && (nesne == adi || nesne == sifre)) {
+        const int tus = static_cast<QKeyEvent *>(olay)->key();
+        if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
+            // Consumed here either way, so the dialog never treats Enter as its own.
+            if (nesne == adi)
+                adiKeyDown();
+            else
+                sifreKeyDown();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(nesne, olay);
+}
+
+void Tgirisform::bosAlanUyarisi(QLineEdit *kutu, const QString &metin)
+{
+    QApplication::beep();
+    MesajGoster(metin, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
+    kutu->selectAll();
+    kutu->setFocus(Qt::OtherFocusReason);
+}
+
+void Tgirisform::adiKeyDown()
+{
+    if (adi->text().trimmed().isEmpty()) {
+        bosAlanUyarisi(adi, QStringLiteral("Lütfen kullanıcı adını giriniz !"));
+        return;
+    }
+    sifre->selectAll();
+    sifre->setFocus(Qt::OtherFocusReason);
+}
+
+void Tgirisform::sifreKeyDown()
+{
+    if (sifre->text().trimmed().isEmpty()) {
+        bosAlanUyarisi(sifre, QStringLiteral("Lütfen kullanıcı şifresini giriniz !"));
+        return;
+    }
+    // One login at a time: the button is disabled while one runs.
+    if (Button1->isEnabled())
+        Button1Click();
+}
+
+QString Tgirisform::DisIpAl()
+{
+    return QStringLiteral("127.0.0.1");
+}
+
+void Tgirisform::Button1Click()
+{
+    if (!Button1->isEnabled())
+        return;
+    Button1->setText(kBaglaniyor);
+    Button1->setEnabled(false);
+    RxGIFAnimator1->show();
+    RxGIFAnimator1->baslat();
+    Async([] { DisIpAl(); })->Await(this, [this] {
+        Button1->setText(kGirisBitti);
+        RxGIFAnimator1->hide();
+        RxGIFAnimator1->durdur();
+        Devamet();
+    });
+}
+
+void Tgirisform::Devamet()
+{
+    if (!bagim || !Bilgim) {
+        HesapSonucu(false);
+        return;
+    }
+    bagim->setParam(QStringLiteral("HostName"), zi::config::SaticiHost());
+    // The clone is made here, where the connection lives; the work only opens and uses its own copy.
+    std::shared_ptr<zi::rpc::Connection> klon = bagim->clone();
+    auto basarili = std::make_shared<std::atomic<bool>>(false);
+    TSonucBilgisi *bilgi = Bilgim;
+    const QString id = idsi;
+    Async([klon, basarili, bilgi, id] {
+        bool sonuc = false;
+        if (BaglantiAc(*klon, 0)) {
+            try {
+                klon->open();
+                TServerMethods1Client istemci(*klon);
+                const TSonucBilgisi *gelen = istemci.BuyukGetir(id);
+                if (gelen) {
+                    bilgi->Kopyala(*gelen);
+                    sonuc = true;
+                }
+            } catch (...) {
+                sonuc = false;
+            }
+        }
+        klon->close();
+        if (sonuc) {
+            bilgi->setBilgiSayarAdi(BilgisayarAdiAl());
+            bilgi->setBilgisayarKullanici(KullaniciAdiAl());
+            bilgi->setIcip(YerelIpAl());
+            bilgi->setBILGISAYARID(BilgisayarIdAl());
+            bilgi->setDisip(DisIpAl());
+        }
+        basarili->store(sonuc);
+    })->Await(this, [this, basarili] { HesapSonucu(basarili->load()); });
+}
+
+void Tgirisform::tekrarDenet()
+{
+    Button1->setEnabled(true);
+    adi->selectAll();
+    adi->setFocus(Qt::OtherFocusReason);
+}
+
+void Tgirisform::HesapSonucu(bool basarili)
+{
+    RxGIFAnimator1->hide();
+    RxGIFAnimator1->durdur();
+    if (!basarili) {
+        MesajGoster(QStringLiteral("Bağlantı Kurulamadı !"), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK},
+                    TMsgDlgBtn::mbOK);
+        tekrarDenet();
+        return;
+    }
+    if (Bilgim->Version() != zi::config::ProgramSurumu())
+        GuncellemeIndir();
+    if (!Bilgim->Varmi()) {
+        IstekFormuAc();
+        ProgramiBitir(0);
+        return;
+    }
+    if (adi->text() != Bilgim->ADI() || sifre->text() != Bilgim->SIFRE()) {
+        MesajGoster(kHatali, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
+        tekrarDenet();
+        return;
+    }
+    // A settings file that cannot be written stops the login here, with only "Vazgeç" left.
+    if (!AyarKaydet())
+        return;
+    if (Bilgim->AKTIF() != 1) {
+        MesajGoster(kHatali, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
+        tekrarDenet();
+        return;
+    }
+    const int tip = Bilgim->MusteriTipi();
+    if (tip == 1 || tip == 2) {
+        CariSecimGoster();
+        return;
+    }
+    accept();
+}
+
+void Tgirisform::GuncellemeIndir()
+{
+    std::unique_ptr<Tdosyaindir> pencere = Tdosyaindir::Yeni(this, Bilgim->Version());
+    ModalGoster(*pencere);
+}
+
+void Tgirisform::IstekFormuAc()
+{
+    Tformistekyeni form(this);
+    form.setWindowTitle(QStringLiteral("ZirurIrizo B2B İstek Formu"));
+    // The id goes in as it is; the page takes the blank after "kullanici=" as part of the address.
+    form.Navigate(QUrl(zi::config::WebAdresi(QStringLiteral("/")).toString() +
+                       QStringLiteral("formmailgonder.aspx?carino=0&kullanici= &id=") + idsi));
+    ModalGoster(form);
+}
+
+void Tgirisform::CariSecimGoster()
+{
+    CariSecimYapici yapici;
+    {
+        QMutexLocker kilit(&g_yapiciKilit);
+        yapici = g_cariSecimYapici;
+    }
+    if (yapici) {
+        std::unique_ptr<QDialog> secim = yapici(this, *bagim, *Bilgim);
+        if (secim && ModalGoster(*secim) != QDialog::Accepted) {
+            ProgramiBitir(0);
+            return;
+        }
+    }
+    accept();
+}
+
+void Tgirisform::Button2Click()
+{
+    ProgramiBitir(0);
+}

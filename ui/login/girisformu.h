@@ -1,0 +1,82 @@
+#pragma once
+// The login window. Start-up creates it, sets `bagim` and `Bilgim`, shows it modally and goes on only
+// when the result is QDialog::Accepted; any other result ends the program. The window itself also ends
+// the program at once (ProgramiBitir(0)) for "Vazgeç", for a machine the server does not know once the
+// request form is closed, for a customer selection closed without a choice, and inside the self-update.
+//
+//     Tgirisform giris;            // no parent: it has a taskbar button while the main window is hidden
+//     giris.bagim = &bagc;         // not owned
+//     giris.Bilgim = &sbilgi;      // not owned; filled by the login
+//     if (ModalGoster(giris) != QDialog::Accepted) { ProgramiBitir(0); return; }
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TSonucBilgisi;
+class BeklemeGostergesi;
+
+namespace zi::rpc {
+class Connection;
+}
+
+class Tgirisform final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Tgirisform(QWidget *parent = nullptr);
+    ~Tgirisform() override;
+
+    // This machine's id, as the server knows it (BilgisayarIdAl at creation).
+    QString idsi;
+    zi::rpc::Connection *bagim = nullptr;
+    TSonucBilgisi *Bilgim = nullptr;
+
+    QPushButton *Button1 = nullptr; // "Giriş"
+    QPushButton *Button2 = nullptr; // "Vazgeç"
+    QCheckBox *benihatirla = nullptr;
+    QLineEdit *adi = nullptr;
+    QLineEdit *sifre = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *RxLabel1 = nullptr;
+    BeklemeGostergesi *RxGIFAnimator1 = nullptr;
+
+    void Button1Click();
+    void Button2Click();
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+    void paintEvent(QPaintEvent *olay) override;
+    void showEvent(QShowEvent *olay) override;
+
+private:
+    void FormCreate();
+    void AyarOku();
+    bool AyarKaydet();
+    void adiKeyDown();
+    void sifreKeyDown();
+    static QString DisIpAl();
+    void Devamet();
+    void HesapSonucu(bool basarili);
+    void GuncellemeIndir();
+    void IstekFormuAc();
+    void CariSecimGoster();
+    void bosAlanUyarisi(QLineEdit *kutu, const QString &metin);
+    void tekrarDenet();
+};
+
+// The customer selection of customer types 1 and 2. The login asks the registered maker for the window
+// with its owner, the connection and the login record (which the window writes the chosen account into);
+// the maker returns it ready to show (its basket count and status buttons filled). A result other than
+// QDialog::Accepted ends the program. Without a registered maker the user goes on with the account the
+// server returned for the login.
+using CariSecimYapici =
+    std::function<std::unique_ptr<QDialog>(QWidget *sahip, zi::rpc::Connection &bagc, TSonucBilgisi &bilgi)>;
+// Returns the previous maker.
+CariSecimYapici CariSecimPenceresiAyarla(CariSecimYapici yapici);
