@@ -424,6 +424,11 @@ bool GridView::isFooterVisible() const
     return !m_footer->isHidden();
 }
 
+void GridView::setColumnsResizable(bool on)
+{
+    m_header->setSectionResizeMode(on ? QHeaderView::Interactive : QHeaderView::Fixed);
+}
+
 void GridView::setFilterButtons(bool on)
 {
     m_header->setFilterButtons(on);

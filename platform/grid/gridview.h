@@ -88,6 +88,8 @@ public:
     bool isFooterVisible() const;
     void setIncrementalSearch(bool on) { m_incrementalSearch = on; }
     void setFilterButtons(bool on);
+    // Whether the user may drag column edges (the program always may).
+    void setColumnsResizable(bool on);
     void setSortingEnabled(bool on);
     void setAlternatingRows(bool on);
     void setRowIndicator(bool on);

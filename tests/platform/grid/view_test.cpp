@@ -333,7 +333,10 @@ TEST_F(ViewFixture, UnboundGridWithPictureRows)
         rows->post();
     }
     EXPECT_EQ(announcements.tableView()->model()->rowCount(), 3);
+    announcements.setColumnsResizable(false);
     EXPECT_EQ(announcements.rowHeight(), 405);
+    EXPECT_EQ(announcements.tableView()->horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    EXPECT_EQ(announcements.columnWidth(u"duyuru"), 605);
     EXPECT_TRUE(announcements.tableView()->horizontalHeader()->isHidden());
     // Deleting from the first row on, as the loader empties the view.
     while (!rows->isEmpty()) {
