@@ -45,9 +45,19 @@ void TAsyncResim::ResimIndir()
     }
     QNetworkReply *yanit = FHTTPClient->get(QNetworkRequest(QUrl(FUrl)));
     m_yanit = yanit;
-    connect(yanit, &QNetworkReply::downloadProgress, this, [this, yanit](qint64 alinan, qint64) {
-        if (iptal || alinan > kEnBuyukYanit)
+    m_veri.clear();
+    // The answer is taken in as it arrives and the reply holds little of its own, so a host that streams
+    // without end is cut off at the limit instead of filling the memory.
+    yanit->setReadBufferSize(kOkumaParcasi);
+    connect(yanit, &QNetworkReply::readyRead, this, [this, yanit] {
+        m_veri += yanit->readAll();
+        if (iptal || m_veri.size() > kEnBuyukYanit) {
+            m_veri.clear();
+            yanit->disconnect(this);
             yanit->abort();
+            yanit->deleteLater();
+            m_yanit = nullptr;
+        }
     });
     connect(yanit, &QNetworkReply::finished, this, [this, yanit] { Geldi(yanit); });
 }
@@ -59,7 +69,8 @@ void TAsyncResim::Geldi(QNetworkReply *yanit)
         m_yanit = nullptr;
     if (iptal)
         return;
-    const QByteArray icerik = yanit->readAll();
+    const QByteArray icerik = m_veri + yanit->readAll();
+    m_veri.clear();
     if (icerik.isEmpty() || icerik.size() > kEnBuyukYanit)
         return;
     if (ResimYukle(yanit->rawHeader("Content-Type"), icerik, m_resim)) {

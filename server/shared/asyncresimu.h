@@ -34,6 +34,7 @@ public:
     // Answers larger than this are abandoned: a picture never needs more, and a broken host must not
     // make the client buffer without end.
     static constexpr qint64 kEnBuyukYanit = 32 * 1024 * 1024;
+    static constexpr qint64 kOkumaParcasi = 256 * 1024;
 
 protected:
     void paintEvent(QPaintEvent *e) override;
@@ -45,6 +46,7 @@ private:
     QString FUrl;
     QNetworkAccessManager *FHTTPClient; // child: goes with the control, taking its replies along
     QPointer<QNetworkReply> m_yanit;
+    QByteArray m_veri; // what has arrived of m_yanit's answer
     bool iptal = false;
     QImage m_resim;
     QPixmap m_olcekli; // m_resim scaled for the current size, made on first paint

@@ -8,8 +8,11 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <atomic>
+#include <future>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -182,6 +185,41 @@ TEST_F(AsyncResim, NewerAddressWinsOverALateOlderAnswer)
     EXPECT_TRUE(QTest::qWaitFor([&] { return eski->state() == QAbstractSocket::UnconnectedState; }, 10000));
     QCoreApplication::processEvents();
     EXPECT_EQ(r.Resim().size(), QSize(64, 48));
+}
+
+// A host that answers with an endless picture: the control gives up at its size limit instead of
+// buffering for ever.
+TEST_F(AsyncResim, OversizedAnswerIsAbandoned)
+{
+    std::promise<quint16> port;
+    auto portGelecek = port.get_future();
+    std::atomic<qint64> gonderilen{0};
+    std::thread sunucuIpligi([&] {
+        QTcpServer sunucu;
+        sunucu.listen(QHostAddress::LocalHost, 0);
+        port.set_value(sunucu.serverPort());
+        if (!sunucu.waitForNewConnection(10000))
+            return;
+        std::unique_ptr<QTcpSocket> s(sunucu.nextPendingConnection());
+        s->waitForReadyRead(5000);
+        const qint64 boy = 4 * TAsyncResim::kEnBuyukYanit;
+        s->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + QByteArray::number(boy) +
+                 "\r\n\r\n");
+        const QByteArray parca(1 << 20, 'x');
+        while (gonderilen < boy && s->state() == QAbstractSocket::ConnectedState) {
+            if (s->write(parca) < 0 || !s->waitForBytesWritten(10000))
+                break;
+            gonderilen += parca.size();
+        }
+    });
+
+    TAsyncResim r;
+    yukle(r, adres(standin::demo::kPictureJpg));
+    const QImage once = r.Resim();
+    yukle(r, QStringLiteral("http://127.0.0.1:%1/buyuk.png").arg(portGelecek.get()));
+    sunucuIpligi.join();
+    EXPECT_LT(gonderilen.load(), 2 * TAsyncResim::kEnBuyukYanit);
+    EXPECT_EQ(r.Resim(), once);
 }
 
 } // namespace
