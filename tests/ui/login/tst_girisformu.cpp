@@ -1,0 +1,426 @@
+// The login window against the stand-in, in-process: every way out, the remembered login, Enter rules.
+#include "ayardosyasi.h"
+#include "baglantiu.h"
+#include "bekleme.h"
+#include "dosyaindiru.h"
+#include "formistekyeniu.h"
+#include "girisformu.h"
+#include "platform/transport/connection.h"
+#include "tests/standin/fixture/standinprocess.h"
+#include "uclar.h"
+#include "utils.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace standin::demo;
+
+namespace {
+
+const QString kHatali = QStringLiteral("Kullanıcı Adı ve Şifre Hatalı Lütfen Tekrar Deneyiniz !");
+
+std::unique_ptr<zi::test::StandinProcess> g_standin;
+
+// A port on which nothing listens.
+quint16 kapaliPort()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost);
+    const quint16 p = s.serverPort();
+    s.close();
+    return p;
+}
+
+class GirisFormu : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        g_standin = std::make_unique<zi::test::StandinProcess>(
+            QStringList{QStringLiteral("--demo"), QStringLiteral("--stock-count"), QStringLiteral("50")});
+        ASSERT_TRUE(g_standin->start()) << g_standin->errorString().toStdString();
+    }
+    static void TearDownTestSuite() { g_standin.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_ev.isValid());
+        // The settings file goes to the configuration folder: a fresh one for every test.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_ev.path()));
+        zi::config::UcNoktalar u = zi::config::VarsayilanUclar();
+        u.saticiHost = g_standin->host();
+        u.saticiPort = g_standin->port();
+        u.webPort = g_standin->httpPort();
+        u.indirmeHost = g_standin->host();
+        u.indirmePort = g_standin->httpPort();
+        zi::config::UclariDegistir(u);
+        m_bagc.setParam(QStringLiteral("HostName"), QStringLiteral("buraya.yazilmamali"));
+        m_bagc.setParam(QStringLiteral("Port"), QString::number(g_standin->port()));
+    }
+    void TearDown() override { zi::config::UclariSifirla(); }
+
+    std::unique_ptr<Tgirisform> yeniForm(const char *makine)
+    {
+        auto form = std::make_unique<Tgirisform>();
+        form->bagim = &m_bagc;
+        form->Bilgim = &m_bilgi;
+        form->idsi = QString::fromLatin1(makine);
+        form->show();
+        m_kabul = std::make_unique<QSignalSpy>(form.get(), &QDialog::accepted);
+        return form;
+    }
+
+    // Types into the boxes as a user would and presses "Giriş"; returns once the login has come to rest:
+    // accepted, a message shown, or the program ended.
+    void girisYap(Tgirisform &form, const QString &ad, const QString &sifre)
+    {
+        form.adi->clear();
+        form.sifre->clear();
+        QTest::keyClicks(form.adi, ad);
+        QTest::keyClicks(form.sifre, sifre);
+        m_mesajlar.clear();
+        form.Button1->click();
+        EXPECT_FALSE(form.Button1->isEnabled());
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return m_kabul->count() > 0 || m_bitis || !mesajlar().isEmpty(); }, 30000));
+    }
+
+    // Messages of the dialog's own (not the per-try connection failures).
+    QList<Istem> mesajlar() const
+    {
+        QList<Istem> l;
+        for (const Istem &i : m_mesajlar) {
+            if (i.tur == Istem::Tur::Mesaj)
+                l << i;
+        }
+        return l;
+    }
+
+    QString ayarYolu() const { return m_ev.filePath(QStringLiteral("ziruririzo/ayar.ini")); }
+
+    QTemporaryDir m_ev;
+    zi::rpc::Connection m_bagc;
+    TSonucBilgisi m_bilgi;
+    QList<Istem> m_mesajlar;
+    QList<QString> m_diyaloglar; // object names of the windows opened, in order
+    std::function<int(QDialog &)> m_diyalogYaniti = [](QDialog &) { return int(QDialog::Rejected); };
+    std::optional<int> m_bitis;
+    std::unique_ptr<QSignalSpy> m_kabul;
+    IstemYanitlayiciKapsami m_yanitlayici{[this](const Istem &i) -> int {
+        if (i.tur == Istem::Tur::Diyalog) {
+            m_diyaloglar << i.diyalog->objectName();
+            return m_diyalogYaniti(*i.diyalog);
+        }
+        m_mesajlar << i;
+        return int(TModalResult::mrOk);
+    }};
+    ProgramBitirmeKancasi m_kanca{[this](int kod) { m_bitis = kod; }};
+};
+
+} // namespace
+
+TEST_F(GirisFormu, OutcomesOfTheChecks)
+{
+    struct Durum
+    {
+        const char *ad;
+        const char *makine;
+        QString kullanici; // typed; the box makes it upper case
+        QString sifre;
+        bool kabul;
+        QString mesaj; // the one message shown, if any
+        bool ayarYazildi;
+        int tip;
+    };
+    const Durum durumlar[] = {
+        {"dealer typed in small letters",
+         kMachineDealer,
+         QStringLiteral("bayi"),
+         QStringLiteral("1234"),
+         true,
+         {},
+         true,
+         3},
+        {"dealer without campaigns",
+         kMachineDealer4,
+         QStringLiteral("BAYI4"),
+         QStringLiteral("1234"),
+         true,
+         {},
+         true,
+         4},
+        {"wrong password", kMachineDealer, QStringLiteral("BAYI"), QStringLiteral("4321"), false, kHatali,
+         false, 3},
+        {"another user's name", kMachineDealer, QStringLiteral("BAYI4"), QStringLiteral("1234"), false,
+         kHatali, false, 3},
+        {"inactive account writes the file first", kMachineInactive, QStringLiteral("PASIF"),
+         QStringLiteral("1234"), false, kHatali, true, 3},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QFile::remove(ayarYolu());
+        auto form = yeniForm(d.makine);
+        girisYap(*form, d.kullanici, d.sifre);
+        EXPECT_EQ(m_kabul->count() > 0, d.kabul);
+        EXPECT_FALSE(m_bitis.has_value());
+        EXPECT_EQ(QFile::exists(ayarYolu()), d.ayarYazildi);
+        EXPECT_EQ(m_bilgi.MusteriTipi(), d.tip);
+        if (d.mesaj.isEmpty()) {
+            EXPECT_TRUE(mesajlar().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(mesajlar().size(), 1);
+        EXPECT_EQ(mesajlar()[0].metin, d.mesaj);
+        EXPECT_EQ(mesajlar()[0].tip, TMsgDlgType::mtWarning);
+        // The user may try again at once, from the name box.
+        EXPECT_TRUE(form->Button1->isEnabled());
+        EXPECT_EQ(form->Button1->text(), QStringLiteral("Giriş!"));
+        EXPECT_TRUE(form->focusWidget() == form->adi);
+        EXPECT_EQ(form->adi->selectedText(), form->adi->text());
+        EXPECT_FALSE(form->RxGIFAnimator1->isVisible());
+    }
+    EXPECT_TRUE(m_diyaloglar.isEmpty());
+}
+
+TEST_F(GirisFormu, ASuccessfulLoginLeavesTheServerRecordAndThisMachine)
+{
+    auto form = yeniForm(kMachineDealer);
+    girisYap(*form, QStringLiteral("BAYI"), QStringLiteral("1234"));
+    ASSERT_EQ(m_kabul->count(), 1);
+    EXPECT_EQ(m_bilgi.ADI(), QStringLiteral("BAYI"));
+    EXPECT_EQ(m_bilgi.CARINO(), kDealerAccount);
+    EXPECT_FALSE(m_bilgi.CariAdi().isEmpty());
+    EXPECT_EQ(m_bilgi.Disip(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(m_bilgi.BILGISAYARID(), BilgisayarIdAl());
+    EXPECT_EQ(m_bilgi.Icip(), YerelIpAl());
+    EXPECT_EQ(m_bilgi.BilgisayarKullanici(), KullaniciAdiAl());
+    // Start-up fixed the port; the login points the connection at the seller's host.
+    EXPECT_EQ(m_bagc.param(QStringLiteral("HostName")), g_standin->host());
+    EXPECT_FALSE(m_bagc.isOpen());
+}
+
+TEST_F(GirisFormu, RemembersTheLoginInTheSettingsFile)
+{
+    {
+        auto form = yeniForm(kMachineDealer);
+        EXPECT_TRUE(form->benihatirla->isChecked());
+        EXPECT_TRUE(form->adi->text().isEmpty());
+        EXPECT_TRUE(form->sifre->text().isEmpty());
+        EXPECT_FALSE(QFile::exists(ayarYolu()));
+        girisYap(*form, QStringLiteral("bayi"), QStringLiteral("1234"));
+        ASSERT_EQ(m_kabul->count(), 1);
+    }
+    QFile dosya(ayarYolu());
+    ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dosya.readAll(), QByteArray("[kullanici]\r\nisim=BAYI\r\nsifre=1234\r\nhat\xC4\xB1rla=1\r\n"));
+    dosya.close();
+
+    {
+        auto form = yeniForm(kMachineDealer);
+        EXPECT_TRUE(form->benihatirla->isChecked());
+        EXPECT_EQ(form->adi->text(), QStringLiteral("BAYI"));
+        EXPECT_EQ(form->sifre->text(), QStringLiteral("1234"));
+        // Unticked, the name and password are still written; they are only not filled in next time.
+        form->benihatirla->setChecked(false);
+        girisYap(*form, QStringLiteral("BAYI"), QStringLiteral("1234"));
+        ASSERT_EQ(m_kabul->count(), 1);
+    }
+    auto form = yeniForm(kMachineDealer);
+    EXPECT_FALSE(form->benihatirla->isChecked());
+    EXPECT_TRUE(form->adi->text().isEmpty());
+    EXPECT_TRUE(form->sifre->text().isEmpty());
+    EXPECT_EQ(KullaniciAyariOku(ayarYolu()).isim, QStringLiteral("BAYI"));
+}
+
+TEST_F(GirisFormu, AnUnwritableSettingsFileStopsTheLogin)
+{
+    ASSERT_TRUE(QDir().mkpath(ayarYolu())); // a folder where the file should be
+    auto form = yeniForm(kMachineDealer);
+    girisYap(*form, QStringLiteral("BAYI"), QStringLiteral("1234"));
+    EXPECT_EQ(m_kabul->count(), 0);
+    ASSERT_EQ(mesajlar().size(), 1);
+    EXPECT_EQ(mesajlar()[0].tip, TMsgDlgType::mtError);
+    EXPECT_TRUE(mesajlar()[0].metin.contains(ayarYolu())) << mesajlar()[0].metin.toStdString();
+    EXPECT_FALSE(form->Button1->isEnabled());
+    form->Button2->click();
+    EXPECT_EQ(m_bitis, 0);
+}
+
+TEST_F(GirisFormu, AnUnreachableServerIsReportedAndTheUserMayTryAgain)
+{
+    m_bagc.setParam(QStringLiteral("Port"), QString::number(kapaliPort()));
+    auto form = yeniForm(kMachineDealer);
+    girisYap(*form, QStringLiteral("BAYI"), QStringLiteral("1234"));
+    EXPECT_EQ(m_kabul->count(), 0);
+    // Every try shows its own failure, then the login's message.
+    ASSERT_EQ(m_mesajlar.size(), 12);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(m_mesajlar[i].tur, Istem::Tur::DuzMesaj);
+    EXPECT_EQ(m_mesajlar[11].metin, QStringLiteral("Bağlantı Kurulamadı !"));
+    EXPECT_EQ(m_mesajlar[11].tip, TMsgDlgType::mtError);
+    EXPECT_TRUE(form->Button1->isEnabled());
+    EXPECT_TRUE(form->focusWidget() == form->adi);
+
+    m_bagc.setParam(QStringLiteral("Port"), QString::number(g_standin->port()));
+    girisYap(*form, QStringLiteral("BAYI"), QStringLiteral("1234"));
+    EXPECT_EQ(m_kabul->count(), 1);
+}
+
+TEST_F(GirisFormu, AnUnknownMachineGetsTheRequestFormAndEnds)
+{
+    QUrl adres;
+    QString baslik;
+    m_diyalogYaniti = [&](QDialog &d) {
+        if (auto *form = qobject_cast<Tformistekyeni *>(&d)) {
+            adres = form->adres();
+            baslik = form->windowTitle();
+        }
+        return int(QDialog::Rejected);
+    };
+    auto form = yeniForm("ZI-BILINMEYEN-42");
+    girisYap(*form, QStringLiteral("BAYI"), QStringLiteral("1234"));
+    EXPECT_EQ(m_bitis, 0);
+    EXPECT_EQ(m_kabul->count(), 0);
+    EXPECT_EQ(m_diyaloglar, QList<QString>{QStringLiteral("formistekyeni")});
+    EXPECT_EQ(baslik, QStringLiteral("ZirurIrizo B2B İstek Formu"));
+    EXPECT_EQ(QUrl::fromPercentEncoding(adres.toEncoded()),
+              g_standin->httpBase() +
+                  QStringLiteral("/formmailgonder.aspx?carino=0&kullanici= &id=ZI-BILINMEYEN-42"));
+    EXPECT_TRUE(mesajlar().isEmpty());
+    EXPECT_FALSE(QFile::exists(ayarYolu()));
+}
+
+TEST_F(GirisFormu, AnotherVersionOpensTheSelfUpdateBeforeTheOtherChecks)
+{
+    QString etiket;
+    m_diyalogYaniti = [&](QDialog &d) {
+        if (auto *p = qobject_cast<Tdosyaindir *>(&d))
+            etiket = p->sLabel1->text();
+        // Back from the window only when the setup file could not be written: the login goes on.
+        return int(QDialog::Rejected);
+    };
+    auto form = yeniForm(kMachineOldClient);
+    girisYap(*form, QStringLiteral("ESKI"), QStringLiteral("1234"));
+    EXPECT_EQ(m_diyaloglar, QList<QString>{QStringLiteral("dosyaindir")});
+    EXPECT_TRUE(etiket.endsWith(QStringLiteral("\nVersion: 4-3"))) << etiket.toStdString();
+    EXPECT_EQ(m_kabul->count(), 1);
+}
+
+TEST_F(GirisFormu, SellerStaffChooseTheirAccountFirst)
+{
+    int yapilan = 0;
+    const CariSecimYapici onceki = CariSecimPenceresiAyarla(
+        [&](QWidget *sahip, zi::rpc::Connection &bagc, TSonucBilgisi &bilgi) -> std::unique_ptr<QDialog> {
+            ++yapilan;
+            EXPECT_EQ(&bagc, &m_bagc);
+            EXPECT_EQ(&bilgi, &m_bilgi);
+            auto secim = std::make_unique<QDialog>(sahip);
+            secim->setObjectName(QStringLiteral("seccari"));
+            return secim;
+        });
+    struct Durum
+    {
+        const char *makine;
+        QString kullanici;
+        int yanit;
+        bool kabul;
+    };
+    for (const Durum &d : {Durum{kMachineRep, QStringLiteral("TEMSILCI"), QDialog::Rejected, false},
+                           Durum{kMachineRep, QStringLiteral("TEMSILCI"), QDialog::Accepted, true},
+                           Durum{kMachineManager, QStringLiteral("YONETICI"), QDialog::Accepted, true}}) {
+        SCOPED_TRACE(d.kullanici.toStdString() + (d.kabul ? " chooses" : " closes"));
+        m_bitis.reset();
+        m_diyaloglar.clear();
+        m_diyalogYaniti = [&](QDialog &) { return d.yanit; };
+        auto form = yeniForm(d.makine);
+        girisYap(*form, d.kullanici, QStringLiteral("1234"));
+        EXPECT_EQ(m_diyaloglar, QList<QString>{QStringLiteral("seccari")});
+        EXPECT_EQ(m_kabul->count() > 0, d.kabul);
+        EXPECT_EQ(m_bitis.has_value(), !d.kabul);
+        if (m_bitis) {
+            EXPECT_EQ(*m_bitis, 0);
+        }
+    }
+    EXPECT_EQ(yapilan, 3);
+    CariSecimPenceresiAyarla(onceki);
+
+    // A dealer never sees it.
+    m_diyaloglar.clear();
+    auto form = yeniForm(kMachineDealer);
+    girisYap(*form, QStringLiteral("BAYI"), QStringLiteral("1234"));
+    EXPECT_TRUE(m_diyaloglar.isEmpty());
+}
+
+TEST_F(GirisFormu, EnterInTheBoxes)
+{
+    auto form = yeniForm(kMachineDealer);
+    EXPECT_TRUE(form->focusWidget() == form->adi);
+    // Typing turns into capitals, the password is shown as stars.
+    QTest::keyClicks(form->adi, QStringLiteral("ba"));
+    EXPECT_EQ(form->adi->text(), QStringLiteral("BA"));
+    EXPECT_EQ(form->sifre->echoMode(), QLineEdit::Password);
+
+    struct Durum
+    {
+        const char *ad;
+        QString isim;
+        QString sifre;
+        bool sifreKutusunda; // Enter pressed in the password box
+        QString mesaj;       // the warning, if any
+        bool sifreOdakta;    // the password box has the focus afterwards
+        bool girisBasladi;
+    };
+    const Durum durumlar[] = {
+        {"empty name", QStringLiteral("  "), QStringLiteral("1234"), false,
+         QStringLiteral("Lütfen kullanıcı adını giriniz !"), false, false},
+        {"name given", QStringLiteral("BAYI"), QString(), false, {}, true, false},
+        {"empty password", QStringLiteral("BAYI"), QStringLiteral(" "), true,
+         QStringLiteral("Lütfen kullanıcı şifresini giriniz !"), true, false},
+        {"password given, name not looked at", QString(), QStringLiteral("1234"), true, {}, true, true},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        m_mesajlar.clear();
+        form->adi->setText(d.isim);
+        form->sifre->setText(d.sifre);
+        QLineEdit *kutu = d.sifreKutusunda ? form->sifre : form->adi;
+        kutu->setFocus();
+        QTest::keyClick(kutu, Qt::Key_Return);
+        if (d.mesaj.isEmpty()) {
+            EXPECT_TRUE(m_mesajlar.isEmpty());
+        } else {
+            ASSERT_EQ(m_mesajlar.size(), 1);
+            EXPECT_EQ(m_mesajlar[0].metin, d.mesaj);
+            EXPECT_EQ(m_mesajlar[0].tip, TMsgDlgType::mtWarning);
+            EXPECT_EQ(kutu->selectedText(), kutu->text());
+        }
+        EXPECT_EQ(form->focusWidget() == form->sifre, d.sifreOdakta);
+        EXPECT_EQ(form->Button1->isEnabled(), !d.girisBasladi);
+        EXPECT_FALSE(form->isHidden());
+    }
+    // While that login runs, Enter does not start a second one; it ends with the wrong-name message.
+    QTest::keyClick(form->sifre, Qt::Key_Enter);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mesajlar().isEmpty(); }, 30000));
+    EXPECT_EQ(mesajlar().size(), 1);
+    EXPECT_EQ(mesajlar()[0].metin, kHatali);
+    EXPECT_EQ(m_kabul->count(), 0);
+}
+
+TEST_F(GirisFormu, CancelEndsTheProgram)
+{
+    auto form = yeniForm(kMachineDealer);
+    form->Button2->click();
+    EXPECT_EQ(m_bitis, 0);
+    EXPECT_EQ(m_kabul->count(), 0);
+}
