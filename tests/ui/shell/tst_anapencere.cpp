@@ -1,0 +1,276 @@
+// The main window's start-up, customer types, announcements hand-over, close question and partner site,
+// with a stand-in login that fills the login record the way the real one does.
+#include "bitir.h"
+#include "mesaj.h"
+#include "platform/grid/gridview.h"
+#include "platform/transport/connection.h"
+#include "uclar.h"
+#include "unit1.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+struct TForm1Erisim
+{
+    static void baslangicIsi(TForm1 &f) { f.BaslangicIsiniBaslat(); }
+};
+
+namespace {
+
+// Records URLs the window asks the desktop to open.
+class UrlKaydedici : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> acilanlar;
+public Q_SLOTS:
+    void ac(const QUrl &u) { acilanlar.append(u); }
+};
+
+struct GirisAyari
+{
+    bool kabul = true;
+    qint32 tip = 3;
+    QString disip = QStringLiteral("127.0.0.1");
+};
+
+class AnaPencere : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        zi::config::UclariDegistir({QStringLiteral("127.0.0.9"), 9311, 8311, QStringLiteral("127.0.0.9"),
+                                    8312, QStringLiteral("ortak.example")});
+        TForm1::GirisFormuAyarla([this](QWidget *, zi::rpc::Connection *bagim, TSonucBilgisi *bilgi) {
+            girisBaglantisi = bagim;
+            if (giris.kabul) {
+                // What the login leaves behind on success.
+                bilgi->setMusteriTipi(giris.tip);
+                bilgi->setDisip(giris.disip);
+                bilgi->setADI(QStringLiteral("AHMET"));
+                bilgi->setCariAdi(QStringLiteral("Öztürk Otomotiv"));
+                bilgi->setSaticiAdi(QStringLiteral("Ayşe"));
+                bilgi->setSaticiTelefon(QStringLiteral("0212"));
+                bilgi->setSaticiMail(QStringLiteral("a@b.c"));
+            }
+            return std::make_unique<QDialog>();
+        });
+    }
+    void TearDown() override
+    {
+        TForm1::GirisFormuAyarla({});
+        TForm1::AcilisReklamAyarla({});
+        zi::config::UclariSifirla();
+    }
+
+    // Prompts: the login answers as set; message boxes are recorded and answered with `yanit`.
+    int yanitla(const Istem &i)
+    {
+        if (i.tur == Istem::Tur::Diyalog)
+            return giris.kabul ? QDialog::Accepted : QDialog::Rejected;
+        mesajlar.append(i);
+        return int(yanit);
+    }
+
+    std::unique_ptr<TForm1> olustur()
+    {
+        auto f = std::make_unique<TForm1>();
+        f->FormCreate();
+        return f;
+    }
+
+    GirisAyari giris;
+    TModalResult yanit = TModalResult::mrNo;
+    QList<Istem> mesajlar;
+    QList<int> bitisler;
+    zi::rpc::Connection *girisBaglantisi = nullptr;
+    IstemYanitlayiciKapsami istemler{[this](const Istem &i) { return yanitla(i); }};
+    ProgramBitirmeKancasi bitis{[this](int kod) { bitisler.append(kod); }};
+};
+
+TEST_F(AnaPencere, StartsWithTheBuildsEndpointsAndRunsTheStartUpAfterTheLogin)
+{
+    auto f = olustur();
+    EXPECT_TRUE(bitisler.isEmpty());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("ZirurIrizo B2B Programı"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("ZirurIrizo B2B"));
+    EXPECT_EQ(MesajFontBoyutu(), 15);
+    EXPECT_EQ(girisBaglantisi, f->bagc.get());
+    EXPECT_EQ(f->bagc->param(QStringLiteral("HostName")), QStringLiteral("127.0.0.9"));
+    EXPECT_EQ(f->bagc->param(QStringLiteral("Port")), QStringLiteral("9311"));
+    EXPECT_EQ(f->partnersitesi1->text(), QStringLiteral("ortak.example"));
+    EXPECT_FALSE(f->sbilgi->BILGISAYARID().isEmpty());
+    EXPECT_FALSE(f->isVisible()) << "the window is shown by the start-up after FormCreate";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->BaslangicBitti(); }, 10000));
+    EXPECT_EQ(f->kullanicilbl->text(), QStringLiteral("AHMET"));
+    EXPECT_EQ(f->cariadilbl->text(), QStringLiteral("Öztürk Otomotiv"));
+    EXPECT_EQ(f->saticilbl->text(), QStringLiteral("Ayşe Telefonu: 0212 email: a@b.c"));
+    EXPECT_EQ(f->sPageControl1->currentWidget(), f->sstoklistesi);
+    EXPECT_TRUE(mesajlar.isEmpty());
+}
+
+TEST_F(AnaPencere, AnyLoginOtherThanSuccessEndsAtOnce)
+{
+    const struct
+    {
+        bool kabul;
+        const char *disip;
+    } durumlar[] = {{false, "127.0.0.1"}, {true, "   "}, {true, ""}};
+    for (const auto &d : durumlar) {
+        giris.kabul = d.kabul;
+        giris.disip = QString::fromLatin1(d.disip);
+        bitisler.clear();
+        auto f = olustur();
+        EXPECT_EQ(bitisler, QList<int>{0}) << d.kabul << " '" << d.disip << "'";
+        QTest::qWait(50); // a start-up task, had one been started, would have finished by now
+        EXPECT_FALSE(f->BaslangicBitti());
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_TRUE(mesajlar.isEmpty());
+    }
+}
+
+TEST_F(AnaPencere, CustomerTypeShowsAndHidesColumnsTabsAndMenus)
+{
+    struct Beklenen
+    {
+        qint32 tip;
+        bool baskaCari, raporlar, kampanyaSekmesi, sepetDurum, stokKalan, stokKampFiyat, stokK, yenilerK;
+    };
+    const Beklenen durumlar[] = {
+        {1, true, true, true, true, true, false, true, true},
+        {2, true, true, true, true, true, false, true, true},
+        {3, false, false, true, false, false, false, true, true},
+        {4, false, false, false, true, false, false, false, false},
+        {5, false, false, true, true, false, false, true, true},
+        {0, false, false, true, true, false, false, true, true},
+    };
+    for (const Beklenen &b : durumlar) {
+        giris.tip = b.tip;
+        auto f = olustur();
+        ASSERT_TRUE(bitisler.isEmpty());
+        const int kamp = f->sPageControl1->indexOf(f->skampanyali);
+        EXPECT_EQ(!f->musteritus->isHidden(), b.baskaCari) << b.tip;
+        EXPECT_EQ(f->R1->isVisible(), b.raporlar) << b.tip;
+        EXPECT_EQ(f->sPageControl1->isTabVisible(kamp), b.kampanyaSekmesi) << b.tip;
+        EXPECT_EQ(f->cxGrid2->isColumnVisible(u"DURUM"), b.sepetDurum) << b.tip;
+        EXPECT_EQ(f->cxGrid2->offeredColumns().contains(QStringLiteral("Durum")), b.sepetDurum) << b.tip;
+        EXPECT_EQ(f->cxGrid1->isColumnVisible(u"KALAN"), b.stokKalan) << b.tip;
+        EXPECT_EQ(f->cxGrid2->isColumnVisible(u"KALAN"), b.stokKalan) << b.tip;
+        EXPECT_EQ(f->cxGrid6->isColumnVisible(u"ALINANSIPARIS"), b.stokKalan) << b.tip;
+        EXPECT_EQ(f->cxkampanyali->isColumnVisible(u"VERILENSIPARIS"), b.stokKalan) << b.tip;
+        EXPECT_EQ(f->cxGrid1->isColumnVisible(u"KAMPFIYAT"), b.stokKampFiyat) << b.tip;
+        EXPECT_EQ(f->cxGrid1->isColumnVisible(u"K"), b.stokK) << b.tip;
+        EXPECT_EQ(f->cxGrid1->offeredColumns().contains(QStringLiteral("Kampanyalı Fiyat")), b.tip != 4)
+            << b.tip;
+        EXPECT_EQ(f->cxGrid6->isColumnVisible(u"K"), b.yenilerK) << b.tip;
+        EXPECT_EQ(f->cxGrid6->isColumnVisible(u"KAMPFIYAT"), b.yenilerK) << b.tip;
+        // The other tabs stay, in their order.
+        EXPECT_EQ(f->sPageControl1->count(), 9);
+        EXPECT_EQ(f->sPageControl1->tabText(1), QStringLiteral("Sepet"));
+    }
+}
+
+TEST_F(AnaPencere, CloseQuestionYesEndsNoKeepsTheWindow)
+{
+    auto f = olustur();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+
+    yanit = TModalResult::mrNo;
+    EXPECT_FALSE(f->close());
+    ASSERT_EQ(mesajlar.size(), 1);
+    EXPECT_EQ(mesajlar[0].metin, QStringLiteral("Programdan Çıkmak İstiyor musunuz ?"));
+    EXPECT_EQ(mesajlar[0].tip, TMsgDlgType::mtConfirmation);
+    EXPECT_EQ(mesajlar[0].dugmeler, (TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}));
+    EXPECT_EQ(mesajlar[0].ilkDugme, TMsgDlgBtn::mbYes);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(bitisler.isEmpty());
+
+    // "Çıkış" asks the same question; Yes ends the program even while the start-up work runs.
+    yanit = TModalResult::mrYes;
+    f->G1->trigger();
+    EXPECT_EQ(mesajlar.size(), 2);
+    EXPECT_EQ(bitisler, QList<int>{0});
+
+    // Closing the question box itself answers No.
+    yanit = TModalResult::mrCancel;
+    f->close();
+    EXPECT_EQ(bitisler, QList<int>{0});
+}
+
+TEST_F(AnaPencere, OpeningAnnouncementsAreShownOnceAfterTheStartUpAndActOnTheirSearch)
+{
+    struct Durum
+    {
+        qint32 adet;
+        QString arama;
+        bool kabul;
+        int gosterim;
+        QWidget *TForm1::*sekme; // the active tab afterwards
+        QString kutu;            // the search box afterwards
+    };
+    const Durum durumlar[] = {
+        {0, QStringLiteral("#KAMPANYA#"), true, 0, &TForm1::sstoklistesi, QString()},
+        {3, QStringLiteral("#KAMPANYA#"), true, 1, &TForm1::skampanyali, QString()},
+        {3, QStringLiteral("#YENİ#"), true, 1, &TForm1::syeniler, QString()},
+        {3, QStringLiteral("#kampanya#"), true, 1, &TForm1::sstoklistesi, QStringLiteral("#kampanya#")},
+        {3, QStringLiteral(" #KAMPANYA#"), true, 1, &TForm1::sstoklistesi, QStringLiteral(" #KAMPANYA#")},
+        {3, QStringLiteral("#KAMPANYA#"), false, 1, &TForm1::sstoklistesi, QString()},
+    };
+    for (const Durum &d : durumlar) {
+        auto f = olustur();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f->BaslangicBitti(); }, 10000));
+        int gosterim = 0;
+        TForm1 *sahip = nullptr;
+        TForm1::AcilisReklamAyarla([&](TForm1 *s, zi::rpc::Connection *, TSonucBilgisi *) {
+            ++gosterim;
+            sahip = s;
+            TForm1::AcilisReklamPenceresi p;
+            p.diyalog = std::make_unique<QDialog>();
+            p.arama = [&] { return d.arama; };
+            return p;
+        });
+        giris.kabul = d.kabul; // the answer the dialog gets
+        f->_acilisadet = d.adet;
+        TForm1Erisim::baslangicIsi(*f);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f->BaslangicBitti(); }, 10000));
+        giris.kabul = true;
+        EXPECT_EQ(gosterim, d.gosterim) << d.arama.toStdString();
+        if (d.gosterim) {
+            EXPECT_EQ(sahip, f.get());
+        }
+        EXPECT_EQ(f->sPageControl1->currentWidget(), (*f).*d.sekme) << d.arama.toStdString();
+        EXPECT_EQ(f->araedit->text(), d.kutu) << d.arama.toStdString();
+        TForm1::AcilisReklamAyarla({});
+    }
+}
+
+TEST_F(AnaPencere, PartnerSiteOpensInTheBrowserAndTheSearchBoxTakesTheFocus)
+{
+    UrlKaydedici kaydedici;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &kaydedici, "ac");
+    auto f = olustur();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    f->activateWindow();
+    f->araedit->setText(QStringLiteral("FREN"));
+    f->sPageControl1->setFocus();
+    f->partnersitesi1->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    EXPECT_EQ(kaydedici.acilanlar, QList<QUrl>{QUrl(QStringLiteral("http://ortak.example/"))});
+    EXPECT_EQ(f->araedit->selectedText(), QStringLiteral("FREN"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->araedit->hasFocus(); }, 2000));
+}
+
+} // namespace
+
+#include "tst_anapencere.moc"
