@@ -301,3 +301,17 @@ QByteArray HexResimOku(QStringView text)
     }
     return bytes;
 }
+
+QByteArray HexResimOku(const WireText &text)
+{
+    switch (text.form()) {
+    case WireText::Form::HexUpper:
+    case WireText::Form::HexLower:
+        return text.bytes();
+    case WireText::Form::Latin1:
+    case WireText::Form::Utf16:
+        break;
+    }
+    // Not a whole run of digit pairs: read it as text, which also gives the failure.
+    return HexResimOku(text.toString());
+}

@@ -58,7 +58,7 @@ public:
     static const WireClass &staticWireClass();
 
     ZI_WIRE_PROPERTY(qint32, SiraNo)
-    ZI_WIRE_PROPERTY(QString, Resim)
+    ZI_WIRE_TEXT_PROPERTY(Resim)
     ZI_WIRE_PROPERTY(QString, Baslik)
     ZI_WIRE_PROPERTY(QString, Arama)
 };
@@ -84,7 +84,7 @@ public:
 
     ZI_WIRE_PROPERTY(qint32, StokNo)
     ZI_WIRE_PROPERTY(qint32, ResimVar)
-    ZI_WIRE_PROPERTY(QString, Resim)
+    ZI_WIRE_TEXT_PROPERTY(Resim)
     ZI_WIRE_PROPERTY(qint32, Yeni)
     ZI_WIRE_PROPERTY(QString, Departman)
     ZI_WIRE_PROPERTY(double, VerilenSiparis)
@@ -179,7 +179,7 @@ public:
     ZI_WIRE_PROPERTY(QString, OemNo)
     ZI_WIRE_PROPERTY(qint32, TESLIMID)
     ZI_WIRE_PROPERTY(qint32, ResimVar)
-    ZI_WIRE_PROPERTY(QString, Resim)
+    ZI_WIRE_TEXT_PROPERTY(Resim)
 };
 
 // Lists of the server interface; on the wire their one field is FItems, the array of elements.
@@ -214,3 +214,6 @@ public:
 // either letter case; a last single digit is one byte of that value. Throws WireError with
 // the platform's integer conversion text when a character is not a hexadecimal digit.
 QByteArray HexResimOku(QStringView text);
+// The same for a stored picture text (ResimText()); a picture held as its bytes is not spelled
+// out again.
+QByteArray HexResimOku(const WireText &text);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <simdjson.h>
 #include <string>
@@ -127,6 +128,63 @@ void appendJsonString(QByteArray &out, QStringView text)
     out += '"';
 }
 
+// Latin-1 text, one byte per character, escaped as appendJsonString escapes it.
+void appendJsonLatin1(QByteArray &out, const QByteArray &text)
+{
+    static const char hex[] = "0123456789abcdef";
+    out.reserve(out.size() + text.size() + 2);
+    out += '"';
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x80) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else if (c == '"' || c == '\\') {
+            out += '\\';
+            out += char(c);
+        } else if (c >= 0x20) {
+            out += char(c);
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\b') {
+            out += "\\b";
+        } else if (c == '\f') {
+            out += "\\f";
+        } else {
+            out += "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 0xf];
+        }
+    }
+    out += '"';
+}
+
+void appendJsonText(QByteArray &out, const WireText &text)
+{
+    switch (text.form()) {
+    case WireText::Form::Latin1:
+        appendJsonLatin1(out, text.bytes());
+        return;
+    case WireText::Form::Utf16:
+        appendJsonString(out, text.utf16());
+        return;
+    case WireText::Form::HexUpper:
+    case WireText::Form::HexLower: {
+        // Digits need no escaping.
+        const qsizetype at = out.size() + 1;
+        out.resize(at + text.size() + 1);
+        out[at - 1] = '"';
+        text.spellHex(out.data() + at);
+        out[at + text.size()] = '"';
+        return;
+    }
+    }
+}
+
 class Writer
 {
 public:
@@ -174,6 +232,9 @@ private:
         switch (field.kind) {
         case WireKind::String:
             appendJsonString(m_out, *static_cast<const QString *>(p));
+            break;
+        case WireKind::Text:
+            appendJsonText(m_out, *static_cast<const WireText *>(p));
             break;
         case WireKind::Integer:
             m_out += QByteArray::number(*static_cast<const qint32 *>(p));
@@ -331,6 +392,7 @@ const char *typeName(WireKind kind)
 {
     switch (kind) {
     case WireKind::String:
+    case WireKind::Text:
         return "string";
     case WireKind::Integer:
         return "Integer";
@@ -566,6 +628,9 @@ private:
         case WireKind::String:
             *static_cast<QString *>(target) = wireText(text);
             return;
+        case WireKind::Text:
+            *static_cast<WireText *>(target) = WireText::fromUtf8(text);
+            return;
         case WireKind::Integer:
             *static_cast<qint32 *>(target) = toInteger(text);
             return;
@@ -586,6 +651,9 @@ private:
         switch (field.kind) {
         case WireKind::String:
             static_cast<QString *>(target)->clear();
+            return;
+        case WireKind::Text:
+            *static_cast<WireText *>(target) = WireText();
             return;
         case WireKind::Integer:
             *static_cast<qint32 *>(target) = 0;
@@ -640,14 +708,44 @@ private:
 
 } // namespace
 
-std::unique_ptr<WireObject> Unmarshal(std::string_view json)
+namespace {
+
+// A parser keeps buffers of a few times the largest text it has read, and fresh buffers cost
+// more than the parse itself: the kernel has to supply and clear every page. Each thread keeps
+// a parser for the usual small values; a large value (a list of pictures) borrows the one large
+// parser the process keeps, so that reading the list again reuses its pages, while at most one
+// such set of buffers outlives its reading.
+class LargeParserSlot
 {
-    // A parser keeps buffers of a few times the largest text it has read. Pooled threads keep
-    // one for the usual small values; a large value (a list of pictures) gets its own, freed after.
-    constexpr std::size_t kKeptParserCapacity = 1 << 20;
-    thread_local dom::parser kept;
-    std::optional<dom::parser> oneOff;
-    dom::parser &parser = json.size() <= kKeptParserCapacity ? kept : oneOff.emplace();
+public:
+    std::unique_ptr<dom::parser> take()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_spare ? std::move(m_spare) : std::make_unique<dom::parser>();
+    }
+    void giveBack(std::unique_ptr<dom::parser> parser)
+    {
+        if (parser->capacity() > kMaxKeptCapacity)
+            return;
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_spare)
+            m_spare = std::move(parser);
+    }
+
+private:
+    static constexpr std::size_t kMaxKeptCapacity = std::size_t(64) << 20;
+    std::mutex m_mutex;
+    std::unique_ptr<dom::parser> m_spare;
+};
+
+LargeParserSlot &largeParsers()
+{
+    static LargeParserSlot slot;
+    return slot;
+}
+
+std::unique_ptr<WireObject> readValue(dom::parser &parser, std::string_view json)
+{
     dom::element root;
     if (const auto error = parser.parse(json.data(), json.size()).get(root))
         fail(QStringLiteral("Invalid JSON: %1").arg(QString::fromUtf8(simdjson::error_message(error))));
@@ -656,4 +754,22 @@ std::unique_ptr<WireObject> Unmarshal(std::string_view json)
         fail(QStringLiteral("The input value is not a valid Object"));
     Reader reader;
     return reader.readRoot(object);
+}
+
+} // namespace
+
+std::unique_ptr<WireObject> Unmarshal(std::string_view json)
+{
+    constexpr std::size_t kSmallValue = 1 << 20;
+    if (json.size() <= kSmallValue) {
+        thread_local dom::parser kept;
+        return readValue(kept, json);
+    }
+    std::unique_ptr<dom::parser> parser = largeParsers().take();
+    struct GiveBack
+    {
+        std::unique_ptr<dom::parser> &parser;
+        ~GiveBack() { largeParsers().giveBack(std::move(parser)); }
+    } giveBack{parser};
+    return readValue(*parser, json);
 }

@@ -4,6 +4,8 @@
 // a polymorphic base, the description of each class's fields (name, kind, access) that the
 // wire form walks, and the error type that reading raises.
 
+#include "wiretext.h"
+
 #include <QString>
 #include <cstddef>
 #include <exception>
@@ -26,7 +28,8 @@ using TDate = double;
 template<class T>
 using WireArray = std::vector<std::shared_ptr<T>>;
 
-enum class WireKind : unsigned char { String, Integer, Double, Date, Boolean, ObjectArray };
+// Text is a string field held as WireText: same wire form as String.
+enum class WireKind : unsigned char { String, Text, Integer, Double, Date, Boolean, ObjectArray };
 
 struct WireField
 {
@@ -113,6 +116,26 @@ public:                                                                         
 private:                                                                                                     \
     Type F##Name{__VA_ARGS__};
 
+// A string field that may hold megabytes (a picture as hexadecimal text), held compactly as
+// WireText: <Name>() widens it to a QString on request; <Name>Text() gives the stored form.
+#define ZI_WIRE_TEXT_PROPERTY(Name)                                                                          \
+public:                                                                                                      \
+    QString Name() const                                                                                     \
+    {                                                                                                        \
+        return F##Name.toString();                                                                           \
+    }                                                                                                        \
+    const WireText &Name##Text() const                                                                       \
+    {                                                                                                        \
+        return F##Name;                                                                                      \
+    }                                                                                                        \
+    void set##Name(const QString &value)                                                                     \
+    {                                                                                                        \
+        F##Name = WireText(value);                                                                           \
+    }                                                                                                        \
+                                                                                                             \
+private:                                                                                                     \
+    WireText F##Name;
+
 // Builds the field-table entry for a data member; used inside a class's own table so that its
 // private fields are reachable.
 namespace wire_detail {
@@ -140,6 +163,8 @@ constexpr WireKind kindOf()
 {
     if constexpr (std::is_same_v<V, QString>)
         return WireKind::String;
+    else if constexpr (std::is_same_v<V, WireText>)
+        return WireKind::Text;
     else if constexpr (std::is_same_v<V, qint32>)
         return WireKind::Integer;
     else if constexpr (std::is_same_v<V, double>)

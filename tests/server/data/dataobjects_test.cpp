@@ -23,6 +23,9 @@ std::unique_ptr<T> filled()
         case WireKind::String:
             *static_cast<QString *>(p) = QStringLiteral("değer %1").arg(n);
             break;
+        case WireKind::Text:
+            *static_cast<WireText *>(p) = WireText(QStringLiteral("değer %1").arg(n));
+            break;
         case WireKind::Integer:
             *static_cast<qint32 *>(p) = 100 + n;
             break;
