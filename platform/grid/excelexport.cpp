@@ -87,8 +87,11 @@ bool GridView::exportToExcel(const QString &path, QString *error) const
         cols.append({c, m_model->fieldOf(c)});
     }
     bool ok = true;
-    for (int x = 0; x < cols.size(); ++x)
+    for (int x = 0; x < cols.size(); ++x) {
         ok = sheet.setCell(0, x, m_model->column(cols[x].column).title()) && ok;
+        // The grid's widths carry over, at about seven pixels a character.
+        sheet.setColumnWidth(x, qMax(4.0, tableView()->columnWidth(cols[x].column) / 7.0));
+    }
 
     int row = 1;
     const auto writeRows = [&](const QList<int> &datasetRows) {

@@ -38,7 +38,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
-        if (m_grid->handleSearchKey(event))
+        if (m_grid->handleGroupKey(event) || m_grid->handleSearchKey(event))
             return;
         QTableView::keyPressEvent(event);
     }
@@ -823,6 +823,28 @@ bool GridView::searchFrom(int startRow, int step, const QString &text)
         }
     }
     return false;
+}
+
+bool GridView::handleGroupKey(QKeyEvent *event)
+{
+    if (m_table->model() != m_group.get())
+        return false;
+    const int row = m_table->currentIndex().row();
+    if (m_group->rowKind(row) != GroupProxy::GroupRow)
+        return false;
+    const int group = m_group->groupOfRow(row);
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Plus:
+        m_group->setExpanded(group, true);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Minus:
+        m_group->setExpanded(group, false);
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool GridView::handleSearchKey(QKeyEvent *event)

@@ -167,6 +167,7 @@ protected:
 private:
     friend class GridTable;
     bool handleSearchKey(class QKeyEvent *event);
+    bool handleGroupKey(class QKeyEvent *event);
     bool searchFrom(int startRow, int step, const QString &text);
     QAbstractItemModel *viewModel() const;
     int datasetRowOf(const QModelIndex &viewIndex) const;

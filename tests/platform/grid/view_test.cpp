@@ -277,6 +277,14 @@ TEST_F(ViewFixture, GroupingShowsGroupRowsAndTogglesThem)
     grid.focusRow(3);
     EXPECT_EQ(grid.focusedRow(), 3);
 
+    // The keyboard folds and unfolds the focused group.
+    table->setCurrentIndex(groups->index(2, grid.columnIndex(u"KOD")));
+    EXPECT_EQ(grid.focusedRow(), -1); // a group row is no dataset row
+    QTest::keyClick(table, Qt::Key_Left);
+    EXPECT_FALSE(groups->isExpanded(1));
+    QTest::keyClick(table, Qt::Key_Plus);
+    EXPECT_TRUE(groups->isExpanded(1));
+
     grid.setGroupColumn(u"");
     EXPECT_NE(grid.tableView()->model(), groups);
     EXPECT_EQ(grid.tableView()->model()->rowCount(), 30);
