@@ -1,7 +1,5 @@
 #include "ayardosyasi.h"
 
-#include "utils.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -196,11 +194,6 @@ QByteArray IniBelgesi::Yaz() const
         }
     }
     return metin.toUtf8();
-}
-
-QString AyarDosyasiYolu()
-{
-    return VeriKlasoruAl() + QLatin1String("/ayar.ini");
 }
 
 KullaniciAyari KullaniciAyariOku(const QString &yol, bool *varmi)

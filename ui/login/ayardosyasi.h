@@ -55,9 +55,6 @@ struct KullaniciAyari
     bool hatirla = true;
 };
 
-// VeriKlasoruAl() + "/ayar.ini".
-QString AyarDosyasiYolu();
-
 // Reads the section "kullanici" of the file at `yol`; a missing or unreadable file gives the defaults.
 // `varmi` (optional) tells whether the file exists at all.
 KullaniciAyari KullaniciAyariOku(const QString &yol, bool *varmi = nullptr);

@@ -38,6 +38,11 @@ const QString kIletisim = QStringLiteral("ZirurIrizo Otomotiv Yedek Parça San. 
                                          "E-posta: siparis@ziruririzo.com.tr\n"
                                          "Tel: 0 224 411 00 00 - 0 224 411 00 01");
 
+QString AyarDosyasiYolu()
+{
+    return VeriKlasoruAl() + QLatin1String("/ayar.ini");
+}
+
 QMutex g_yapiciKilit;
 CariSecimYapici g_cariSecimYapici;
 
