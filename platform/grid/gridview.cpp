@@ -194,6 +194,11 @@ int GridView::datasetRowOf(const QModelIndex &viewIndex) const
 
 void GridView::setColumns(const QList<GridColumn> &columns)
 {
+    // Filters and grouping name columns by position: a new table drops them.
+    if (m_group->groupColumn() >= 0) {
+        m_group->setGroupColumn(-1);
+        useViewModel();
+    }
     m_model->setColumns(columns);
     m_filter->clearFilters();
     m_naturalWidths.clear();

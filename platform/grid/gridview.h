@@ -53,6 +53,7 @@ public:
     ~GridView() override;
 
     // Columns, addressed by field name (or by caption for unbound columns).
+    // Setting the columns drops filters, grouping and cell painters.
     void setColumns(const QList<GridColumn> &columns);
     const QList<GridColumn> &columns() const;
     int columnIndex(QStringView name) const;
