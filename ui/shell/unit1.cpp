@@ -119,7 +119,14 @@ TForm1::TForm1(QWidget *parent)
     yerlesimKur();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The program ends without destroying the window; tests do destroy it. The start-up work reads the
+    // login record and hands changes to this window, so let it finish first. Its hand-overs need the
+    // event loop, hence the loop here rather than a plain wait.
+    while (m_baslangicIsliyor->load())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
 
 // ---- Layout ------------------------------------------------------------------------------------------
 
@@ -510,7 +517,13 @@ void TForm1::AnaIstekteCalistir(const std::function<void()> &is)
 void TForm1::BaslangicIsiniBaslat()
 {
     m_baslangicBitti = false;
-    Async([this] {
+    m_baslangicIsliyor->store(true);
+    Async([this, isliyor = m_baslangicIsliyor] {
+        struct Bitti
+        {
+            std::shared_ptr<std::atomic<bool>> bayrak;
+            ~Bitti() { bayrak->store(false); }
+        } bitti{isliyor};
         AnaBilgiAl();
         KayanYaziAl();
         BannerREsimAl();

@@ -179,5 +179,7 @@ private:
 
     bool _acilisgoruldu = false;
     bool m_baslangicBitti = false;
+    // Set while the start-up work runs on its pool thread.
+    std::shared_ptr<std::atomic<bool>> m_baslangicIsliyor = std::make_shared<std::atomic<bool>>(false);
     bool m_girisTamam = false;
 };
