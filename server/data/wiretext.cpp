@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -27,46 +27,12 @@ int hexValue(unsigned char c, unsigned &cases)
 }
 
 // Decodes n (even) hexadecimal digits into n / 2 bytes; false at the first other character.
-// This runs over every picture of an answer, so it takes 32 digits a step.
-bool decodeHex(const char *in, qsizetype n, char *out, unsigned &cases)
+// This runs over every picture of an answer, so it takes a vector of digits a step: a digit is
+// valid when c - '0' is at most 9 or (c | 0x20) - 'a' at most 5 (unsigned), and its value is
+// its low four bits, plus 9 for a letter.
+bool decodeHexScalar(const char *in, qsizetype n, char *out, unsigned &cases)
 {
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    const __m128i below0 = _mm_set1_epi8('0' - 1), above9 = _mm_set1_epi8('9' + 1);
-    const __m128i belowA = _mm_set1_epi8('a' - 1), aboveF = _mm_set1_epi8('f' + 1);
-    const __m128i lowerBit = _mm_set1_epi8(0x20), digitBias = _mm_set1_epi8('0');
-    const __m128i letterBias = _mm_set1_epi8('a' - 10), lowByte = _mm_set1_epi16(0x00FF);
-    __m128i upperSeen = _mm_setzero_si128(), lowerSeen = _mm_setzero_si128();
-    // The nibbles of 16 digits as 8 bytes in the low half of each 16-bit lane; ok false when a
-    // character is no digit (bytes above 0x7F compare as negative and fail both ranges).
-    const auto nibbles = [&](__m128i v, bool &ok) {
-        const __m128i isDigit = _mm_and_si128(_mm_cmpgt_epi8(v, below0), _mm_cmplt_epi8(v, above9));
-        const __m128i folded = _mm_or_si128(v, lowerBit);
-        const __m128i isLetter =
-            _mm_and_si128(_mm_cmpgt_epi8(folded, belowA), _mm_cmplt_epi8(folded, aboveF));
-        ok = _mm_movemask_epi8(_mm_or_si128(isDigit, isLetter)) == 0xFFFF;
-        const __m128i isLower = _mm_and_si128(isLetter, _mm_cmpeq_epi8(_mm_and_si128(v, lowerBit), lowerBit));
-        lowerSeen = _mm_or_si128(lowerSeen, isLower);
-        upperSeen = _mm_or_si128(upperSeen, _mm_andnot_si128(isLower, isLetter));
-        const __m128i value = _mm_or_si128(_mm_and_si128(isDigit, _mm_sub_epi8(v, digitBias)),
-                                           _mm_and_si128(isLetter, _mm_sub_epi8(folded, letterBias)));
-        // Little-endian lanes hold the high digit in the low byte.
-        return _mm_or_si128(_mm_slli_epi16(_mm_and_si128(value, lowByte), 4), _mm_srli_epi16(value, 8));
-    };
-    for (; i + 32 <= n; i += 32) {
-        bool ok1 = false, ok2 = false;
-        const __m128i a = nibbles(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i)), ok1);
-        const __m128i b = nibbles(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i + 16)), ok2);
-        if (!(ok1 && ok2))
-            return false;
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i / 2), _mm_packus_epi16(a, b));
-    }
-    if (_mm_movemask_epi8(upperSeen))
-        cases |= Upper;
-    if (_mm_movemask_epi8(lowerSeen))
-        cases |= Lower;
-#endif
-    for (; i < n; i += 2) {
+    for (qsizetype i = 0; i < n; i += 2) {
         const int high = hexValue(static_cast<unsigned char>(in[i]), cases);
         const int low = hexValue(static_cast<unsigned char>(in[i + 1]), cases);
         if (high < 0 || low < 0)
@@ -76,17 +42,57 @@ bool decodeHex(const char *in, qsizetype n, char *out, unsigned &cases)
     return true;
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define ZI_HEX_AVX2 1
+__attribute__((target("avx2"))) bool decodeHexAvx2(const char *in, qsizetype n, char *out, unsigned &cases)
+{
+    const __m256i zero = _mm256_setzero_si256(), bit20 = _mm256_set1_epi8(0x20);
+    const __m256i digit0 = _mm256_set1_epi8('0'), letterA = _mm256_set1_epi8('a');
+    const __m256i nine = _mm256_set1_epi8(9), five = _mm256_set1_epi8(5), low4 = _mm256_set1_epi8(0x0F);
+    const __m256i highFirst = _mm256_set1_epi16(0x0110); // 16 * high digit + low digit
+    __m256i lowerSeen = zero, upperSeen = zero;
+    qsizetype i = 0;
+    for (; i + 64 <= n; i += 64) {
+        __m256i pairs[2];
+        for (int h = 0; h < 2; ++h) {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + i + 32 * h));
+            const __m256i isDigit =
+                _mm256_cmpeq_epi8(_mm256_subs_epu8(_mm256_sub_epi8(v, digit0), nine), zero);
+            const __m256i isLetter = _mm256_cmpeq_epi8(
+                _mm256_subs_epu8(_mm256_sub_epi8(_mm256_or_si256(v, bit20), letterA), five), zero);
+            if (unsigned(_mm256_movemask_epi8(_mm256_or_si256(isDigit, isLetter))) != 0xFFFFFFFFu)
+                return false;
+            lowerSeen = _mm256_or_si256(lowerSeen, _mm256_and_si256(isLetter, v));
+            upperSeen = _mm256_or_si256(upperSeen, _mm256_andnot_si256(v, isLetter));
+            const __m256i value =
+                _mm256_add_epi8(_mm256_and_si256(v, low4), _mm256_and_si256(isLetter, nine));
+            pairs[h] = _mm256_maddubs_epi16(value, highFirst);
+        }
+        // packus works per 128-bit lane; put the four quarters back in order.
+        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(pairs[0], pairs[1]), 0xD8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i / 2), bytes);
+    }
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(lowerSeen, bit20), bit20)))
+        cases |= Lower;
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(upperSeen, bit20), bit20)))
+        cases |= Upper;
+    return decodeHexScalar(in + i, n - i, out + i / 2, cases);
+}
+#endif
+
+bool decodeHex(const char *in, qsizetype n, char *out, unsigned &cases)
+{
+#ifdef ZI_HEX_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return decodeHexAvx2(in, n, out, cases);
+#endif
+    return decodeHexScalar(in, n, out, cases);
+}
+
 bool isAscii(const char *p, qsizetype n)
 {
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    __m128i any = _mm_setzero_si128();
-    for (; i + 16 <= n; i += 16)
-        any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i)));
-    if (_mm_movemask_epi8(any))
-        return false;
-#endif
-    for (; i < n; ++i)
+    for (qsizetype i = 0; i < n; ++i)
         if (static_cast<unsigned char>(p[i]) > 0x7F)
             return false;
     return true;

@@ -17,20 +17,22 @@ std::optional<QByteArray> hexBytes(const auto &text)
     }
 }
 
-// 40 digits: long enough for the wide decoding steps and the scalar tail.
+// Long enough for two wide decoding steps and a scalar tail.
 QString hexRun(char16_t digit = u'A')
 {
-    return QString(40, QChar(digit));
+    return QString(150, QChar(digit));
 }
 
 // A picture field holds its text compactly, but must give back, write and read exactly the
 // text that a plain string field would.
 TEST(WireText, EveryFormKeepsTheTextOnTheWire)
 {
-    QString lateBad = QStringLiteral("0123456789abcdef").repeated(3);
-    lateBad[37] = u'g'; // inside the second wide step
+    QString lateBad = hexRun(u'b');
+    lateBad[100] = u'g'; // inside the second wide step
     QString highByte = hexRun();
     highByte[20] = QChar(0xC4); // a Latin-1 letter where a digit is expected
+    QString lateLower = hexRun(u'7');
+    lateLower[130] = u'c'; // letters only in the tail
     const QString texts[] = {
         QString(),
         QStringLiteral("FFD8FF"),
@@ -39,6 +41,9 @@ TEST(WireText, EveryFormKeepsTheTextOnTheWire)
         QStringLiteral("FfD8"), // mixed letter case cannot be spelled back from bytes
         QStringLiteral("0123456789ABCDEF").repeated(4) + QStringLiteral("abcdef"), // mixed, late
         QStringLiteral("0123456789abcdef").repeated(4),
+        QStringLiteral("abcdef0123456789").repeated(4) + QStringLiteral("ABCDEF"),
+        hexRun(u'f') + QStringLiteral("F"),
+        lateLower,
         QStringLiteral("ABC"), // odd length
         lateBad,
         highByte,
