@@ -252,6 +252,16 @@ bool Tgirisform::eventFilter(QObject *nesne, QEvent *olay)
     return QDialog::eventFilter(nesne, olay);
 }
 
+void Tgirisform::keyPressEvent(QKeyEvent *olay)
+{
+    // Escape would end the program through the rejected dialog; only "Vazgeç" and the close box do that.
+    if (olay->key() == Qt::Key_Escape) {
+        olay->accept();
+        return;
+    }
+    QDialog::keyPressEvent(olay);
+}
+
 void Tgirisform::bosAlanUyarisi(QLineEdit *kutu, const QString &metin)
 {
     QApplication::beep();

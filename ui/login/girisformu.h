@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class TSonucBilgisi;
@@ -52,6 +53,7 @@ public:
 
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
+    void keyPressEvent(QKeyEvent *olay) override;
     void paintEvent(QPaintEvent *olay) override;
     void showEvent(QShowEvent *olay) override;
 

@@ -417,9 +417,20 @@ TEST_F(GirisFormu, EnterInTheBoxes)
     EXPECT_EQ(m_kabul->count(), 0);
 }
 
-TEST_F(GirisFormu, CancelEndsTheProgram)
+TEST_F(GirisFormu, WaysOut)
 {
     auto form = yeniForm(kMachineDealer);
+    QSignalSpy vazgecildi(form.get(), &QDialog::rejected);
+    // Escape is no way out: it would end the program by accident.
+    QTest::keyClick(form->adi, Qt::Key_Escape);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(vazgecildi.count(), 0);
+    // The close box rejects the dialog, which start-up turns into the end.
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(vazgecildi.count(), 1);
+    EXPECT_FALSE(m_bitis.has_value());
+    // "Vazgeç" ends the program itself.
+    form->show();
     form->Button2->click();
     EXPECT_EQ(m_bitis, 0);
     EXPECT_EQ(m_kabul->count(), 0);
