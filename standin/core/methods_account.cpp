@@ -444,29 +444,43 @@ void addAccountMethods(Service &s)
             title = (raporno == 7 ? QStringLiteral("Cari Alış Satış Tablosu: ")
                                   : QStringLiteral("Cari Özeti: ")) +
                     name;
-            lines << QStringLiteral("Tarih aralığı: %1 - %2").arg(dateText(t1), dateText(t2));
+            // The summary (one date) lists everything up to that day; the table (two dates)
+            // lists its range and carries what lies before it over as one line.
+            const bool summary = raporno != 7;
+            const double from = summary ? -1e9 : std::floor(t1), to = std::floor(t2) + 1;
+            lines << (summary ? QStringLiteral("Tarih: %1").arg(dateText(t2))
+                              : QStringLiteral("Tarih aralığı: %1 - %2").arg(dateText(t1), dateText(t2)));
             double bakiye = 0;
+            bool carried = summary;
             for (const auto &r :
                  sv.db().rows(QStringLiteral("SELECT tarih, turadi, evrak, borc, alacak FROM ekstre "
-                                             "WHERE carino = ? ORDER BY tarih, id"),
-                              {carino})) {
+                                             "WHERE carino = ? AND tarih < ? ORDER BY tarih, id"),
+                              {carino, to})) {
+                if (!carried && r[0].toDouble() >= from) {
+                    lines << QStringLiteral("Devreden bakiye  %1").arg(money(bakiye));
+                    carried = true;
+                }
                 bakiye += r[3].toDouble() - r[4].toDouble();
-                if (r[0].toDouble() < std::floor(t1) || r[0].toDouble() >= std::floor(t2) + 1)
+                if (r[0].toDouble() < from)
                     continue;
                 lines << QStringLiteral("%1  %2  %3  Borç %4  Alacak %5  Bakiye %6")
                              .arg(dateText(r[0].toDouble()), r[1].toString(), r[2].toString(),
                                   money(r[3].toDouble()), money(r[4].toDouble()), money(bakiye));
             }
+            if (!carried)
+                lines << QStringLiteral("Devreden bakiye  %1").arg(money(bakiye));
         } else {
+            // A manager sends "." for every account, a sales rep his own user name.
             title = QStringLiteral("Cari Toplu Alacak Vadeleri");
             lines << QStringLiteral("Tarih: %1  Satıcı: %2").arg(dateText(t1), satici);
             for (const auto &r : sv.db().rows(
                      QStringLiteral(
                          "SELECT c.carikod, c.cariadi, COALESCE(SUM(e.borc - e.alacak), 0) FROM cari c "
                          "LEFT JOIN satici sa ON sa.saticino = c.saticino LEFT JOIN ekstre e ON "
-                         "e.carino = c.carino WHERE ? = '.' OR sa.adi = ? GROUP BY c.carino ORDER BY "
+                         "e.carino = c.carino WHERE ? = '.' OR sa.adi = ? OR c.saticino = (SELECT saticino "
+                         "FROM kullanici WHERE adi = ? AND musteritipi = 1) GROUP BY c.carino ORDER BY "
                          "c.cariadi"),
-                     {satici, satici}))
+                     {satici, satici, satici}))
                 lines << QStringLiteral("%1  %2  %3 TL")
                              .arg(r[0].toString(), r[1].toString(), money(r[2].toDouble()));
         }

@@ -435,6 +435,31 @@ TEST_F(ServiceTest, ReportsCoverTheDateRangeAndCarryPdfs)
         EXPECT_EQ(std::get<std::int64_t>(a.outs.at(0)), pdf.size());
         EXPECT_TRUE(pdf.startsWith("%PDF"));
     }
+
+    const auto report = [&](int raporno, int carino, const char *satici, double t1, double t2) {
+        return std::get<standin::Stream>(
+                   call("RaporGetir", {i(raporno), i(raporno), i(14), i(carino), s(satici), d(t1), d(t2)})
+                       .result)
+            .bytes;
+    };
+    // The bulk receivables: a sales rep sends his own user name and gets his seller's accounts only.
+    const struct
+    {
+        const char *satici;
+        bool has1001, has1002;
+    } bulk[] = {
+        {".", true, true}, {"TEMSILCI", true, false}, {"Ayşe Kaya", false, true}, {"YOK", false, false}};
+    for (const auto &b : bulk) {
+        const QByteArray pdf = report(6, 0, b.satici, today, today);
+        EXPECT_EQ(pdf.contains("120.01.001"), b.has1001) << b.satici;
+        EXPECT_EQ(pdf.contains("120.01.002"), b.has1002) << b.satici;
+    }
+    // The account summary asks one date: everything up to it, the opening balance included.
+    EXPECT_TRUE(report(6, demo::kDealerAccount, "Mehmet Yılmaz", today, today).contains("Devir"));
+    // The account table asks a range: what lies before it is carried over, not listed.
+    const QByteArray range = report(7, demo::kDealerAccount, "Mehmet Yılmaz", today - 30, today);
+    EXPECT_FALSE(range.contains("Devir  DVR"));
+    EXPECT_TRUE(range.contains("Devreden bakiye"));
 }
 
 TEST_F(ServiceTest, OrderChoicesAndOverdueWarning)
