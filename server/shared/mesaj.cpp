@@ -359,11 +359,17 @@ TModalResult MesajGoster(const QString &metin, TMsgDlgType tip, TMsgDlgButtons d
         return gosterVeyaYanitla(
             istem,
             [&]() -> int {
-                std::unique_ptr<QDialog> dlg(
-                    MesajDiyaloguOlustur(metin, tip, dugmeler, ilkDugme, anaPencere()));
+                // The owner window deletes the box along with itself if it goes while the box is open,
+                // so the box is watched rather than owned; its question then answers as if closed.
+                const QPointer<QDialog> dlg =
+                    MesajDiyaloguOlustur(metin, tip, dugmeler, ilkDugme, anaPencere());
                 if (istem.ses != 0)
                     QApplication::beep();
-                return dlg->exec();
+                const int sonuc = dlg->exec();
+                if (!dlg)
+                    return kacis;
+                delete dlg;
+                return sonuc;
             },
             kacis);
     });

@@ -159,6 +159,20 @@ TEST_F(Mesaj, RealDialogAnswersEnterAndEscape)
               TModalResult::mrNo);
 }
 
+// The main window going away while a box over it is open takes the box along; the box must not be freed
+// a second time, and the question answers as if it had been closed.
+TEST_F(Mesaj, OwnerDestroyedUnderAnOpenBox)
+{
+    auto ana = std::make_unique<QMainWindow>();
+    ana->show();
+    MesajSahibiAyarla(ana.get());
+    ModalGelinceYap([&](QWidget *) { ana.reset(); });
+    EXPECT_EQ(MesajGoster("Silinsin mi?", TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo},
+                          TMsgDlgBtn::mbYes),
+              TModalResult::mrNo);
+    MesajSahibiAyarla(nullptr);
+}
+
 // A box raised by background work blocks that work until the user answers, while the GUI thread goes on.
 TEST_F(Mesaj, BoxFromBackgroundWaitsForTheUserWhileTheGuiRuns)
 {
