@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -50,7 +51,8 @@ public:
     QList<dataset::ColumnInfo> columns() const override { return m_table->columns(); }
     QVariant value(int column) const override;
     const dataset::Table *sourceTable() const override { return m_table.get(); }
-    int nextRowIndex() const override { return m_row + 1; }
+    // At the end (next() answered false, or closed) nothing is left to copy.
+    int nextRowIndex() const override { return std::min(m_row + 1, m_table->rowCount()); }
     void skipToEnd() override { close(); }
 
 private:

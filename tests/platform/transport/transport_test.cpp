@@ -1,3 +1,4 @@
+#include "platform/dataset/dataset.h"
 #include "platform/protocol/codec.h"
 #include "platform/protocol/frame.h"
 #include "platform/protocol/rpcerror.h"
@@ -231,6 +232,42 @@ TEST(Transport, ByteStreamReadsInBlocks)
         read.append(block, n);
     } while (n == sizeof block);
     EXPECT_EQ(read, pdf);
+}
+
+TEST(Transport, ReaderCopiesTheRowsNotYetReadIntoADataset)
+{
+    auto table = std::make_shared<zi::dataset::Table>(
+        QList<zi::dataset::ColumnInfo>{{QStringLiteral("STOKNO"), zi::dataset::FieldType::Int32}});
+    for (int i = 1; i <= 3; ++i) {
+        table->beginRow();
+        table->setInt32(0, i);
+        table->endRow();
+    }
+    // A reader read to its end, or closed, copies as an empty result, as a
+    // row-by-row copy would, rather than as a failure.
+    struct Case
+    {
+        int reads;
+        bool close;
+        int copied;
+    };
+    for (const Case c : {Case{0, false, 3}, Case{1, false, 2}, Case{3, false, 0}, Case{4, false, 0},
+                         Case{9, false, 0}, Case{1, true, 0}}) {
+        Reader reader(table);
+        for (int i = 0; i < c.reads; ++i)
+            reader.next();
+        if (c.close)
+            reader.close();
+        zi::dataset::Dataset copy;
+        EXPECT_TRUE(copy.copyFrom(reader)) << c.reads << " reads, close " << c.close;
+        EXPECT_EQ(copy.recordCount(), c.copied) << c.reads << " reads, close " << c.close;
+        EXPECT_FALSE(reader.next());
+    }
+    Reader empty(std::make_shared<zi::dataset::Table>(table->columns()));
+    EXPECT_FALSE(empty.next());
+    zi::dataset::Dataset copy;
+    EXPECT_TRUE(copy.copyFrom(empty));
+    EXPECT_EQ(copy.recordCount(), 0);
 }
 
 TEST(Transport, MisuseIsRefusedBeforeAnythingIsSent)
