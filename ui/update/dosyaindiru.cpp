@@ -184,11 +184,21 @@ void Tdosyaindir::KurulumIndir()
 
     m_indiriyor = true;
     m_yanit = m_ag->get(istek);
-    connect(m_yanit, &QNetworkReply::downloadProgress, this, &Tdosyaindir::NetHTTPClient1ReceiveData);
+    m_okunan = 0;
     connect(m_yanit, &QNetworkReply::readyRead, this, [this] {
+        if (!m_dosya || !m_yanit)
+            return;
         // Written as it arrives: the whole setup program is never held in memory.
-        if (m_dosya && m_yanit)
-            m_dosya->write(m_yanit->readAll());
+        const QByteArray parca = m_yanit->readAll();
+        m_dosya->write(parca);
+        m_okunan += parca.size();
+        // Counted here rather than from the reply's own progress signal, which is held back for a while
+        // after the request starts and would leave the bar still on a slow line. A compressed answer's
+        // length counts other bytes than these, so it shows no figures.
+        const QByteArray kodlama = m_yanit->rawHeader("Content-Encoding").trimmed().toLower();
+        const QVariant boy = m_yanit->header(QNetworkRequest::ContentLengthHeader);
+        NetHTTPClient1ReceiveData(
+            m_okunan, (kodlama.isEmpty() || kodlama == "identity") && boy.isValid() ? boy.toLongLong() : -1);
     });
     connect(m_yanit, &QNetworkReply::finished, this, &Tdosyaindir::indirmeBitti);
 }
@@ -226,7 +236,9 @@ void Tdosyaindir::indirmeBitti()
         return;
     }
 
-    m_dosya->write(yanit->readAll());
+    const QByteArray son = yanit->readAll();
+    m_dosya->write(son);
+    m_okunan += son.size();
     if (!m_dosya->commit()) {
         const QString neden = m_dosya->errorString();
         m_dosya.reset();

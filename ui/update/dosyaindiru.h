@@ -61,4 +61,5 @@ private:
     std::unique_ptr<QSaveFile> m_dosya;
     QNetworkReply *m_yanit = nullptr; // owned by m_ag until indirmeBitti takes it
     bool m_indiriyor = false;
+    qint64 m_okunan = 0;
 };

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -34,6 +35,11 @@ public:
                         return;
                     ++m_istek;
                     m_gelen.clear();
+                    if (m_bekleyen > 0) {
+                        m_soket = s;
+                        s->write(m_yanit.left(m_yanit.size() - m_bekleyen));
+                        return;
+                    }
                     s->write(m_yanit);
                     s->disconnectFromHost();
                 });
@@ -43,12 +49,23 @@ public:
     }
     quint16 port() const { return m_sunucu.serverPort(); }
     int istek() const { return m_istek; }
+    // Holds back the answer's last `bayt` bytes until gonder() is called.
+    void bekletSonu(qsizetype bayt) { m_bekleyen = bayt; }
+    void gonder()
+    {
+        if (m_soket) {
+            m_soket->write(m_yanit.right(m_bekleyen));
+            m_soket->disconnectFromHost();
+        }
+    }
 
 private:
     QTcpServer m_sunucu;
     QByteArray m_yanit;
     QByteArray m_gelen;
     int m_istek = 0;
+    qsizetype m_bekleyen = 0;
+    QPointer<QTcpSocket> m_soket;
 };
 
 quint16 kapaliPort()
@@ -211,6 +228,31 @@ TEST_F(Dosyaindir, ASetupFileThatCannotBeWrittenLeavesTheWindowOpen)
     // Closing it hands back to the login.
     EXPECT_TRUE(pencere->close());
     EXPECT_EQ(pencere->result(), QDialog::Rejected);
+}
+
+TEST_F(Dosyaindir, ShowsProgressAndStaysOpenWhileDownloading)
+{
+    const QByteArray govde(4096, 'k');
+    SabitHttp sunucu("HTTP/1.1 200 OK\r\nContent-Length: 4096\r\n\r\n" + govde);
+    sunucu.bekletSonu(1024);
+    indirmeHost(sunucu.port());
+    auto pencere = Tdosyaindir::Yeni(nullptr, 4);
+    pencere->show();
+    // The event loop runs on while the data comes: the window shows how far it got.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pencere->ProgressBar1->value() == 3072; }, 30000));
+    EXPECT_EQ(pencere->ProgressBar1->maximum(), 4096);
+    EXPECT_EQ(pencere->bilgi->text(), Tdosyaindir::IlerlemeMetni(3072, 4096));
+    // Neither the close box nor Escape stops the download.
+    EXPECT_FALSE(pencere->close());
+    QTest::keyClick(pencere.get(), Qt::Key_Escape);
+    EXPECT_TRUE(pencere->isVisible());
+    EXPECT_FALSE(m_bitis.has_value());
+
+    sunucu.gonder();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_bitis.has_value() || !m_mesajlar.isEmpty(); }, 30000));
+    // The body was no program, so starting it failed; the program ends after saying so.
+    EXPECT_EQ(oku(kurulum()), govde);
+    EXPECT_EQ(m_bitis, 0);
 }
 
 TEST(DosyaindirMetni, ProgressLineAndVersionLabel)
