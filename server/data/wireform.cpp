@@ -10,6 +10,7 @@
 #include <simdjson.h>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -286,7 +287,7 @@ QByteArray Marshal(const WireObject *object)
 
 namespace {
 
-namespace dom = simdjson::dom;
+namespace od = simdjson::ondemand;
 
 QString utf8(std::string_view text)
 {
@@ -346,46 +347,6 @@ bool sameIgnoringAsciiCase(std::string_view a, std::string_view b)
             return false;
     }
     return true;
-}
-
-// The text of a JSON number as the sender most likely wrote it: integers exactly, other
-// numbers in their shortest round-trip form, with ".0" kept on whole values so that an
-// Integer field refuses them as the text would be refused.
-std::string numberText(dom::element element)
-{
-    char buf[64];
-    std::to_chars_result res{};
-    switch (element.type()) {
-    case dom::element_type::INT64:
-        res = std::to_chars(buf, buf + sizeof buf, int64_t(element));
-        break;
-    case dom::element_type::UINT64:
-        res = std::to_chars(buf, buf + sizeof buf, uint64_t(element));
-        break;
-    default: {
-        const double value = double(element);
-        res = std::to_chars(buf, buf + sizeof buf, value);
-        std::string text(buf, res.ptr);
-        if (text.find_first_of(".e") == std::string::npos)
-            text += ".0";
-        return text;
-    }
-    }
-    return std::string(buf, res.ptr);
-}
-
-std::string scalarText(dom::element element)
-{
-    switch (element.type()) {
-    case dom::element_type::STRING:
-        return std::string(std::string_view(element));
-    case dom::element_type::INT64:
-    case dom::element_type::UINT64:
-    case dom::element_type::DOUBLE:
-        return numberText(element);
-    default:
-        return simdjson::to_string(element);
-    }
 }
 
 const char *typeName(WireKind kind)
@@ -466,10 +427,173 @@ bool toBoolean(std::string_view text)
     fail(QStringLiteral("'%1' is not a valid boolean value").arg(utf8(text)));
 }
 
+[[noreturn]] void invalidJson(simdjson::error_code error)
+{
+    fail(QStringLiteral("Invalid JSON: %1").arg(QString::fromUtf8(simdjson::error_message(error))));
+}
+
+// The parser reads lazily: a value is checked when it is visited, so every reading below either
+// visits a value or walks it with walk(); a parser error anywhere is a failure of the whole value.
+template<class T>
+T ok(simdjson::simdjson_result<T> &&result)
+{
+    T value{};
+    if (const auto error = std::move(result).get(value))
+        invalidJson(error);
+    return value;
+}
+
+void appendEscaped(std::string &out, std::string_view text)
+{
+    static const char hex[] = "0123456789abcdef";
+    out += '"';
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20) {
+            out += "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 0xf];
+        } else {
+            out += ch;
+        }
+    }
+    out += '"';
+}
+
+// The text of a JSON number as the sender most likely wrote it: integers exactly, other numbers
+// in their shortest round-trip form, with ".0" kept on whole values so that an Integer field
+// refuses them as the text would be refused.
+std::string numberText(od::value &value)
+{
+    char buf[64];
+    std::to_chars_result res{};
+    switch (ok(value.get_number_type())) {
+    case od::number_type::signed_integer:
+        res = std::to_chars(buf, buf + sizeof buf, ok(value.get_int64()));
+        break;
+    case od::number_type::unsigned_integer:
+        res = std::to_chars(buf, buf + sizeof buf, ok(value.get_uint64()));
+        break;
+    default: {
+        res = std::to_chars(buf, buf + sizeof buf, ok(value.get_double()));
+        std::string text(buf, res.ptr);
+        if (text.find_first_of(".e") == std::string::npos)
+            text += ".0";
+        return text;
+    }
+    }
+    return std::string(buf, res.ptr);
+}
+
+constexpr int kMaxDepth = 1024;
+
+// Checks a whole value and, when asked, writes it out compact (for failure texts).
+void walk(od::value value, std::string *out, int depth)
+{
+    if (depth > kMaxDepth)
+        invalidJson(simdjson::DEPTH_ERROR);
+    switch (ok(value.type())) {
+    case od::json_type::object: {
+        od::object object = ok(value.get_object());
+        if (out)
+            *out += '{';
+        bool first = true;
+        for (auto item : object) {
+            od::field member = ok(std::move(item));
+            const std::string_view key = ok(member.unescaped_key());
+            if (out) {
+                if (!first)
+                    *out += ',';
+                appendEscaped(*out, key);
+                *out += ':';
+            }
+            first = false;
+            walk(member.value(), out, depth + 1);
+        }
+        if (out)
+            *out += '}';
+        return;
+    }
+    case od::json_type::array: {
+        od::array array = ok(value.get_array());
+        if (out)
+            *out += '[';
+        bool first = true;
+        for (auto item : array) {
+            od::value element = ok(std::move(item));
+            if (out && !first)
+                *out += ',';
+            first = false;
+            walk(element, out, depth + 1);
+        }
+        if (out)
+            *out += ']';
+        return;
+    }
+    case od::json_type::string: {
+        const std::string_view text = ok(value.get_string());
+        if (out)
+            appendEscaped(*out, text);
+        return;
+    }
+    case od::json_type::number: {
+        const std::string text = numberText(value);
+        if (out)
+            *out += text;
+        return;
+    }
+    case od::json_type::boolean: {
+        const bool b = ok(value.get_bool());
+        if (out)
+            *out += b ? "true" : "false";
+        return;
+    }
+    case od::json_type::null:
+        if (!ok(value.is_null()))
+            invalidJson(simdjson::N_ATOM_ERROR);
+        if (out)
+            *out += "null";
+        return;
+    }
+}
+
+std::string jsonText(od::value value)
+{
+    std::string out;
+    walk(value, &out, 1);
+    return out;
+}
+
+// A scalar's text as a field would take it: a string's own text, a number's text; any other
+// value's JSON text. The value's JSON text also goes to *json.
+std::string scalarText(od::value &value, std::string *json = nullptr)
+{
+    std::string text;
+    switch (ok(value.type())) {
+    case od::json_type::string:
+        text = std::string(ok(value.get_string()));
+        if (json)
+            appendEscaped(*json, text);
+        return text;
+    case od::json_type::number:
+        text = numberText(value);
+        break;
+    default:
+        walk(value, &text, 1);
+        break;
+    }
+    if (json)
+        *json += text;
+    return text;
+}
+
 class Reader
 {
 public:
-    std::unique_ptr<WireObject> readRoot(dom::object root)
+    std::unique_ptr<WireObject> readRoot(od::object root)
     {
         const Header header = readHeader(root);
         if (!header.id)
@@ -477,7 +601,7 @@ public:
         const WireClass &cls = instantiable(header);
         std::unique_ptr<WireObject> object = cls.create();
         remember(header, object.get(), nullptr);
-        readFields(header, *object, cls);
+        readFields(root, header, *object, cls);
         return object;
     }
 
@@ -487,7 +611,10 @@ private:
         std::string typeText;
         std::optional<std::string> id;
         std::optional<std::string> ref;
-        std::optional<dom::element> fields;
+        // The first "fields", by its place among the members; read after the others.
+        std::optional<std::size_t> fieldsAt;
+        // The other members' JSON text, for the failure that shows the whole object.
+        std::vector<std::string> memberTexts;
     };
 
     struct Known
@@ -496,19 +623,54 @@ private:
         std::shared_ptr<WireObject> shared; // null for the root, which the caller owns alone
     };
 
-    static Header readHeader(dom::object object)
+    // The first "type", "id" and "ref", in whatever order the members come; every member but
+    // the first "fields" is checked here. Each key and string is unescaped once only: the
+    // parser's buffer for them holds no more than the text.
+    static Header readHeader(od::object &object)
     {
         Header header;
-        dom::element value;
-        if (!object["type"].get(value))
-            header.typeText = scalarText(value);
-        if (!object["id"].get(value))
-            header.id = scalarText(value);
-        if (!object["ref"].get(value))
-            header.ref = scalarText(value);
-        if (!object["fields"].get(value))
-            header.fields = value;
+        bool hasType = false;
+        std::size_t ordinal = 0;
+        for (auto item : object) {
+            od::field member = ok(std::move(item));
+            const std::string_view key = ok(member.unescaped_key());
+            if (key == "fields" && !header.fieldsAt) {
+                header.fieldsAt = ordinal++;
+                continue;
+            }
+            ++ordinal;
+            std::string text;
+            appendEscaped(text, key);
+            text += ':';
+            std::string value;
+            if (key == "type" && !hasType) {
+                hasType = true;
+                header.typeText = scalarText(member.value(), &value);
+            } else if (key == "id" && !header.id) {
+                header.id = scalarText(member.value(), &value);
+            } else if (key == "ref" && !header.ref) {
+                header.ref = scalarText(member.value(), &value);
+            } else {
+                walk(member.value(), &value, 1);
+            }
+            header.memberTexts.push_back(text + value);
+        }
         return header;
+    }
+
+    // Calls visit with the value of the first "fields", then goes on to the object's end.
+    template<class Visit>
+    static void visitFields(od::object &object, const Header &header, Visit &&visit)
+    {
+        if (!header.fieldsAt)
+            return;
+        ok(object.reset());
+        std::size_t ordinal = 0;
+        for (auto item : object) {
+            od::field member = ok(std::move(item));
+            if (ordinal++ == *header.fieldsAt)
+                visit(member.value());
+        }
     }
 
     static const WireClass &instantiable(const Header &header)
@@ -525,17 +687,30 @@ private:
             fail(QStringLiteral("Internal: Duplicate id %1").arg(utf8(*header.id)));
     }
 
-    [[noreturn]] static void failUnresolved(dom::object object, const Header &header)
+    [[noreturn]] static void failUnresolved(od::object &object, const Header &header)
     {
         if (header.ref)
             fail(QStringLiteral("Internal: Object type %1 not found for id: %2")
                      .arg(utf8(header.typeText), utf8(*header.ref)));
+        std::vector<std::string> members = header.memberTexts;
+        visitFields(object, header, [&](od::value value) {
+            std::string text = "\"fields\":";
+            walk(value, &text, 1);
+            members.insert(members.begin() + std::ptrdiff_t(*header.fieldsAt), std::move(text));
+        });
+        std::string text = "{";
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (i)
+                text += ',';
+            text += members[i];
+        }
+        text += '}';
         fail(QStringLiteral("Internal: Invalid pair name %1: expected %2 or %3")
-                 .arg(utf8(simdjson::to_string(object)), QStringLiteral("type"), QStringLiteral("ref")));
+                 .arg(utf8(text), QStringLiteral("type"), QStringLiteral("ref")));
     }
 
     // An element of an array field: a new object, or one met before in this value.
-    std::shared_ptr<WireObject> readElement(dom::object object, const WireClass &expected)
+    std::shared_ptr<WireObject> readElement(od::object object, const WireClass &expected)
     {
         const Header header = readHeader(object);
         if (header.id) {
@@ -544,7 +719,7 @@ private:
                 failValue(utf8(header.typeText));
             std::shared_ptr<WireObject> element(cls.create());
             remember(header, element.get(), element);
-            readFields(header, *element, cls);
+            readFields(object, header, *element, cls);
             return element;
         }
         const auto known = header.ref ? m_known.find(*header.ref) : m_known.end();
@@ -554,26 +729,37 @@ private:
         // as the wrong type.
         if (!known->second.shared || &known->second.object->wireClass() != &expected)
             failValue(utf8(header.typeText));
+        skipFields(object, header);
         return known->second.shared;
     }
 
-    void readFields(const Header &header, WireObject &object, const WireClass &cls)
+    // A reference's "fields", if it has any, is not read but must still be sound JSON.
+    static void skipFields(od::object &object, const Header &header)
     {
-        if (!header.fields)
-            return;
-        dom::object fields;
-        if (header.fields->get(fields))
-            fail(QStringLiteral("The input value is not a valid Object"));
-        std::size_t cursor = 0;
-        for (const dom::key_value_pair member : fields) {
-            const WireField *field = findField(cls, member.key, cursor);
-            if (!field)
-                fail(QStringLiteral("Internal: Field %1 cannot be found in type %2")
-                         .arg(utf8(member.key), QString::fromLatin1(cls.className)));
-            m_field = field;
-            m_class = &cls;
-            setField(object, *field, member.key, member.value);
-        }
+        visitFields(object, header, [](od::value value) { walk(value, nullptr, 1); });
+    }
+
+    void readFields(od::object &object, const Header &header, WireObject &target, const WireClass &cls)
+    {
+        visitFields(object, header, [&](od::value value) {
+            if (ok(value.type()) != od::json_type::object) {
+                walk(value, nullptr, 1);
+                fail(QStringLiteral("The input value is not a valid Object"));
+            }
+            od::object fields = ok(value.get_object());
+            std::size_t cursor = 0;
+            for (auto item : fields) {
+                od::field member = ok(std::move(item));
+                const std::string_view key = ok(member.unescaped_key());
+                const WireField *field = findField(cls, key, cursor);
+                if (!field)
+                    fail(QStringLiteral("Internal: Field %1 cannot be found in type %2")
+                             .arg(utf8(key), QString::fromLatin1(cls.className)));
+                m_field = field;
+                m_class = &cls;
+                setField(target, *field, key, member.value());
+            }
+        });
     }
 
     static const WireField *findField(const WireClass &cls, std::string_view key, std::size_t &cursor)
@@ -590,36 +776,61 @@ private:
         return nullptr;
     }
 
-    void setField(WireObject &object, const WireField &field, std::string_view key, dom::element value)
+    void setField(WireObject &object, const WireField &field, std::string_view key, od::value value)
     {
         void *target = field.write(object);
-        switch (value.type()) {
-        case dom::element_type::NULL_VALUE:
+        switch (ok(value.type())) {
+        case od::json_type::null:
+            if (!ok(value.is_null()))
+                invalidJson(simdjson::N_ATOM_ERROR);
             setEmpty(object, field, target);
             return;
-        case dom::element_type::BOOL:
+        case od::json_type::boolean: {
+            const bool b = ok(value.get_bool());
             if (field.kind != WireKind::Boolean)
-                failValue(bool(value) ? QStringLiteral("true") : QStringLiteral("false"));
-            *static_cast<bool *>(target) = bool(value);
+                failValue(b ? QStringLiteral("true") : QStringLiteral("false"));
+            *static_cast<bool *>(target) = b;
             return;
-        case dom::element_type::INT64:
-        case dom::element_type::UINT64:
-        case dom::element_type::DOUBLE:
+        }
+        case od::json_type::number:
             setFromText(field, target, numberText(value));
             return;
-        case dom::element_type::STRING:
-            setFromText(field, target, std::string_view(value));
+        case od::json_type::string:
+            if (field.kind == WireKind::Text)
+                *static_cast<WireText *>(target) = readText(value);
+            else
+                setFromText(field, target, ok(value.get_string()));
             return;
-        case dom::element_type::OBJECT:
-            failValue(utf8(simdjson::to_string(value)));
-        case dom::element_type::ARRAY:
-            if (field.kind != WireKind::ObjectArray)
+        case od::json_type::object:
+            failValue(utf8(jsonText(value)));
+        case od::json_type::array:
+            if (field.kind != WireKind::ObjectArray) {
+                walk(value, nullptr, 1);
                 fail(QStringLiteral(
                          "Cannot set value for field %1 as it is expected to be an array instead of %2")
                          .arg(utf8(key), QString::fromLatin1(typeName(field.kind))));
-            readArray(object, field, dom::array(value));
+            }
+            readArray(object, field, ok(value.get_array()));
             return;
         }
+    }
+
+    // A long text (a picture) is taken straight from the JSON text when it has no escapes,
+    // without the parser's copy of it.
+    static WireText readText(od::value &value)
+    {
+        std::string_view token = value.raw_json_token();
+        while (!token.empty() &&
+               (token.back() == ' ' || token.back() == '\t' || token.back() == '\n' || token.back() == '\r'))
+            token.remove_suffix(1);
+        if (token.size() >= 2 && token.front() == '"' && token.back() == '"') {
+            const std::string_view content = token.substr(1, token.size() - 2);
+            if (content.find('\\') == std::string_view::npos) {
+                ok(value.get_raw_json_string()); // moves past the string, unread
+                return WireText::fromUtf8(content);
+            }
+        }
+        return WireText::fromUtf8(ok(value.get_string()));
     }
 
     void setFromText(const WireField &field, void *target, std::string_view text)
@@ -671,25 +882,27 @@ private:
         }
     }
 
-    void readArray(WireObject &object, const WireField &field, dom::array array)
+    void readArray(WireObject &object, const WireField &field, od::array array)
     {
         const WireClass &expected = *field.elementClass();
         const WireClass &owner = *m_class;
         std::vector<std::shared_ptr<WireObject>> elements;
-        elements.reserve(array.size());
-        for (const dom::element element : array) {
-            switch (element.type()) {
-            case dom::element_type::NULL_VALUE:
+        for (auto item : array) {
+            od::value element = ok(std::move(item));
+            switch (ok(element.type())) {
+            case od::json_type::null:
+                if (!ok(element.is_null()))
+                    invalidJson(simdjson::N_ATOM_ERROR);
                 elements.push_back(nullptr);
                 break;
-            case dom::element_type::OBJECT:
-                elements.push_back(readElement(dom::object(element), expected));
+            case od::json_type::object:
+                elements.push_back(readElement(ok(element.get_object()), expected));
                 // Reading the element pointed these at its own fields.
                 m_field = &field;
                 m_class = &owner;
                 break;
             default:
-                failValue(utf8(element.is_string() ? scalarText(element) : simdjson::to_string(element)));
+                failValue(utf8(scalarText(element)));
             }
         }
         field.arrayAssign(object, std::move(elements));
@@ -706,54 +919,102 @@ private:
     const WireClass *m_class = nullptr;
 };
 
-} // namespace
+// The parser and a copy of the text with the padding that the parser reads past its end.
+struct ParseBuffers
+{
+    od::parser parser;
+    std::unique_ptr<char[]> text;
+    std::size_t capacity = 0;
 
-namespace {
+    std::size_t size() const { return capacity; }
+    const char *load(std::string_view json)
+    {
+        if (capacity < json.size() + simdjson::SIMDJSON_PADDING) {
+            capacity = json.size() + simdjson::SIMDJSON_PADDING;
+            text = std::make_unique_for_overwrite<char[]>(capacity);
+        }
+        std::memcpy(text.get(), json.data(), json.size());
+        std::memset(text.get() + json.size(), 0, simdjson::SIMDJSON_PADDING);
+        return text.get();
+    }
+};
 
-// A parser keeps buffers of a few times the largest text it has read, and fresh buffers cost
-// more than the parse itself: the kernel has to supply and clear every page. Each thread keeps
-// a parser for the usual small values; a large value (a list of pictures) borrows the one large
-// parser the process keeps, so that reading the list again reuses its pages, while at most one
-// such set of buffers outlives its reading.
-class LargeParserSlot
+// Fresh buffers cost more than the parse itself: the kernel has to supply and clear every page.
+// Each thread keeps buffers for the usual small values; a large value (a list of pictures)
+// borrows the one large set the process keeps, so that reading the list again reuses its
+// pages, while at most one such set outlives its reading.
+class LargeBufferSlot
 {
 public:
-    std::unique_ptr<dom::parser> take()
+    std::unique_ptr<ParseBuffers> take()
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
-        return m_spare ? std::move(m_spare) : std::make_unique<dom::parser>();
+        return m_spare ? std::move(m_spare) : std::make_unique<ParseBuffers>();
     }
-    void giveBack(std::unique_ptr<dom::parser> parser)
+    void giveBack(std::unique_ptr<ParseBuffers> buffers)
     {
-        if (parser->capacity() > kMaxKeptCapacity)
+        if (buffers->size() > kMaxKeptCapacity)
             return;
         const std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_spare)
-            m_spare = std::move(parser);
+            m_spare = std::move(buffers);
     }
 
 private:
     static constexpr std::size_t kMaxKeptCapacity = std::size_t(64) << 20;
     std::mutex m_mutex;
-    std::unique_ptr<dom::parser> m_spare;
+    std::unique_ptr<ParseBuffers> m_spare;
 };
 
-LargeParserSlot &largeParsers()
+LargeBufferSlot &largeBuffers()
 {
-    static LargeParserSlot slot;
+    static LargeBufferSlot slot;
     return slot;
 }
 
-std::unique_ptr<WireObject> readValue(dom::parser &parser, std::string_view json)
+// Only blanks may follow the value that the JSON text holds.
+void checkNothingAfter(std::string_view value, std::string_view whole)
 {
-    dom::element root;
-    if (const auto error = parser.parse(json.data(), json.size()).get(root))
-        fail(QStringLiteral("Invalid JSON: %1").arg(QString::fromUtf8(simdjson::error_message(error))));
-    dom::object object;
-    if (root.get(object))
+    for (const char *p = value.data() + value.size(); p < whole.data() + whole.size(); ++p)
+        if (*p != ' ' && *p != '\t' && *p != '\n' && *p != '\r')
+            invalidJson(simdjson::TRAILING_CONTENT);
+}
+
+std::unique_ptr<WireObject> readValue(ParseBuffers &buffers, std::string_view json)
+{
+    const std::string_view text(buffers.load(json), json.size());
+    od::document document = ok(buffers.parser.iterate(text.data(), text.size(), buffers.size()));
+    switch (ok(document.type())) {
+    case od::json_type::object:
+        break;
+    case od::json_type::array: {
+        // Only sound JSON that is not an object gets the object failure.
+        od::array array = ok(document.get_array());
+        checkNothingAfter(ok(array.raw_json()), text);
+        ok(array.reset());
+        for (auto item : array)
+            walk(ok(std::move(item)), nullptr, 1);
         fail(QStringLiteral("The input value is not a valid Object"));
+    }
+    case od::json_type::string:
+        ok(document.get_string());
+        fail(QStringLiteral("The input value is not a valid Object"));
+    case od::json_type::number:
+        ok(document.get_double());
+        fail(QStringLiteral("The input value is not a valid Object"));
+    case od::json_type::boolean:
+        ok(document.get_bool());
+        fail(QStringLiteral("The input value is not a valid Object"));
+    case od::json_type::null:
+        if (!ok(document.is_null()))
+            invalidJson(simdjson::N_ATOM_ERROR);
+        fail(QStringLiteral("The input value is not a valid Object"));
+    }
+    od::object root = ok(document.get_object());
+    checkNothingAfter(ok(root.raw_json()), text);
+    ok(root.reset());
     Reader reader;
-    return reader.readRoot(object);
+    return reader.readRoot(root);
 }
 
 } // namespace
@@ -762,14 +1023,14 @@ std::unique_ptr<WireObject> Unmarshal(std::string_view json)
 {
     constexpr std::size_t kSmallValue = 1 << 20;
     if (json.size() <= kSmallValue) {
-        thread_local dom::parser kept;
+        thread_local ParseBuffers kept;
         return readValue(kept, json);
     }
-    std::unique_ptr<dom::parser> parser = largeParsers().take();
+    std::unique_ptr<ParseBuffers> buffers = largeBuffers().take();
     struct GiveBack
     {
-        std::unique_ptr<dom::parser> &parser;
-        ~GiveBack() { largeParsers().giveBack(std::move(parser)); }
-    } giveBack{parser};
-    return readValue(*parser, json);
+        std::unique_ptr<ParseBuffers> &buffers;
+        ~GiveBack() { largeBuffers().giveBack(std::move(buffers)); }
+    } giveBack{buffers};
+    return readValue(*buffers, json);
 }

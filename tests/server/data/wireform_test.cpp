@@ -318,6 +318,21 @@ TEST(WireUnmarshal, MalformedInputIsRefused)
         R"({"type":"baglantiu.TSonucBilgisi","id":1,"fields":{"FSirano":1,}})",
         "{\"type\":\"baglantiu.TSonucBilgisi\",\"id\":1,\"x\":" + deep + "}",
         R"({"type":"mobilstokunit.TAcilisEkranlariki","id":1,"fields":{"FEkranlar":[{"type":"mobilstokunit.TAcilisEkran","id":1}]}})",
+        // Members that the reading does not use must still be sound JSON.
+        R"({"type":"baglantiu.TSonucBilgisi","id":1,"x":[1 2]})",
+        R"({"type":"baglantiu.TSonucBilgisi","id":1,"x":{"a" 1}})",
+        R"({"type":"baglantiu.TSonucBilgisi","id":1,"x":tru})",
+        R"({"type":"baglantiu.TSonucBilgisi","id":1,"type":nul})",
+        R"({"type":"baglantiu.TSonucBilgisi","id":1,"fields":{},"fields":{"a":nul}})",
+        R"({"fields":{"FADI":[}},"type":"baglantiu.TSonucBilgisi","id":1})",
+        R"({"type":"mobilstokunit.TAcilisEkranlariki","id":1,"fields":{"FEkranlar":[{"type":"mobilstokunit.TAcilisEkran","id":2},{"type":"mobilstokunit.TAcilisEkran","ref":2,"fields":[1,,2]}]}})",
+        R"({"type":"baglantiu.TSonucBilgisi","id":1} })",
+        R"({"type":"baglantiu.TSonucBilgisi","id":1}{})",
+        R"([1,2] x)",
+        // A picture is read straight from the text; its escapes and bytes are still checked.
+        R"({"type":"mobilstokunit.TAcilisEkran","id":1,"fields":{"FResim":"FF\qD8"}})",
+        "{\"type\":\"mobilstokunit.TAcilisEkran\",\"id\":1,\"fields\":{\"FResim\":\"FF\xC3\x28\"}}",
+        "{\"type\":\"mobilstokunit.TAcilisEkran\",\"id\":1,\"fields\":{\"FResim\":\"FF\x01\"}}",
     };
     for (const std::string &json : cases) {
         const QString failure = failureOf(json);

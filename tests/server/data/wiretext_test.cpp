@@ -89,8 +89,11 @@ TEST(WireText, PictureTextIsHeldAsItsBytes)
     EXPECT_EQ(copy.Resim(), text) << "the copy shares nothing that the source can change";
 }
 
-TEST(WireText, NullAndNumbersReadIntoAPictureField)
+TEST(WireText, EscapesNullsAndNumbersReadIntoAPictureField)
 {
+    const auto escaped = UnmarshalAs<TAcilisEkran>(
+        "{\"type\":\"mobilstokunit.TAcilisEkran\",\"id\":1,\"fields\":{\"FResim\":\"F\\u0046D8\\\"\"}} \n");
+    EXPECT_EQ(escaped->Resim(), QStringLiteral("FFD8\""));
     const auto screen = UnmarshalAs<TAcilisEkran>(
         R"({"type":"mobilstokunit.TAcilisEkran","id":1,"fields":{"FResim":1234,"FBaslik":null}})");
     EXPECT_EQ(screen->Resim(), QStringLiteral("1234"));
