@@ -5,12 +5,28 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
+#include <QThread>
 #include <QThreadPool>
+#include <algorithm>
 #include <mutex>
 #include <stdexcept>
 #include <utility>
 
 namespace {
+
+QThreadPool &havuz()
+{
+    // Server conversations mostly wait: on the network, or on the user answering a failed try's box. A
+    // pool as wide as the processor count would let two such waits on a small machine hold back every
+    // other conversation, so this pool grows with the work in flight. It is never destroyed, so the end
+    // of the program never waits on a work that is still waiting for the GUI thread.
+    static QThreadPool *const h = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(std::max(64, QThread::idealThreadCount()));
+        return p;
+    }();
+    return *h;
+}
 
 class TAwait final : public IAwait
 {
@@ -32,28 +48,27 @@ private:
         // time while the work runs, and only the GUI thread may look at it.
         QPointer<QObject> nobetci(koruyucu);
         auto is = std::move(FAsync);
-        QThreadPool::globalInstance()->start(
-            [is = std::move(is), proc = std::move(proc), nobetci, korumali]() mutable {
-                std::exception_ptr hata;
-                try {
-                    if (is)
-                        is();
-                } catch (...) {
-                    hata = std::current_exception();
+        havuz().start([is = std::move(is), proc = std::move(proc), nobetci, korumali]() mutable {
+            std::exception_ptr hata;
+            try {
+                if (is)
+                    is();
+            } catch (...) {
+                hata = std::current_exception();
+            }
+            is = nullptr; // captured state of the work is released on the pool thread, as it ends
+            auto bitis = [proc = std::move(proc), nobetci, korumali, hata]() {
+                if (!korumali || nobetci) {
+                    if (proc)
+                        proc();
                 }
-                is = nullptr; // captured state of the work is released on the pool thread, as it ends
-                auto bitis = [proc = std::move(proc), nobetci, korumali, hata]() {
-                    if (!korumali || nobetci) {
-                        if (proc)
-                            proc();
-                    }
-                    if (hata)
-                        BeklenmeyenHataBildir(hata);
-                };
-                QCoreApplication *app = QCoreApplication::instance();
-                if (app)
-                    QMetaObject::invokeMethod(app, std::move(bitis), Qt::QueuedConnection);
-            });
+                if (hata)
+                    BeklenmeyenHataBildir(hata);
+            };
+            QCoreApplication *app = QCoreApplication::instance();
+            if (app)
+                QMetaObject::invokeMethod(app, std::move(bitis), Qt::QueuedConnection);
+        });
     }
 
     std::function<void()> FAsync;
@@ -67,6 +82,32 @@ HataBildirici g_bildirici;
 std::shared_ptr<IAwait> Async(std::function<void()> async)
 {
     return std::make_shared<TAwait>(std::move(async));
+}
+
+bool AnaIplikteCalistir(const QPointer<QObject> &koruyucu, std::function<void()> is)
+{
+    std::exception_ptr hata;
+    // An exception must not cross the event dispatch of the GUI thread: it goes back to the work.
+    auto calistir = [&]() -> bool {
+        if (!koruyucu)
+            return false;
+        try {
+            if (is)
+                is();
+        } catch (...) {
+            hata = std::current_exception();
+        }
+        return true;
+    };
+    bool calisti = false;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        calisti = calistir();
+    else
+        QMetaObject::invokeMethod(app, calistir, Qt::BlockingQueuedConnection, &calisti);
+    if (hata)
+        std::rethrow_exception(hata);
+    return calisti;
 }
 
 QString HataMetni(std::exception_ptr hata)

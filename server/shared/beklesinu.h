@@ -3,11 +3,30 @@
 //
 //     Async([=] { ...pool thread: no widgets... })->Await(this, [=] { ...GUI thread... });
 //
-// The work runs on a pooled thread. Once it has ended, the continuation runs on the GUI thread from its
-// event loop. With a guard object (usually the window that started the work) the continuation is dropped
-// when the guard has been destroyed in the meantime, so a closed window never receives a late answer.
-// An exception that escapes the work is reported on the GUI thread after the continuation (or instead of
-// it, when the guard is gone) through BeklenmeyenHataBildir. Call Async/Await on the GUI thread.
+// The work runs on a pooled thread of its own pool (threads are added as work waits on the network or on
+// the user, so a blocked conversation never holds back the next one). Once it has ended, the continuation
+// runs on the GUI thread from its event loop. An exception that escapes the work is reported on the GUI
+// thread after the continuation (or instead of it, when the guard is gone) through BeklenmeyenHataBildir.
+// Call Async/Await on the GUI thread.
+//
+// Guarding work against a window that goes away while it runs:
+//  - The continuation: pass the window as the guard to Await. When the guard has been destroyed by the
+//    time the work ends, the continuation is dropped, so a closed window never receives a late answer.
+//  - The work itself never holds the window: it captures copies (the login record's Kopyala, a clone of
+//    the connection) or shared ownership of what it reads, never `this` or a window's member.
+//  - Something the work must hand to the window mid-way goes through AnaIplikteCalistir with a QPointer
+//    to the window made on the GUI thread before Async; the hand-over runs only while the window lives.
+//  - Never wait for work on the GUI thread (no wait on the pool, no spin until it ends): the work may
+//    itself be waiting for the GUI thread, in a hand-over or a message box.
+//
+//     const QPointer<QObject> pencere(this);
+//     auto bilgi = std::make_shared<TSonucBilgisi>();
+//     bilgi->Kopyala(*sbilgi);
+//     Async([this, pencere, bilgi] {
+//         const QString ad = bilgi->ADI();                                  // the copy, not the window's
+//         AnaIplikteCalistir(pencere, [this, ad] { kullanicilbl->setText(ad); }); // runs only while alive
+//     })->Await(this, [this] { ... });
+#include <QPointer>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -24,6 +43,13 @@ public:
 };
 
 std::shared_ptr<IAwait> Async(std::function<void()> async);
+
+// Runs `is` on the GUI thread, if `koruyucu` still lives there, and waits until it has run; returns
+// whether it ran. Meant for background work; on the GUI thread it runs (or not) at once. The guard is
+// looked at on the GUI thread only, so it must be a QPointer made there: a raw window pointer is refused
+// at compile time, since the window may already be gone when the work would wrap it.
+bool AnaIplikteCalistir(const QPointer<QObject> &koruyucu, std::function<void()> is);
+bool AnaIplikteCalistir(QObject *koruyucu, std::function<void()> is) = delete;
 
 // Reports an exception that background work let escape. The default shows its text in a plain message
 // box; tests may replace the reporter (GUI thread only). Returns the previous reporter.

@@ -1,8 +1,11 @@
 #include "beklesinu.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTest>
 #include <QThread>
+#include <QThreadPool>
+#include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
@@ -84,6 +87,69 @@ TEST(Async, ContinuationOfADestroyedWindowIsDropped)
     ASSERT_TRUE(QTest::qWaitFor([&] { return hataGeldi && korumasizCalisti; }, 10000));
     EXPECT_FALSE(devamCalisti);
     BeklenmeyenHataBildiriciAyarla(onceki);
+}
+
+// Work handing something to its window mid-way: the hand-over runs on the GUI thread while the window
+// lives, the work waits for it, and once the window is gone nothing more reaches it.
+TEST(AnaIplikteCalistir, HandsOverWhileTheWindowLivesAndSkipsItAfter)
+{
+    auto pencere = std::make_unique<QObject>();
+    const QPointer<QObject> koruyucu(pencere.get());
+    std::atomic<int> adim{0};
+    QThread *teslimIpligi = nullptr;
+    bool ilk = false, ikinci = true, ikinciCalisti = false, bitti = false;
+    QString hata;
+
+    Async([&, koruyucu] {
+        ilk = AnaIplikteCalistir(koruyucu, [&] { teslimIpligi = QThread::currentThread(); });
+        try {
+            AnaIplikteCalistir(koruyucu, [] { throw std::runtime_error("teslimde hata"); });
+        } catch (const std::runtime_error &e) {
+            hata = e.what(); // back in the work, not thrown through the GUI thread's event dispatch
+        }
+        adim = 1;
+        while (adim != 2)
+            QThread::yieldCurrentThread();
+        ikinci = AnaIplikteCalistir(koruyucu, [&] { ikinciCalisti = true; });
+    })->Await([&] { bitti = true; });
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return adim == 1; }, 10000));
+    EXPECT_TRUE(ilk);
+    EXPECT_EQ(teslimIpligi, qApp->thread());
+    EXPECT_EQ(hata, "teslimde hata");
+    pencere.reset(); // the window closes while its work still runs
+    adim = 2;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bitti; }, 10000));
+    EXPECT_FALSE(ikinci);
+    EXPECT_FALSE(ikinciCalisti);
+
+    // On the GUI thread the hand-over runs at once, and a null guard never runs it.
+    bool simdi = false;
+    EXPECT_TRUE(AnaIplikteCalistir(QPointer<QObject>(qApp), [&] { simdi = true; }));
+    EXPECT_TRUE(simdi);
+    EXPECT_FALSE(AnaIplikteCalistir(QPointer<QObject>(), [&] { simdi = false; }));
+    EXPECT_TRUE(simdi);
+}
+
+// Works that wait (on a silent server, on the user answering a box) do not hold back a new one, however
+// many processors the machine has.
+TEST(Async, WaitingWorkDoesNotHoldBackNewWork)
+{
+    const int bekleyen =
+        std::max(QThread::idealThreadCount(), QThreadPool::globalInstance()->maxThreadCount());
+    std::atomic<bool> birak{false};
+    std::atomic<bool> yeniCalisti{false};
+    int biten = 0;
+    for (int i = 0; i < bekleyen; ++i) {
+        Async([&] {
+            while (!birak)
+                QThread::msleep(1);
+        })->Await([&] { ++biten; });
+    }
+    Async([&] { yeniCalisti = true; })->Await([&] { ++biten; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return yeniCalisti.load(); }, 5000));
+    birak = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return biten == bekleyen + 1; }, 10000));
 }
 
 } // namespace
