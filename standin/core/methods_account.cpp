@@ -561,7 +561,7 @@ void addAccountMethods(Service &s)
         };
         struct Sum
         {
-            QString barkod, adi, marka;
+            QString barkod, adi;
             double miktar = 0, net = 0, vergi = 0, tutar = 0;
         };
         std::map<int, Sum> sums;
@@ -569,7 +569,6 @@ void addAccountMethods(Service &s)
             Sum &s = sums[r[col("STOKNO")].toInt()];
             s.barkod = r[col("BARKOD")].toString();
             s.adi = r[col("STOKADI")].toString();
-            s.marka = r[col("ANAGRUP")].toString();
             s.miktar += r[col("MIKTAR")].toDouble();
             s.net = round2(s.net + r[col("NETTUTAR")].toDouble());
             s.vergi = round2(s.vergi + r[col("VERGITUTARI")].toDouble());
@@ -583,9 +582,11 @@ void addAccountMethods(Service &s)
                      {"DEPARTMAN", C::String}, {"MIKTAR", C::Double}, {"NETTUTAR", C::Double},
                      {"TLVERGI", C::Double},   {"TUTAR", C::Double}};
         for (const auto &[stokno, s] : sorted) {
-            const QString kod =
-                sv.db().scalar(QStringLiteral("SELECT kod FROM stok WHERE stokno = ?"), {stokno}).toString();
-            t.rows.push_back({s.barkod, kod, s.adi, s.marka, s.miktar, s.net, s.vergi, s.tutar});
+            const auto item =
+                sv.db().rows(QStringLiteral("SELECT kod, departman FROM stok WHERE stokno = ?"), {stokno});
+            const QVariant kod = item.empty() ? QVariant() : item[0][0];
+            const QVariant departman = item.empty() ? QVariant() : item[0][1];
+            t.rows.push_back({s.barkod, kod, s.adi, departman, s.miktar, s.net, s.vergi, s.tutar});
         }
         return Answer{{}, Reader{std::move(t)}};
     });

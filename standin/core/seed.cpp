@@ -9,50 +9,53 @@
 namespace standin {
 namespace {
 
-const char *const kProducts[] = {
-    "Yağ Filtresi",
-    "Hava Filtresi",
-    "Polen Filtresi",
-    "Yakıt Filtresi",
-    "Fren Balatası Ön",
-    "Fren Balatası Arka",
-    "Fren Diski",
-    "Debriyaj Seti",
-    "Amortisör Ön",
-    "Amortisör Arka",
-    "Buji",
-    "Triger Kayışı",
-    "Triger Seti",
-    "Su Pompası",
-    "Radyatör",
-    "Far Ampulü H7",
-    "Silecek Süpürgesi",
-    "Rotil",
-    "Rot Başı",
-    "Porya Rulmanı",
-    "Şanzıman Yağı",
-    "Motor Yağı 10W-40",
-    "Egzoz Susturucusu",
-    "Termostat",
-    "Yakıt Pompası",
-    "Şarj Dinamosu",
-    "Marş Motoru",
-    "Klima Kompresörü",
-    "Salıncak Burcu",
-    "Viraj Demiri Lastiği",
-    "Kapı Kolu",
-    "Ayna Camı",
-    "Gövde Contası",
-    "Ateşleme Bobini",
-    "Oksijen Sensörü",
+// Each kind of part with the group it is filed under and its list price range in TL.
+struct Product
+{
+    const char *name, *group;
+    int lowest, highest;
+};
+const Product kProducts[] = {
+    {"Yağ Filtresi", "Filtre", 150, 450},
+    {"Hava Filtresi", "Filtre", 200, 600},
+    {"Polen Filtresi", "Filtre", 150, 500},
+    {"Yakıt Filtresi", "Filtre", 250, 900},
+    {"Fren Balatası Ön", "Fren", 800, 2500},
+    {"Fren Balatası Arka", "Fren", 600, 2000},
+    {"Fren Diski", "Fren", 1200, 4500},
+    {"Debriyaj Seti", "Şanzıman", 4500, 15000},
+    {"Amortisör Ön", "Süspansiyon", 1500, 5000},
+    {"Amortisör Arka", "Süspansiyon", 1200, 4000},
+    {"Buji", "Ateşleme", 80, 450},
+    {"Triger Kayışı", "Motor", 400, 1500},
+    {"Triger Seti", "Motor", 2000, 7500},
+    {"Su Pompası", "Soğutma", 900, 3500},
+    {"Radyatör", "Soğutma", 2500, 9000},
+    {"Far Ampulü H7", "Elektrik", 60, 400},
+    {"Silecek Süpürgesi", "Aksesuar", 150, 600},
+    {"Rotil", "Süspansiyon", 350, 1200},
+    {"Rot Başı", "Süspansiyon", 300, 1000},
+    {"Porya Rulmanı", "Süspansiyon", 600, 2500},
+    {"Şanzıman Yağı 75W-90 1 Lt", "Yağ", 350, 1200},
+    {"Motor Yağı 10W-40 4 Lt", "Yağ", 900, 2500},
+    {"Egzoz Susturucusu", "Egzoz", 1500, 5000},
+    {"Termostat", "Soğutma", 300, 1200},
+    {"Yakıt Pompası", "Yakıt Sistemi", 1500, 6000},
+    {"Şarj Dinamosu", "Elektrik", 4000, 14000},
+    {"Marş Motoru", "Elektrik", 3500, 12000},
+    {"Klima Kompresörü", "Klima", 8000, 25000},
+    {"Salıncak Burcu", "Süspansiyon", 150, 600},
+    {"Viraj Demiri Lastiği", "Süspansiyon", 80, 350},
+    {"Kapı Kolu", "Kaporta", 200, 900},
+    {"Ayna Camı", "Kaporta", 150, 700},
+    {"Silindir Kapak Contası", "Motor", 250, 1200},
+    {"Ateşleme Bobini", "Ateşleme", 700, 2500},
+    {"Oksijen Sensörü", "Elektrik", 1200, 4500},
 };
 const char *const kVehicles[] = {
     "Fiat Doblo 1.3",     "Renault Clio 1.5", "Ford Transit 2.2", "Toyota Corolla 1.6", "VW Passat 2.0",
     "Hyundai Accent 1.4", "Opel Astra 1.6",   "Peugeot 206 1.4",  "Fiat Egea 1.4",      "Dacia Duster 1.5"};
-const char *const kMakers[] = {"Bosch", "Mahle", "Valeo", "SKF",       "Febi",
-                               "Mann",  "Sachs", "TRW",   "Öğüşçü Oto"};
-const char *const kGroups[] = {"Filtre", "Fren", "Süspansiyon", "Motor", "Elektrik", "Kaporta", "Yağ"};
-const char *const kDepartments[] = {"Binek", "Hafif Ticari", "Ağır Vasıta"};
+const char *const kMakers[] = {"Bosch", "Mahle", "Valeo", "SKF", "Febi", "Mann", "Sachs", "TRW", "Başbuğ"};
 
 struct Account
 {
@@ -90,6 +93,16 @@ private:
     std::mt19937 m_gen{20261214};
 };
 
+// A Turkish EAN-13 (prefix 869) with its check digit, so that the barcodes scan.
+QString ean13(int stokno)
+{
+    QString code = QStringLiteral("869") + QString::number(100000000LL + stokno * 7919LL % 900000000LL);
+    int sum = 0;
+    for (int c = 0; c < 12; ++c)
+        sum += code.at(c).digitValue() * (c % 2 ? 3 : 1);
+    return code + QChar(u'0' + (10 - sum % 10) % 10);
+}
+
 struct StockPrice
 {
     double fiyat, kdv, i1, i2;
@@ -106,20 +119,20 @@ void seedStock(Database &db, Rng &rng, int count, std::vector<StockPrice> &price
     prices.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         const int stokno = i + 1;
-        const QString product = QString::fromUtf8(kProducts[i % np]);
+        const Product &kind = kProducts[i % np];
+        const QString product = QString::fromUtf8(kind.name);
         const QString vehicle = QString::fromUtf8(kVehicles[(i / np) % nv]);
         const QString maker = QString::fromUtf8(kMakers[(i * 7 + i / (np * nv)) % std::size(kMakers)]);
         const int variant = i / (np * nv);
         const QString adi = product + QLatin1Char(' ') + vehicle +
                             (variant ? QStringLiteral(" Tip %1").arg(variant + 1) : QString());
         const QString kod = QStringLiteral("ZI-%1").arg(stokno, 6, 10, QLatin1Char('0'));
-        const QString barkod =
-            QStringLiteral("869") + QString::number(1000000000LL + stokno * 7919LL % 9000000000LL);
+        const QString barkod = ean13(stokno);
         const QString oem1 = QStringLiteral("%1%2").arg(rng.between(10, 99)).arg(rng.digits(6));
         const QString oem2 = rng.chance(50) ? rng.digits(8) : QString();
         const QString finish = QStringLiteral("FN-%1").arg(rng.digits(5));
         const QString model = vehicle.section(QLatin1Char(' '), 0, 1);
-        const double liste = rng.between(1500, 250000) / 100.0;
+        const double liste = rng.between(kind.lowest * 100, kind.highest * 100) / 100.0;
         const double kdv = rng.chance(90) ? 20.0 : 10.0;
         const bool kampanya = rng.chance(8);
         const bool yeni = rng.chance(6);
@@ -133,7 +146,9 @@ void seedStock(Database &db, Rng &rng, int count, std::vector<StockPrice> &price
             kampanya ? QStringLiteral("%") + QString::number(indirim, 'g', 4) : discountText(i1, i2, 0, 0);
         const double kalan = rng.chance(75) ? rng.between(1, 400) : 0;
         const int durum = kalan > 0 ? 1 : std::array{0, 2, 3, 4, 5}[static_cast<size_t>(rng.between(0, 4))];
-        const QString group = QString::fromUtf8(kGroups[(i % np) % std::size(kGroups)]);
+        const QString group = QString::fromUtf8(kind.group);
+        const bool light =
+            vehicle.contains(QStringLiteral("Transit")) || vehicle.contains(QStringLiteral("Doblo"));
         const QString arama = foldSearch(
             QStringList{kod, barkod, adi, maker, model, oem1, oem2, finish}.join(QLatin1Char(' ')));
         st.bind({stokno,
@@ -155,7 +170,7 @@ void seedStock(Database &db, Rng &rng, int count, std::vector<StockPrice> &price
                  QStringLiteral("DP%1").arg(i % 50),
                  QStringLiteral("P%1").arg(i % 9),
                  QStringLiteral("ADET"),
-                 QString::fromUtf8(kDepartments[i % std::size(kDepartments)]),
+                 light ? QStringLiteral("Hafif Ticari") : QStringLiteral("Binek"),
                  group,
                  QString(group + QStringLiteral(" Parçaları")),
                  rng.chance(10) ? QStringLiteral("ÖZEL") : QString(),

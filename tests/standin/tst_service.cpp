@@ -303,6 +303,50 @@ TEST_F(ServiceTest, StockSearchMatchesEveryWordWithoutTurkishLetters)
     }
 }
 
+// Groups, departments, prices and barcodes a dealer would recognise: a brake pad
+// filed under brakes, a spark plug cheaper than an alternator, barcodes that scan.
+TEST_F(ServiceTest, DemoCatalogueLooksLikeADealersStock)
+{
+    const Table all = table(call("StokAraGetir", {s(""), login(demo::kMachineDealer)}));
+    ASSERT_EQ(all.rows.size(), 400u);
+    const struct
+    {
+        const char *product, *group;
+        double lowest, highest;
+    } kinds[] = {{"Fren Balatası", "Fren", 500, 3000},
+                 {"Yağ Filtresi", "Filtre", 100, 600},
+                 {"Buji", "Ateşleme", 50, 600},
+                 {"Amortisör", "Süspansiyon", 1000, 6000},
+                 {"Şarj Dinamosu", "Elektrik", 3000, 16000}};
+    for (const auto &k : kinds) {
+        int seen = 0;
+        for (size_t r = 0; r < all.rows.size(); ++r) {
+            const QString adi = cell(all, r, "ADI").toString();
+            if (!adi.startsWith(QString::fromUtf8(k.product)))
+                continue;
+            ++seen;
+            EXPECT_EQ(cell(all, r, "ANAGRUP").toString(), QString::fromUtf8(k.group)) << adi.toStdString();
+            const double liste = cell(all, r, "LISTEFIYAT1").toDouble();
+            EXPECT_GE(liste, k.lowest) << adi.toStdString();
+            EXPECT_LE(liste, k.highest) << adi.toStdString();
+        }
+        EXPECT_GT(seen, 0) << k.product;
+    }
+    for (size_t r = 0; r < all.rows.size(); ++r) {
+        const QString adi = cell(all, r, "ADI").toString();
+        const bool light = adi.contains(QStringLiteral("Transit")) || adi.contains(QStringLiteral("Doblo"));
+        EXPECT_EQ(cell(all, r, "DEPARTMAN").toString(),
+                  light ? QStringLiteral("Hafif Ticari") : QStringLiteral("Binek"))
+            << adi.toStdString();
+        const QString ean = cell(all, r, "BARKOD").toString();
+        ASSERT_EQ(ean.size(), 13) << ean.toStdString();
+        int sum = 0;
+        for (int c = 0; c < 12; ++c)
+            sum += ean.at(c).digitValue() * (c % 2 ? 3 : 1);
+        EXPECT_EQ(ean.at(12).digitValue(), (10 - sum % 10) % 10) << ean.toStdString();
+    }
+}
+
 TEST_F(ServiceTest, StatementDocumentsAddUp)
 {
     const Table statement = table(call("CariEkstreVer", {i(demo::kDealerAccount)}));
@@ -428,6 +472,8 @@ TEST_F(ServiceTest, ReportsCoverTheDateRangeAndCarryPdfs)
     const Table sold = table(call("RaporEnCokSatilanStoklar", {manager, d(today - 400), d(today)}));
     ASSERT_GT(sold.rows.size(), 1u);
     EXPECT_GE(cell(sold, 0, "MIKTAR").toDouble(), cell(sold, 1, "MIKTAR").toDouble());
+    EXPECT_TRUE(QStringList({QStringLiteral("Binek"), QStringLiteral("Hafif Ticari")})
+                    .contains(cell(sold, 0, "DEPARTMAN").toString()));
 
     for (int carino : {demo::kDealerAccount, 0}) {
         const Answer a = call("RaporGetir", {i(6), i(6), i(14), i(carino), s("."), d(today - 30), d(today)});
