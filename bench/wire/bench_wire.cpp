@@ -1,5 +1,6 @@
 // Writing and reading wire values beside simdjson's bare parse of the same text: reading a
-// value may cost at most twice what parsing its JSON costs.
+// value may cost at most twice what parsing its JSON costs. Both sides keep their buffers
+// between iterations, as the reader does between answers.
 
 #include "baglantiu.h"
 #include "mobilstokunit.h"
@@ -11,6 +12,7 @@
 #include <random>
 #include <simdjson.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -101,22 +103,30 @@ void unmarshal(benchmark::State &state, const std::string &text)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 
-// What any reader that hands out QString must pay for the pictures alone: fresh UTF-16 memory
-// for 20 MB of text, filled from the same bytes. Not ours to beat; printed to explain the ratio.
-void BM_ScreensUtf16Floor(benchmark::State &state)
+// What the announcement screens do with a read value: every picture into its bytes. The
+// pictures are held as their bytes already, so this adds little to the reading.
+void BM_ScreensUnmarshalToPictures(benchmark::State &state)
 {
-    simdjson::dom::parser parser;
-    simdjson::dom::element root;
-    if (parser.parse(screensText().data(), screensText().size()).get(root))
-        state.SkipWithError("parse failed");
-    std::vector<std::string_view> pictures;
-    for (simdjson::dom::element screen : root["fields"]["FEkranlar"].get_array())
-        pictures.push_back(std::string_view(screen["fields"]["FResim"]));
+    const std::string &text = screensText();
     for (auto _ : state) {
+        const auto screens = UnmarshalAs<TAcilisEkranlariki>(text);
+        qsizetype bytes = 0;
+        for (const auto &screen : screens->Ekranlar())
+            bytes += HexResimOku(screen->ResimText()).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+
+// A caller that asks for every picture as text pays for the UTF-16 strings on request.
+void BM_ScreensUnmarshalToText(benchmark::State &state)
+{
+    const std::string &text = screensText();
+    for (auto _ : state) {
+        const auto screens = UnmarshalAs<TAcilisEkranlariki>(text);
         std::vector<QString> strings;
-        strings.reserve(pictures.size());
-        for (std::string_view p : pictures)
-            strings.push_back(QString::fromLatin1(p.data(), qsizetype(p.size())));
+        strings.reserve(screens->Ekranlar().size());
+        for (const auto &screen : screens->Ekranlar())
+            strings.push_back(screen->Resim());
         benchmark::DoNotOptimize(strings.data());
     }
 }
@@ -152,7 +162,8 @@ BENCHMARK(BM_LoginBareParse);
 BENCHMARK(BM_ScreensUnmarshal)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ScreensBareParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ScreensBareParseFresh)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ScreensUtf16Floor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ScreensUnmarshalToPictures)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ScreensUnmarshalToText)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 class GoalReporter : public benchmark::ConsoleReporter
 {
@@ -188,14 +199,15 @@ int main(int argc, char **argv)
         const auto t = reporter.times.find(name);
         return t == reporter.times.end() ? -1.0 : t->second;
     };
-    const double floor = time("BM_ScreensUtf16Floor/min_time:2.000");
     const double parse = time("BM_ScreensBareParse/min_time:2.000");
     const double ours = time("BM_ScreensUnmarshal/min_time:2.000");
-    std::printf(
-        "screens: UTF-16 strings alone = %.2f x bare parse; unmarshal beyond them = %.2f x bare parse\n",
-        floor / parse, (ours - floor) / parse);
+    std::printf("screens: unmarshal and every picture into bytes = %.2f x bare parse; "
+                "unmarshal and every picture as a QString = %.2f x bare parse\n",
+                time("BM_ScreensUnmarshalToPictures/min_time:2.000") / parse,
+                time("BM_ScreensUnmarshalToText/min_time:2.000") / parse);
     const double fresh = time("BM_ScreensBareParseFresh/min_time:2.000");
-    std::printf("screens: unmarshal / bare parse with fresh buffers = %.2f\n", ours / fresh);
+    std::printf("screens: bare parse with fresh buffers = %.2f x with kept ones; unmarshal = %.2f ms\n",
+                fresh / parse, ours);
     std::printf("GOAL unmarshal_screens_vs_bare_parse: %.2f <= 2.00 %s\n", screens,
                 screens >= 0 && screens <= 2.0 ? "ok" : "MISSED");
     return 0;
