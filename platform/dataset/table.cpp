@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -489,6 +490,95 @@ void Table::compact(Column &column)
     }
     column.arena = std::move(arena);
     column.garbage = 0;
+}
+
+namespace {
+
+void setBits(std::vector<std::uint64_t> &bits, std::size_t from, std::size_t to)
+{
+    for (; from < to && from % 64 != 0; ++from)
+        bits[from / 64] |= std::uint64_t(1) << (from % 64);
+    for (; to - from >= 64; from += 64)
+        bits[from / 64] = ~std::uint64_t(0);
+    for (; from < to; ++from)
+        bits[from / 64] |= std::uint64_t(1) << (from % 64);
+}
+
+} // namespace
+
+Table::Loader::Loader(Table &table, int rows, qsizetype textBytes)
+    : m_table(table)
+    , m_first(table.m_rowCount)
+{
+    Q_ASSERT(!table.m_inRow);
+    if (rows <= 0 || table.m_inRow)
+        return;
+    m_rows = std::min(rows, std::numeric_limits<int>::max() - m_first);
+    const std::size_t total = std::size_t(m_first) + std::size_t(m_rows);
+    qsizetype textColumns = 0;
+    for (const Column &column : table.m_columns)
+        textColumns += isText(column.type) ? 1 : 0;
+    const qsizetype share = textColumns > 0 ? std::max<qsizetype>(textBytes, 0) / textColumns : 0;
+    m_cursors.resize(table.m_columns.size());
+    for (std::size_t i = 0; i < table.m_columns.size(); ++i) {
+        Column &column = table.m_columns[i];
+        switch (column.type) {
+        case FieldType::Int32:
+            column.i32.resize(total);
+            break;
+        case FieldType::Int64:
+            column.i64.resize(total);
+            break;
+        case FieldType::Double:
+        case FieldType::DateTime:
+            column.f64.resize(total);
+            break;
+        case FieldType::Bool:
+            column.flags.resize(total);
+            break;
+        case FieldType::String:
+        case FieldType::Blob: {
+            column.spans.resize(total);
+            Cursor &cursor = m_cursors[i];
+            cursor.used = column.arena.size();
+            cursor.capacity =
+                std::min(cursor.used + share, qsizetype(std::numeric_limits<std::uint32_t>::max()));
+            column.arena.resize(cursor.capacity);
+            cursor.data = column.arena.data();
+            break;
+        }
+        }
+        column.nulls.resize((total + 63) / 64);
+        setBits(column.nulls, std::size_t(m_first), total);
+    }
+    table.m_rowCount = int(total);
+}
+
+Table::Loader::~Loader()
+{
+    for (std::size_t i = 0; i < m_cursors.size(); ++i) {
+        Column &column = m_table.m_columns[i];
+        if (!isText(column.type))
+            continue;
+        column.arena.resize(m_cursors[i].used);
+        if (column.garbage > 0)
+            m_table.compact(column);
+        column.arena.squeeze();
+    }
+}
+
+bool Table::Loader::grow(Column &column, Cursor &cursor, qsizetype needed)
+{
+    // Spans hold 32-bit offsets.
+    constexpr auto limit = qsizetype(std::numeric_limits<std::uint32_t>::max());
+    if (needed > limit - cursor.used)
+        return false;
+    const qsizetype capacity =
+        std::min(std::max({cursor.capacity * 2, cursor.used + needed, qsizetype(4096)}), limit);
+    column.arena.resize(capacity);
+    cursor.data = column.arena.data();
+    cursor.capacity = capacity;
+    return true;
 }
 
 bool Table::setValue(int row, int column, const QVariant &value)

@@ -17,6 +17,7 @@
 #include <QStringView>
 #include <QVariant>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace zi::dataset {
@@ -100,6 +101,10 @@ public:
     void setNull(int column);
     void endRow();
 
+    // Bulk appending for decoders that know the row count up front; much
+    // cheaper per cell than beginRow and the setters (see below).
+    class Loader;
+
     // Random access writes, for editing rows in place. Same fitting rules as
     // the appending setters; a null QVariant makes the cell null.
     bool setValue(int row, int column, const QVariant &value);
@@ -162,6 +167,128 @@ private:
     std::vector<Column> m_columns;
     int m_rowCount = 0;
     bool m_inRow = false;
+};
+
+// Appends `rows` rows of nulls at once; their cells are then written by
+// table row, in any order, and a cell left unwritten stays null. Setters
+// follow the column's exact type (a text or number of the wrong kind is
+// refused with false) and are meant for the hot loop of a decoder, so the
+// table must not be changed in any other way while the loader lives. Text
+// goes straight into the column arenas; spare capacity is given back when
+// the loader ends.
+class Table::Loader
+{
+public:
+    // `textBytes` is a hint for the text and blob bytes to come, all columns
+    // together (0 when unknown); it only saves regrowing the arenas.
+    Loader(Table &table, int rows, qsizetype textBytes = 0);
+    ~Loader();
+    Loader(const Loader &) = delete;
+    Loader &operator=(const Loader &) = delete;
+
+    int firstRow() const { return m_first; }
+    int rowCount() const { return m_rows; }
+
+    bool setUtf8(int row, int column, QByteArrayView utf8)
+    {
+        return setBytes(row, column, FieldType::String, utf8);
+    }
+    bool setBlob(int row, int column, QByteArrayView bytes)
+    {
+        return setBytes(row, column, FieldType::Blob, bytes);
+    }
+    bool setInt32(int row, int column, std::int32_t value)
+    {
+        Column *c = target(row, column, FieldType::Int32);
+        if (!c)
+            return false;
+        c->i32[std::size_t(row)] = value;
+        present(*c, row);
+        return true;
+    }
+    bool setInt64(int row, int column, std::int64_t value)
+    {
+        Column *c = target(row, column, FieldType::Int64);
+        if (!c)
+            return false;
+        c->i64[std::size_t(row)] = value;
+        present(*c, row);
+        return true;
+    }
+    // Double and date-time columns.
+    bool setDouble(int row, int column, double value)
+    {
+        Column *c = target(row, column, FieldType::Double);
+        if (!c)
+            return false;
+        c->f64[std::size_t(row)] = value;
+        present(*c, row);
+        return true;
+    }
+    bool setBool(int row, int column, bool value)
+    {
+        Column *c = target(row, column, FieldType::Bool);
+        if (!c)
+            return false;
+        c->flags[std::size_t(row)] = value ? 1 : 0;
+        present(*c, row);
+        return true;
+    }
+
+private:
+    // Write position in a text column's arena: the arena is kept at its
+    // capacity while loading and cut to `used` at the end.
+    struct Cursor
+    {
+        char *data = nullptr;
+        qsizetype used = 0;
+        qsizetype capacity = 0;
+    };
+
+    Column *target(int row, int column, FieldType type)
+    {
+        if (row < m_first || row - m_first >= m_rows || column < 0 || column >= int(m_table.m_columns.size()))
+            return nullptr;
+        Column &c = m_table.m_columns[std::size_t(column)];
+        const bool fits = c.type == type || (type == FieldType::Double && c.type == FieldType::DateTime);
+        return fits ? &c : nullptr;
+    }
+    static void present(Column &c, int row)
+    {
+        const auto index = std::size_t(row);
+        c.nulls[index / 64] &= ~(std::uint64_t(1) << (index % 64));
+    }
+    bool setBytes(int row, int column, FieldType type, QByteArrayView bytes)
+    {
+        Column *c = target(row, column, type);
+        if (!c)
+            return false;
+        Cursor &cursor = m_cursors[std::size_t(column)];
+        Span &span = c->spans[std::size_t(row)];
+        const auto index = std::size_t(row);
+        const std::uint64_t bit = std::uint64_t(1) << (index % 64);
+        // Only a cell written before has a span worth reading; a fresh one
+        // is still null, and its span is not touched until it is written.
+        if (!(c->nulls[index / 64] & bit))
+            c->garbage += span.length;
+        Span written{};
+        if (!bytes.isEmpty()) {
+            if (bytes.size() > cursor.capacity - cursor.used && !grow(*c, cursor, bytes.size()))
+                return false;
+            std::memcpy(cursor.data + cursor.used, bytes.data(), std::size_t(bytes.size()));
+            written = {std::uint32_t(cursor.used), std::uint32_t(bytes.size())};
+            cursor.used += bytes.size();
+        }
+        span = written;
+        c->nulls[index / 64] &= ~bit;
+        return true;
+    }
+    bool grow(Column &column, Cursor &cursor, qsizetype needed);
+
+    Table &m_table;
+    int m_first = 0;
+    int m_rows = 0;
+    std::vector<Cursor> m_cursors;
 };
 
 } // namespace zi::dataset

@@ -126,15 +126,23 @@ void readColumns(dom::array columns, dataset::Table &table, std::vector<ColumnTy
                   jsonread::typeName(cell.type())));
 }
 
+[[noreturn]] void tooLarge(const dataset::Table &table, int column)
+{
+    fail(QStringLiteral("%1 sütunundaki metinler bir tabloda tutulamayacak kadar büyük.")
+             .arg(table.columnName(column)));
+}
+
 // Hot: runs once per cell of every table. Each getter checks the tape's type
 // itself, so the cell's kind is only looked at when the getter refuses it.
-void readCell(dom::element cell, dataset::Table &table, int column, ColumnType type)
+void readCell(dom::element cell, dataset::Table::Loader &loader, const dataset::Table &table, int row,
+              int column, ColumnType type)
 {
     switch (type) {
     case ColumnType::String: {
         std::string_view s;
         if (cell.get_string().get(s) == SUCCESS) {
-            table.setUtf8(column, QByteArrayView(s.data(), qsizetype(s.size())));
+            if (!loader.setUtf8(row, column, QByteArrayView(s.data(), qsizetype(s.size()))))
+                tooLarge(table, column);
             return;
         }
         break;
@@ -146,7 +154,7 @@ void readCell(dom::element cell, dataset::Table &table, int column, ColumnType t
                 fail(QStringLiteral("%1 sütunundaki %2, int32 aralığının dışında.")
                          .arg(table.columnName(column))
                          .arg(n));
-            table.setInt32(column, std::int32_t(n));
+            loader.setInt32(row, column, std::int32_t(n));
             return;
         }
         break;
@@ -154,7 +162,7 @@ void readCell(dom::element cell, dataset::Table &table, int column, ColumnType t
     case ColumnType::Int64: {
         std::int64_t n = 0;
         if (cell.get_int64().get(n) == SUCCESS) {
-            table.setInt64(column, n);
+            loader.setInt64(row, column, n);
             return;
         }
         break;
@@ -163,7 +171,7 @@ void readCell(dom::element cell, dataset::Table &table, int column, ColumnType t
     case ColumnType::DateTime: {
         double d = 0;
         if (cell.get_double().get(d) == SUCCESS) {
-            table.setDouble(column, d);
+            loader.setDouble(row, column, d);
             return;
         }
         break;
@@ -171,7 +179,7 @@ void readCell(dom::element cell, dataset::Table &table, int column, ColumnType t
     case ColumnType::Bool: {
         bool b = false;
         if (cell.get_bool().get(b) == SUCCESS) {
-            table.setBool(column, b);
+            loader.setBool(row, column, b);
             return;
         }
         break;
@@ -179,45 +187,87 @@ void readCell(dom::element cell, dataset::Table &table, int column, ColumnType t
     case ColumnType::Blob: {
         std::string_view s;
         if (cell.get_string().get(s) == SUCCESS) {
-            table.setBlob(column, decodeBase64(s));
+            if (!loader.setBlob(row, column, decodeBase64(s)))
+                tooLarge(table, column);
             return;
         }
         break;
     }
     }
     if (cell.is_null())
-        return; // beginRow made every cell null
+        return; // the loader made every cell null
     if (isNumber(cell.type()) && (type == ColumnType::Int32 || type == ColumnType::Int64))
         fail(QStringLiteral("%1 sütununda tam sayı beklenen yerde başka bir sayı var.")
                  .arg(table.columnName(column)));
     badCell(table, column, type, cell);
 }
 
-void readRows(dom::array rows, dataset::Table &table, const std::vector<ColumnType> &types)
+// The tape keeps an array's length only up to 24 bits; beyond that it has to
+// be counted.
+size_t elementCount(dom::array array)
 {
-    const size_t columns = types.size();
-    table.reserve(int(std::min<size_t>(rows.size(), size_t(std::numeric_limits<int>::max()))));
+    const size_t size = array.size();
+    if (size < 0xFFFFFF)
+        return size;
+    size_t n = 0;
+    for ([[maybe_unused]] dom::element element : array)
+        ++n;
+    return n;
+}
+
+// Checks every row's shape; returns the number of rows.
+size_t checkedRowCount(dom::array rows, size_t columns)
+{
+    size_t count = 0;
     for (dom::element rowElement : rows) {
         dom::array row;
         if (rowElement.get_array().get(row) != SUCCESS)
             fail(QStringLiteral("Tablo satırı bir JSON dizisi olmalı."));
-        if (table.rowCount() == std::numeric_limits<int>::max())
-            fail(QStringLiteral("Tabloda çok fazla satır var."));
-        table.beginRow();
-        size_t c = 0;
+        const size_t cells = elementCount(row);
+        if (cells > columns)
+            fail(QStringLiteral("Tablo satırında sütun sayısından (%1) fazla hücre var.").arg(columns));
+        if (cells != columns)
+            fail(QStringLiteral("Tablo satırında %1 hücre var, %2 olmalı.").arg(cells).arg(columns));
+        ++count;
+    }
+    return count;
+}
+
+// Storage for all rows is sized once, then every cell goes straight into
+// it. The row count is taken on trust only when the parsed document has room
+// for that many full rows (each needs its brackets and a tape slot per cell),
+// so a lying or truncated table can never make us allocate more than a small
+// multiple of its own size; otherwise every row is checked first.
+void readRows(dom::array rows, dataset::Table &table, const std::vector<ColumnType> &types, size_t textHint)
+{
+    const size_t columns = types.size();
+    size_t count = elementCount(rows);
+    if (count > 0 && rows.number_of_slots() / count < columns + 2)
+        count = checkedRowCount(rows, columns);
+    if (count > size_t(std::numeric_limits<int>::max() - table.rowCount()))
+        fail(QStringLiteral("Tabloda çok fazla satır var."));
+    dataset::Table::Loader loader(
+        table, int(count), qsizetype(std::min<size_t>(textHint, std::numeric_limits<qsizetype>::max())));
+    int r = loader.firstRow();
+    for (dom::element rowElement : rows) {
+        dom::array row;
+        if (rowElement.get_array().get(row) != SUCCESS)
+            fail(QStringLiteral("Tablo satırı bir JSON dizisi olmalı."));
+        const size_t cells = elementCount(row);
+        if (cells > columns)
+            fail(QStringLiteral("Tablo satırında sütun sayısından (%1) fazla hücre var.").arg(columns));
+        if (cells != columns)
+            fail(QStringLiteral("Tablo satırında %1 hücre var, %2 olmalı.").arg(cells).arg(columns));
+        int c = 0;
         for (dom::element cell : row) {
-            if (c >= columns)
-                fail(QStringLiteral("Tablo satırında sütun sayısından (%1) fazla hücre var.").arg(columns));
-            readCell(cell, table, int(c), types[c]);
+            readCell(cell, loader, table, r, c, types[size_t(c)]);
             ++c;
         }
-        if (c != columns)
-            fail(QStringLiteral("Tablo satırında %1 hücre var, %2 olmalı.").arg(c).arg(columns));
-        table.endRow();
+        ++r;
     }
 }
 
-std::shared_ptr<dataset::Table> readTable(dom::element value)
+std::shared_ptr<dataset::Table> readTable(dom::element value, size_t textHint)
 {
     if (value.type() != dom::element_type::OBJECT)
         fail(QStringLiteral("Tablo değeri {\"table\":{…}} biçiminde olmalı."));
@@ -234,7 +284,7 @@ std::shared_ptr<dataset::Table> readTable(dom::element value)
             readColumns(part.get_array(), *table, types);
             seenColumns = true;
         } else if (key == "rows" && seenColumns && !seenRows) {
-            readRows(part.get_array(), *table, types);
+            readRows(part.get_array(), *table, types, textHint);
             seenRows = true;
         } else {
             fail(QStringLiteral("Tabloda \"columns\" ve ardından \"rows\" olmalı; gelen: %1")
@@ -254,7 +304,8 @@ QByteArray readStream(dom::object outer)
     return decodeBase64((*outer.begin()).value.get_string());
 }
 
-Value readValue(dom::element v, Expect expect, int position)
+// `textHint`: the answer's size, a bound on the text a table in it can hold.
+Value readValue(dom::element v, Expect expect, int position, size_t textHint)
 {
     const dom::element_type jt = v.type();
     auto wrong = [&] {
@@ -307,7 +358,7 @@ Value readValue(dom::element v, Expect expect, int position)
             wrong();
         return Value::stream(readStream(v.get_object()));
     case Expect::Table:
-        return Value::table(readTable(v));
+        return Value::table(readTable(v, textHint));
     }
     wrong();
     return Value();
@@ -381,7 +432,7 @@ std::vector<Value> decode(const char *data, size_t size, bool padded, std::span<
                 out.reserve(expected.size());
                 int position = 0;
                 for (dom::element element : array) {
-                    out.push_back(readValue(element, expected[size_t(position)], position));
+                    out.push_back(readValue(element, expected[size_t(position)], position, size));
                     ++position;
                 }
             } else if (key == "error" && !haveValues && !haveError) {
@@ -419,7 +470,7 @@ dataset::Table decodeTable(QByteArrayView tableValue)
     return jsonread::guarded([&] {
         dom::parser parser;
         const dom::element root = parser.parse(tableValue.data(), size_t(tableValue.size()), true);
-        std::shared_ptr<dataset::Table> table = readTable(root);
+        std::shared_ptr<dataset::Table> table = readTable(root, size_t(tableValue.size()));
         return std::move(*table);
     });
 }

@@ -148,3 +148,96 @@ TEST(Table, DayNumbersMatchThePlatformCalendar)
     EXPECT_FALSE(dateTimeFromDayNumber(std::numeric_limits<double>::infinity()).isValid());
     EXPECT_FALSE(dateTimeFromDayNumber(1e12).isValid());
 }
+
+TEST(TableLoader, FillsAppendedRowsInAnyOrderAndLeavesUnwrittenCellsNull)
+{
+    Table t = sampleTable();
+    const int before = t.rowCount();
+    {
+        // No text hint: the arenas have to grow while loading.
+        Table::Loader loader(t, 200);
+        ASSERT_EQ(loader.firstRow(), before);
+        ASSERT_EQ(loader.rowCount(), 200);
+        for (int i = 199; i >= 0; --i) {
+            const int row = before + i;
+            if (i % 4 != 0) {
+                EXPECT_TRUE(loader.setUtf8(row, 0, QByteArray(i % 50 + 1, char('a' + i % 26))));
+            }
+            EXPECT_TRUE(loader.setInt32(row, 1, -i));
+            if (i % 3 == 0) {
+                EXPECT_TRUE(loader.setDouble(row, 2, i + 0.25));
+            }
+            EXPECT_TRUE(loader.setBool(row, 3, i % 2 == 1));
+            EXPECT_TRUE(loader.setDouble(row, 4, 45000.0 + i)); // a date-time column
+            EXPECT_TRUE(loader.setBlob(row, 5, QByteArray(i % 3, '\0')));
+            if (i % 5 == 0) {
+                EXPECT_TRUE(loader.setInt64(row, 6, std::int64_t(-i) << 33));
+            }
+        }
+    }
+    ASSERT_EQ(t.rowCount(), before + 200);
+    // The rows filled before the loader are untouched.
+    EXPECT_EQ(t.string(before - 1, 0), QStringLiteral("Çay %1").arg(before - 1));
+    for (int i : {0, 1, 3, 63, 64, 127, 128, 199}) {
+        SCOPED_TRACE(i);
+        const int row = before + i;
+        EXPECT_EQ(t.isNull(row, 0), i % 4 == 0);
+        EXPECT_EQ(t.string(row, 0), i % 4 ? QString(i % 50 + 1, QChar('a' + i % 26)) : QString());
+        EXPECT_EQ(t.int32(row, 1), -i);
+        EXPECT_EQ(t.isNull(row, 2), i % 3 != 0);
+        EXPECT_DOUBLE_EQ(t.toDouble(row, 2), i % 3 == 0 ? i + 0.25 : 0.0);
+        EXPECT_EQ(t.toBool(row, 3), i % 2 == 1);
+        EXPECT_DOUBLE_EQ(t.toDouble(row, 4), 45000.0 + i);
+        EXPECT_FALSE(t.isNull(row, 5));
+        EXPECT_EQ(t.blob(row, 5), QByteArray(i % 3, '\0'));
+        EXPECT_EQ(t.isNull(row, 6), i % 5 != 0);
+        EXPECT_EQ(t.int64(row, 6), i % 5 == 0 ? std::int64_t(-i) << 33 : 0);
+    }
+    // Rows appended and removed afterwards still line up with their nulls.
+    t.beginRow();
+    EXPECT_TRUE(t.setInt32(1, 7));
+    t.endRow();
+    t.removeRow(before);
+    EXPECT_EQ(t.rowCount(), before + 200);
+    EXPECT_EQ(t.int32(t.rowCount() - 1, 1), 7);
+    EXPECT_TRUE(t.isNull(t.rowCount() - 1, 0));
+    EXPECT_EQ(t.string(before, 0), QString(2, QChar('b')));
+}
+
+TEST(TableLoader, RefusesCellsOfAnotherTypeOrOutsideItsRows)
+{
+    Table t({{"S", FieldType::String}, {"I", FieldType::Int32}, {"D", FieldType::Double}});
+    t.beginRow();
+    t.endRow();
+    Table::Loader loader(t, 2);
+    EXPECT_FALSE(loader.setInt32(1, 0, 5));
+    EXPECT_FALSE(loader.setUtf8(1, 1, "5"));
+    EXPECT_FALSE(loader.setInt64(1, 1, 5));
+    EXPECT_FALSE(loader.setBlob(1, 0, "x"));
+    EXPECT_FALSE(loader.setBool(1, 2, true));
+    EXPECT_FALSE(loader.setDouble(1, 1, 5.0));
+    EXPECT_FALSE(loader.setUtf8(0, 0, "row of an earlier fill"));
+    EXPECT_FALSE(loader.setUtf8(3, 0, "past the rows"));
+    EXPECT_FALSE(loader.setInt32(1, 3, 1));
+    EXPECT_FALSE(loader.setInt32(1, -1, 1));
+    for (int c = 0; c < 3; ++c)
+        EXPECT_TRUE(t.isNull(1, c));
+}
+
+TEST(TableLoader, RewrittenTextKeepsTheLastValueWithoutGrowingTheTable)
+{
+    Table t({{"S", FieldType::String}});
+    {
+        Table::Loader loader(t, 100, 100 * 16);
+        for (int round = 0; round < 20; ++round)
+            for (int r = 0; r < 100; ++r)
+                ASSERT_TRUE(loader.setUtf8(r, 0, QByteArray(200, char('A' + round))));
+        ASSERT_TRUE(loader.setUtf8(99, 0, ""));
+    }
+    EXPECT_EQ(t.string(0, 0), QString(200, QChar('T')));
+    EXPECT_EQ(t.utf8(98, 0), QByteArray(200, 'T'));
+    EXPECT_FALSE(t.isNull(99, 0));
+    EXPECT_TRUE(t.string(99, 0).isEmpty());
+    // The overwritten text is dropped once the loader ends.
+    EXPECT_LT(t.memoryUsage(), 100 * 200 + 16 * 1024);
+}

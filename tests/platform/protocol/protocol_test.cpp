@@ -251,7 +251,6 @@ TEST(Answer, NullStreamReadsAsNoBytes)
     EXPECT_TRUE(v[0].bytes().isEmpty());
 }
 
-
 TEST(Answer, MalformedOrMismatchedAnswersFailWithProtocolError)
 {
     const char *table = R"({"values":[{"table":{"columns":[{"name":"A","type":"int32"}],"rows":%1}}]})";
@@ -345,3 +344,68 @@ TEST(AnswerWriter, RefusesMalformedTables)
 }
 
 } // namespace
+
+TEST(Answer, LargeTablesKeepEveryRowAndRefuseABadRowAnywhere)
+{
+    const TableColumn columns[] = {{QStringLiteral("KOD"), ColumnType::String},
+                                   {QStringLiteral("ADET"), ColumnType::Int32},
+                                   {QStringLiteral("FIYAT"), ColumnType::Double}};
+    AnswerWriter w;
+    w.beginTable(columns);
+    for (int r = 0; r < 300; ++r) {
+        w.beginRow();
+        if (r % 7)
+            w.cellUtf8(QByteArray(QByteArray::number(r) + "-ş"));
+        else
+            w.cellNull();
+        w.cellInt(r);
+        if (r % 2)
+            w.cellDouble(r / 4.0);
+        else
+            w.cellNull();
+        w.endRow();
+    }
+    w.endTable();
+    const QByteArray good = w.finish();
+    const Expect expected[] = {Expect::Table};
+    const auto v = decodeAnswer(good, expected);
+    const zi::dataset::Table &t = *v[0].tableData();
+    ASSERT_EQ(t.rowCount(), 300);
+    for (int r = 0; r < 300; ++r) {
+        ASSERT_EQ(t.string(r, 0), r % 7 ? QString::number(r) + QStringLiteral("-ş") : QString()) << r;
+        ASSERT_EQ(t.isNull(r, 0), r % 7 == 0) << r;
+        ASSERT_EQ(t.int32(r, 1), r) << r;
+        ASSERT_EQ(t.isNull(r, 2), r % 2 == 0) << r;
+        ASSERT_EQ(t.toDouble(r, 2), r % 2 ? r / 4.0 : 0.0) << r;
+    }
+
+    // One bad row, first, in the middle or last, fails the whole table; so
+    // do rows whose shape does not match, however the cells are nested.
+    const QByteArray lastRow = "[\"299-\xc5\x9f\",299,74.75]";
+    ASSERT_TRUE(good.contains(lastRow));
+    const QByteArray middleRow = "[\"150-\xc5\x9f\",150,null]";
+    ASSERT_TRUE(good.contains(middleRow));
+    const std::pair<QByteArray, QByteArray> replacements[] = {
+        {lastRow, "[\"299\",299]"},
+        {lastRow, "[\"299\",299,1,2]"},
+        {lastRow, "[\"299\",299,[1,2,3,4,5,6,7,8]]"},
+        {lastRow, "[\"299\",299,\"x\"]"},
+        {middleRow, "[]"},
+        {middleRow, "[[1,2,3,4,5,6,7,8,9,10],150,null]"},
+        {middleRow, "{\"a\":1,\"b\":2,\"c\":3}"},
+        {middleRow, "[\"150\",150.5,null]"},
+        {"[null,0,null]", "[null,0]"},
+    };
+    for (const auto &[from, to] : replacements) {
+        QByteArray bad = good;
+        bad.replace(from, to);
+        ASSERT_NE(bad, good);
+        const Error e = errorOf([&] { decodeAnswer(bad, expected); });
+        EXPECT_EQ(e.kind(), Error::Kind::Protocol) << to.constData();
+    }
+    EXPECT_EQ(errorOf([&] {
+                  QByteArray bad = good;
+                  decodeAnswer(bad.replace(middleRow, "[\"150\",150]"), expected);
+              }).text(),
+              QStringLiteral("Tablo satırında 2 hücre var, 3 olmalı."));
+}
