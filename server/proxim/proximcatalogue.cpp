@@ -123,7 +123,7 @@ QString parametersOf(const Signature &s)
     }
 }
 
-zi::rpc::DataType typeOf(QChar code, bool result)
+zi::rpc::DataType typeOf(QChar code)
 {
     using zi::rpc::DataType;
     switch (code.toLatin1()) {
@@ -150,7 +150,6 @@ zi::rpc::DataType typeOf(QChar code, bool result)
     case 'A':
         return DataType::JsonArray;
     }
-    Q_UNUSED(result);
     qFatal("unknown type code in the method catalogue");
 }
 
@@ -166,11 +165,11 @@ std::vector<zi::rpc::ParameterInfo> parse(const Signature &s)
         }
         const qsizetype colon = token.lastIndexOf(QLatin1Char(':'));
         p.name = token.left(colon);
-        p.type = typeOf(token.at(colon + 1), false);
+        p.type = typeOf(token.at(colon + 1));
         out.push_back(std::move(p));
     }
     if (*s.result)
-        out.push_back({QStringLiteral("ReturnParameter"), typeOf(QLatin1Char(s.result[0]), true),
+        out.push_back({QStringLiteral("ReturnParameter"), typeOf(QLatin1Char(s.result[0])),
                        zi::rpc::Direction::Result});
     return out;
 }
