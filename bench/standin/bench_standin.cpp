@@ -5,9 +5,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -40,41 +44,58 @@ zi::rpc::Value loginRecord()
 }
 
 // The whole answer: the query, the table and the encoded answer payload.
-void answerSearch(benchmark::State &state, const char *text, int limit)
+struct Search
 {
-    standin::Service service(catalogue().db, {3, 0, limit});
-    const std::vector<zi::rpc::Value> args = {zi::rpc::Value::string(QString::fromLatin1(text)),
-                                              loginRecord()};
-    size_t rows = 0, bytes = 0;
-    for (auto _ : state) {
+    Search(const char *text, int limit)
+        : service(catalogue().db, {3, 0, limit})
+        , args{zi::rpc::Value::string(QString::fromLatin1(text)), loginRecord()}
+    {}
+    void run()
+    {
         const standin::Answer a = service.call(QStringLiteral("StokAraGetir"), args);
         rows = std::get<standin::DataPacket>(a.result).table.rows.size();
         const QByteArray payload = standin::encodeAnswer(a);
         bytes = static_cast<size_t>(payload.size());
         benchmark::DoNotOptimize(payload.data());
     }
-    state.counters["rows"] = static_cast<double>(rows);
-    state.counters["answer_MB"] = static_cast<double>(bytes) / 1e6;
+    standin::Service service;
+    std::vector<zi::rpc::Value> args;
+    size_t rows = 0, bytes = 0;
+};
+
+void answerSearch(benchmark::State &state, const char *text, int limit)
+{
+    Search search(text, limit);
+    for (auto _ : state)
+        search.run();
+    state.counters["rows"] = static_cast<double>(search.rows);
+    state.counters["answer_MB"] = static_cast<double>(search.bytes) / 1e6;
 }
 
 // Baseline: SQLite stepping through the same rows and columns, building nothing.
-void bareScan(benchmark::State &state, const char *like, int limit)
+struct BareScan
 {
-    auto &db = catalogue().db;
-    auto guard = db.lock();
-    QString sql =
-        QStringLiteral("SELECT durum, depo2, oem1, oem2, oem3, barkod, adi, oem4, stokno, finishkod, "
-                       "ureticikodu, resim, barkodno, digeradi, dpkod, oemno, birim, marka, model, anagrup, "
-                       "ozelkod, kalan, pkod, kdv, alinansiparis, verilensiparis, listefiyat, kampfiyat, "
-                       "fiyat, listefiyat, yeni, kampanya, indirimyazi, indirim, netfiyat, kdvdahil, ind1, "
-                       "ind2, ind3, ind4, kod, altgrup, departman FROM stok WHERE arama LIKE ? "
-                       "ORDER BY adi, stokno");
-    if (limit > 0)
-        sql += QStringLiteral(" LIMIT %1").arg(limit);
-    standin::Database::Statement st(db, sql);
-    size_t rows = 0;
-    for (auto _ : state) {
-        st.bind({QString::fromLatin1(like)});
+    BareScan(const char *pattern, int limit)
+        : guard(catalogue().db.lock())
+        , like(QString::fromLatin1(pattern))
+        , st(catalogue().db, sql(limit))
+    {}
+    static QString sql(int limit)
+    {
+        QString sql = QStringLiteral(
+            "SELECT durum, depo2, oem1, oem2, oem3, barkod, adi, oem4, stokno, finishkod, "
+            "ureticikodu, resim, barkodno, digeradi, dpkod, oemno, birim, marka, model, anagrup, "
+            "ozelkod, kalan, pkod, kdv, alinansiparis, verilensiparis, listefiyat, kampfiyat, "
+            "fiyat, listefiyat, yeni, kampanya, indirimyazi, indirim, netfiyat, kdvdahil, ind1, "
+            "ind2, ind3, ind4, kod, altgrup, departman FROM stok WHERE arama LIKE ? "
+            "ORDER BY adi, stokno");
+        if (limit > 0)
+            sql += QStringLiteral(" LIMIT %1").arg(limit);
+        return sql;
+    }
+    void run()
+    {
+        st.bind({like});
         rows = 0;
         while (st.step()) {
             for (int i = 0; i < st.columnCount(); ++i)
@@ -82,7 +103,56 @@ void bareScan(benchmark::State &state, const char *like, int limit)
             ++rows;
         }
     }
-    state.counters["rows"] = static_cast<double>(rows);
+    std::unique_lock<std::recursive_mutex> guard;
+    QString like;
+    standin::Database::Statement st;
+    size_t rows = 0;
+};
+
+void bareScan(benchmark::State &state, const char *like, int limit)
+{
+    BareScan scan(like, limit);
+    for (auto _ : state)
+        scan.run();
+    state.counters["rows"] = static_cast<double>(scan.rows);
+}
+
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// The best of a few runs in this thread's processor time, in milliseconds: the
+// machine is shared, and wall time mostly measures the others' work.
+double bestMs(const std::function<void()> &run)
+{
+    double best = 1e300;
+    for (int i = 0; i < 5; ++i) {
+        const double start = threadCpuMs();
+        run();
+        best = std::min(best, threadCpuMs() - start);
+    }
+    return best;
+}
+
+// The answer may cost a few times what SQLite alone needs to step through the same
+// rows: building the typed table and writing the wire text are the rest.
+void goal(const char *name, const char *text, const char *like, int limit, double target)
+{
+    double answer = 0, bare = 0;
+    {
+        Search search(text, limit);
+        answer = bestMs([&] { search.run(); });
+    }
+    {
+        BareScan scan(like, limit);
+        bare = bestMs([&] { scan.run(); });
+    }
+    const double ratio = answer / bare;
+    std::printf("%s: answer %.1f ms, bare scan %.1f ms\n", name, answer, bare);
+    std::printf("GOAL %s: %.2f <= %.2f %s\n", name, ratio, target, ratio <= target ? "ok" : "MISSED");
 }
 
 BENCHMARK_CAPTURE(answerSearch, all_100000_rows, "", 0)->Unit(benchmark::kMillisecond);
@@ -102,5 +172,7 @@ int main(int argc, char **argv)
     catalogue();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    goal("search_all_answer_vs_bare_scan", "", "%", 0, 4.0);
+    goal("search_word_answer_vs_bare_scan", "FILTRE", "%FILTRE%", 5000, 3.0);
     return 0;
 }
