@@ -19,7 +19,6 @@
 #include <QLinearGradient>
 #include <QMutex>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
 #include <atomic>
