@@ -288,10 +288,12 @@ TEST(Transport, ClonesCallFromPoolThreadsWithoutAnEventLoop)
     TestServer server(serving([](const QByteArray &) { return tableAnswer(3); }));
     auto main = connectionTo(server.port());
     std::atomic<int> rowsRead{0};
+    std::atomic<int> running{4};
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&] {
-            // Each conversation runs on its own clone, as background work does.
+            // Each conversation runs on its own clone, as background work does;
+            // the clone is made while the main thread uses the main connection.
             auto clone = main->clone();
             clone->open();
             auto command = methodCommand(*clone->session(), QStringLiteral("Liste"), kListParams);
@@ -301,12 +303,22 @@ TEST(Transport, ClonesCallFromPoolThreadsWithoutAnEventLoop)
                 while (reader->next())
                     ++rowsRead;
             }
+            --running;
         });
     }
+    // Meanwhile the main thread opens, uses and closes the main connection,
+    // as its own data-changing conversations do.
+    int mainCalls = 0;
+    do {
+        main->open();
+        methodCommand(*main->session(), QStringLiteral("Liste"), kListParams)->executeUpdate();
+        main->close();
+        ++mainCalls;
+    } while (running > 0);
     for (auto &t : threads)
         t.join();
     EXPECT_EQ(rowsRead.load(), 4 * 25 * 3);
-    EXPECT_EQ(server.connections(), 4);
+    EXPECT_EQ(server.connections(), 4 + mainCalls);
 }
 
 // --- faults -------------------------------------------------------------------
