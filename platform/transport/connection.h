@@ -74,7 +74,9 @@ public:
     // shared, so a client outliving the close fails cleanly.
     std::shared_ptr<Session> session() const { return m_session; }
 
-    // A closed connection with the same settings.
+    // A closed connection with the same settings. It reads nothing but the
+    // settings, so background work may clone a connection that another
+    // thread is opening, using or closing, as long as no setting changes.
     std::unique_ptr<Connection> clone() const;
 
 private:
