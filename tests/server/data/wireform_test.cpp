@@ -7,6 +7,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -151,7 +153,7 @@ TEST(WireUnmarshal, EveryFieldRoundTrips)
 
 TEST(WireUnmarshal, LargeValueReadsLikeASmallOne)
 {
-    // Values over a megabyte are read with a parser of their own.
+    // Values over a megabyte are read with the buffers that the process keeps for them.
     QByteArray picture(700 * 1024, Qt::Uninitialized);
     for (qsizetype i = 0; i < picture.size(); ++i)
         picture[i] = char(i * 7);
@@ -168,6 +170,33 @@ TEST(WireUnmarshal, LargeValueReadsLikeASmallOne)
     EXPECT_EQ(HexResimOku(back->Ekranlar()[0]->Resim()), picture);
     EXPECT_EQ(back->Ekranlar()[0]->Baslik(), screen->Baslik());
     EXPECT_EQ(failureOf(json.toStdString() + "x").left(13), "Invalid JSON:");
+}
+
+TEST(WireUnmarshal, LargeValuesReadOnSeveralThreadsAtOnce)
+{
+    // One set of large buffers is kept for the process; readers that find it taken need their own.
+    std::vector<std::string> texts;
+    for (int t = 0; t < 4; ++t) {
+        auto screen = std::make_shared<TAcilisEkran>();
+        screen->setSiraNo(t);
+        screen->setResim(QString(1100 * 1024, QChar(u'0' + t)));
+        TAcilisEkranlariki screens;
+        screens.setEkranlar({screen});
+        texts.push_back(Marshal(screens).toStdString());
+    }
+    std::vector<int> wrong(texts.size(), 0);
+    std::vector<std::thread> readers;
+    for (std::size_t t = 0; t < texts.size(); ++t)
+        readers.emplace_back([&, t] {
+            for (int round = 0; round < 5; ++round) {
+                const auto back = UnmarshalAs<TAcilisEkranlariki>(texts[t]);
+                if (Marshal(*back).toStdString() != texts[t])
+                    ++wrong[t];
+            }
+        });
+    for (std::thread &reader : readers)
+        reader.join();
+    EXPECT_EQ(wrong, std::vector<int>(texts.size(), 0));
 }
 
 TEST(WireUnmarshal, ConstructorDefaultsHoldForMissingFields)
