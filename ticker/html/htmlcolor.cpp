@@ -7,6 +7,9 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QPalette>
+#include <QThread>
+#include <mutex>
+#include <optional>
 
 namespace {
 
@@ -228,6 +231,28 @@ int hexDigit(QChar c)
     return -1;
 }
 
+// The application palette is changed by the GUI thread without any lock, so
+// only that thread reads it; others read this copy, which shares nothing
+// mutable with it (the copy holds its own reference to the palette data).
+struct SystemPalette
+{
+    std::mutex mutex;
+    std::optional<QPalette> palette;
+};
+
+SystemPalette &systemPalette()
+{
+    // Never destroyed: rendering threads may still ask during shutdown.
+    static SystemPalette *const system = new SystemPalette;
+    return *system;
+}
+
+bool onGuiThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return qobject_cast<const QGuiApplication *>(app) && QThread::currentThread() == app->thread();
+}
+
 } // namespace
 
 QColor HTMLColorToColor(const QString &Value, const QColor &Default)
@@ -267,7 +292,23 @@ QColor HTMLColorToColor(const QString &Value, const QColor &Default)
     if (it == colourIndex().constEnd())
         return Default;
     const NamedColour *c = it.value();
-    if (c->role >= 0 && qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return QGuiApplication::palette().color(c->group, static_cast<QPalette::ColorRole>(c->role));
-    return QColor::fromRgb(c->rgb);
+    if (c->role < 0)
+        return QColor::fromRgb(c->rgb);
+    if (onGuiThread())
+        RefreshSystemColours();
+    SystemPalette &system = systemPalette();
+    std::lock_guard guard(system.mutex);
+    if (!system.palette)
+        return QColor::fromRgb(c->rgb);
+    return system.palette->color(c->group, static_cast<QPalette::ColorRole>(c->role));
+}
+
+void RefreshSystemColours()
+{
+    if (!onGuiThread())
+        return;
+    QPalette palette = QGuiApplication::palette();
+    SystemPalette &system = systemPalette();
+    std::lock_guard guard(system.mutex);
+    system.palette = std::move(palette);
 }

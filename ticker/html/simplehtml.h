@@ -133,6 +133,11 @@ QString DecodeEntities(const QString &Value);
 QString EncodeEntities(const QString &Value);
 // "#RRGGBB", "#RGB" or a colour name; anything unreadable gives Default.
 QColor HTMLColorToColor(const QString &Value, const QColor &Default);
+// Takes the application palette in for the desktop's colour names ("BtnFace",
+// "Window", ...). Only the GUI thread may read that palette: text rendered on
+// another thread uses what the GUI thread last took in. Call it on the GUI
+// thread whenever the application palette may have changed.
+void RefreshSystemColours();
 
 // Waits that long without dispatching events of the calling thread, so the
 // ticker cannot be re-entered while one of its items is being drawn.

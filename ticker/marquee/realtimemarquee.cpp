@@ -56,6 +56,16 @@ int PositiveMod(int a, int m)
     return r < 0 ? r + m : r;
 }
 
+// Handlers may be replaced from any thread: the one fired is a copy taken
+// under the lock, so a replacement cannot free it while it runs, and it runs
+// without the lock held.
+template<typename Handler>
+Handler HandlerCopy(const TRealTimeMarquee &marquee, const Handler &handler)
+{
+    std::lock_guard guard(marquee);
+    return handler;
+}
+
 } // namespace
 
 TRealTimeMarquee::TRealTimeMarquee(QWidget *parent, std::unique_ptr<TMarqueeTimer> timer)
@@ -74,6 +84,8 @@ TRealTimeMarquee::TRealTimeMarquee(QWidget *parent, std::unique_ptr<TMarqueeTime
     fRightToLeft = layoutDirection() == Qt::RightToLeft;
     fEnabled = isEnabled();
     fLinkOpener = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    // Items render desktop colour names on the timer thread, from this copy.
+    RefreshSystemColours();
     fTimer->SetCallback([this](std::uint32_t id) { MarqueeTimerProc(id); });
     fInterval = 0; // so that the setter below stores the clamped default
     SetInterval(10);
@@ -753,33 +765,34 @@ void TRealTimeMarquee::ItemChanged(TMarqueeItem *item)
 
 void TRealTimeMarquee::DoMouseEnter()
 {
-    if (fOnMouseEnter)
-        fOnMouseEnter(this);
+    if (const TNotifyEvent handler = HandlerCopy(*this, fOnMouseEnter))
+        handler(this);
 }
 
 void TRealTimeMarquee::DoMouseLeave()
 {
-    if (fOnMouseLeave)
-        fOnMouseLeave(this);
+    if (const TNotifyEvent handler = HandlerCopy(*this, fOnMouseLeave))
+        handler(this);
 }
 
 void TRealTimeMarquee::DoWrap()
 {
-    if (fOnWrap)
-        fOnWrap(this);
+    if (const TNotifyEvent handler = HandlerCopy(*this, fOnWrap))
+        handler(this);
 }
 
 void TRealTimeMarquee::DoLink(const QString &link)
 {
-    if (fOnLink) {
-        fOnLink(this, link);
+    if (const TMarqueeLinkEvent handler = HandlerCopy(*this, fOnLink)) {
+        handler(this, link);
         return;
     }
     if (link.isEmpty())
         return;
     // Anything but a web or mail address stays unopened (see OpenableLink).
-    if (const std::optional<QUrl> url = OpenableLink(link); url && fLinkOpener)
-        fLinkOpener(*url);
+    const TLinkOpener opener = HandlerCopy(*this, fLinkOpener);
+    if (const std::optional<QUrl> url = OpenableLink(link); url && opener)
+        opener(*url);
 }
 
 void TRealTimeMarquee::DoImage(const QString &uri, QImage &image)
@@ -799,8 +812,8 @@ void TRealTimeMarquee::DoDrawItem(TMarqueeItem *item, QImage &bitmap)
 
 void TRealTimeMarquee::Click()
 {
-    if (fOnClick)
-        fOnClick(this);
+    if (const TNotifyEvent handler = HandlerCopy(*this, fOnClick))
+        handler(this);
     const QString link = ActiveLink();
     if (!link.isEmpty())
         DoLink(link);
@@ -870,7 +883,9 @@ void TRealTimeMarquee::changeEvent(QEvent *e)
     switch (e->type()) {
     case QEvent::FontChange:
     case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
     case QEvent::LayoutDirectionChange: {
+        RefreshSystemColours();
         std::lock_guard guard(*this);
         fFont = font();
         fColor = palette().color(QPalette::Base);

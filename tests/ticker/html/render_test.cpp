@@ -4,10 +4,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -219,6 +222,47 @@ TEST(RenderStyle, TagsAndAttributes)
         doc.Children(0)->ApplyStyle(canvas);
         EXPECT_TRUE(c.holds(canvas)) << QString::fromUtf16(c.html).toStdString();
     }
+}
+
+TEST(RenderStyle, DesktopColourNamesAreSafeOffTheGuiThread)
+{
+    // The ticker renders on its timer thread while the GUI thread may change
+    // the application palette: the two must never share it unguarded.
+    const QPalette original = QGuiApplication::palette();
+    QPalette red = original, blue = original;
+    red.setColor(QPalette::Button, Qt::red);
+    blue.setColor(QPalette::Button, Qt::blue);
+    const QColor classic = QColor::fromRgb(0xF0F0F0);
+
+    std::atomic<bool> stop{false};
+    std::atomic<bool> unexpected{false};
+    std::thread renderer([&] {
+        while (!stop) {
+            const QColor c = HTMLColorToColor(u"BtnFace"_qs, Qt::black);
+            if (c != QColor(Qt::red) && c != QColor(Qt::blue) && c != classic &&
+                c != original.color(QPalette::Button))
+                unexpected = true;
+        }
+    });
+    for (int i = 0; i < 20000; ++i) {
+        QGuiApplication::setPalette(i % 2 ? red : blue);
+        if (i % 100 == 0)
+            RefreshSystemColours();
+    }
+    stop = true;
+    renderer.join();
+    EXPECT_FALSE(unexpected);
+
+    // Once the GUI thread has taken the palette in, other threads see it.
+    QGuiApplication::setPalette(red);
+    RefreshSystemColours();
+    QColor seen;
+    std::thread([&] { seen = HTMLColorToColor(u"btnface"_qs, Qt::black); }).join();
+    EXPECT_EQ(seen, QColor(Qt::red));
+    EXPECT_EQ(HTMLColorToColor(u"BtnFace"_qs, Qt::black), QColor(Qt::red));
+
+    QGuiApplication::setPalette(original);
+    RefreshSystemColours();
 }
 
 TEST(RenderLayout, ChildrenMeasureInTheirOwnStyleAndTheCanvasIsRestored)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -160,6 +161,51 @@ TEST(MarqueeStress, ChangesFromOtherThreadsWhileScrolling)
     marquee->SetActive(true);
     marquee->Items()->Add()->SetText(QStringLiteral("son"));
     marquee.reset();
+}
+
+// Exposes the event firers, so that a test can fire them as fast as it likes.
+class FiringMarquee : public TRealTimeMarquee
+{
+public:
+    using TRealTimeMarquee::Click;
+    using TRealTimeMarquee::DoLink;
+    using TRealTimeMarquee::DoMouseEnter;
+    using TRealTimeMarquee::DoWrap;
+};
+
+TEST(MarqueeStress, HandlersMayBeReplacedFromAnotherThreadWhileTheyFire)
+{
+    FiringMarquee marquee;
+    marquee.SetLinkOpener([](const QUrl &) {});
+    std::atomic<bool> stop{false};
+    std::atomic<long> calls{0};
+    // Each handler owns heap state that a replaced handler frees.
+    const auto handler = [&](int seed) {
+        return [&calls, state = std::vector<int>(64, seed)](auto &&...) {
+            long sum = 0;
+            for (const int v : state)
+                sum += v;
+            calls += sum > 0 ? 1 : 0;
+        };
+    };
+    marquee.SetOnLink(handler(1));
+    std::thread setter([&] {
+        for (int i = 2; !stop; ++i) {
+            marquee.SetOnWrap(handler(i));
+            marquee.SetOnLink(handler(i));
+            marquee.SetOnMouseEnter(handler(i));
+            marquee.SetOnClick(handler(i));
+        }
+    });
+    for (int i = 0; i < 100000; ++i) {
+        marquee.DoWrap();
+        marquee.DoLink(u"https://example.com/"_qs);
+        marquee.DoMouseEnter();
+        marquee.Click();
+    }
+    stop = true;
+    setter.join();
+    EXPECT_GT(calls.load(), 0);
 }
 
 } // namespace
