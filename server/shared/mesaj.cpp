@@ -234,8 +234,10 @@ QDialog *diyalogKur(const QString &metin, TMsgDlgType tip, TMsgDlgButtons dugmel
 
 QWidget *anaPencere()
 {
+    // Before the main window is shown (the login runs first) the boxes belong to the screen: a box owned
+    // by a hidden window may open off-centre or behind the login window.
     if (g_sahip)
-        return g_sahip;
+        return g_sahip->isVisible() ? g_sahip.data() : nullptr;
     const auto pencereler = QApplication::topLevelWidgets();
     for (QWidget *w : pencereler) {
         if (qobject_cast<QMainWindow *>(w) && w->isVisible())

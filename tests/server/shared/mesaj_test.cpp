@@ -146,6 +146,18 @@ TEST_F(Mesaj, RealDialogAnswersEnterAndEscape)
                           TMsgDlgBtn::mbNo),
               TModalResult::mrYes);
     EXPECT_EQ(sahip, &ana);
+
+    // Before the main window shows (during the login) the box is centred on the screen.
+    ana.hide();
+    sahip = &ana;
+    ModalGelinceYap([&](QWidget *w) {
+        sahip = w->parentWidget();
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    EXPECT_EQ(MesajGoster("Hatalı", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK),
+              TModalResult::mrOk);
+    EXPECT_EQ(sahip, nullptr);
+    ana.show();
     MesajSahibiAyarla(nullptr);
 
     ModalGelinceYap([](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
