@@ -50,7 +50,8 @@ public:
 };
 
 // An announcement screen: a numbered picture (hexadecimal text, see HexResimOku) with a title
-// and the search action of a click on it.
+// and the search action of a click on it. HexResimOku(ResimText()) gives the picture's bytes
+// without spelling a received picture out as text first.
 class TAcilisEkran final : public WireObject
 {
 public:

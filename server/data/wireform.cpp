@@ -639,21 +639,27 @@ private:
                 continue;
             }
             ++ordinal;
+            // The object's text is shown only when it has no "id": stop keeping it once one is met.
             std::string text;
-            appendEscaped(text, key);
-            text += ':';
-            std::string value;
+            std::string *json = header.id ? nullptr : &text;
+            if (json) {
+                appendEscaped(text, key);
+                text += ':';
+            }
             if (key == "type" && !hasType) {
                 hasType = true;
-                header.typeText = scalarText(member.value(), &value);
+                header.typeText = scalarText(member.value(), json);
             } else if (key == "id" && !header.id) {
-                header.id = scalarText(member.value(), &value);
+                header.id = scalarText(member.value(), json);
             } else if (key == "ref" && !header.ref) {
-                header.ref = scalarText(member.value(), &value);
+                header.ref = scalarText(member.value(), json);
             } else {
-                walk(member.value(), &value, 1);
+                walk(member.value(), json, 1);
             }
-            header.memberTexts.push_back(text + value);
+            if (header.id)
+                header.memberTexts.clear();
+            else
+                header.memberTexts.push_back(std::move(text));
         }
         return header;
     }
