@@ -65,6 +65,8 @@ void TTabColorControlStyleHook::DrawTab(QPainter *p, const QStyleOptionTab &tab,
     const int kayma = !secili ? 0 : (alt ? 1 : (yan ? 0 : -1));
 
     p->save();
+    // Nothing of a tab, however long its title, paints over its neighbours.
+    p->setClipRect(r, Qt::IntersectClip);
     p->setFont(widget ? widget->font() : p->font());
     const TSonuc s = BaslikAyir(tab.text);
 
@@ -105,8 +107,6 @@ void TTabColorControlStyleHook::DrawTab(QPainter *p, const QStyleOptionTab &tab,
         return;
     }
 
-    // A title too long for the tab wraps onto further lines and is cut at the tab's edges.
-    p->setClipRect(r, Qt::IntersectClip);
     QRect baslik = yazi.adjusted(0, 5, 0, -5);
     p->drawText(baslik, Qt::AlignCenter | Qt::TextWordWrap, s.baslik);
     if (s.sayi > 0) {
