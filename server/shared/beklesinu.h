@@ -12,12 +12,14 @@
 // Guarding work against a window that goes away while it runs:
 //  - The continuation: pass the window as the guard to Await. When the guard has been destroyed by the
 //    time the work ends, the continuation is dropped, so a closed window never receives a late answer.
-//  - The work itself never holds the window: it captures copies (the login record's Kopyala, a clone of
-//    the connection) or shared ownership of what it reads, never `this` or a window's member.
+//  - The work itself never touches the window or what the window owns: it reads copies (the login
+//    record's Kopyala, a clone of the connection) or what it holds a share of. `this` may ride along only
+//    to be used inside a hand-over (below), never on the pool thread.
 //  - Something the work must hand to the window mid-way goes through AnaIplikteCalistir with a QPointer
 //    to the window made on the GUI thread before Async; the hand-over runs only while the window lives.
-//  - Never wait for work on the GUI thread (no wait on the pool, no spin until it ends): the work may
-//    itself be waiting for the GUI thread, in a hand-over or a message box.
+//  - A window that goes away need not wait for its work: the guard drops whatever would have reached it.
+//    Never block the GUI thread waiting for work, which may itself be waiting for the GUI thread in a
+//    hand-over or a message box.
 //
 //     const QPointer<QObject> pencere(this);
 //     auto bilgi = std::make_shared<TSonucBilgisi>();
