@@ -2,6 +2,7 @@
 // with one HTML item of about 5,000 px, against repainting the whole control
 // on every tick, and what showing the picture costs the GUI thread.
 #include "realtimemarquee.h"
+#include "simplehtml.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -128,6 +129,42 @@ void BM_ShowOneSecond(benchmark::State &state)
 }
 BENCHMARK(BM_ShowOneSecond)->Unit(benchmark::kMicrosecond);
 
+// A hostile text from the server: short runs nested as deep as the parser
+// allows. Drawing it must cost about what measuring it costs, not a
+// measurement per level of nesting.
+const QString &DeepText()
+{
+    static const QString text = []() -> QString {
+        constexpr int depth = kMaxHtmlDepth - 1;
+        const int runs = (kMaxHtmlNodes - 200) / depth / 2;
+        const QString level = QStringLiteral("ab<i/>").repeated(runs);
+        QString html;
+        for (int d = 0; d < depth; ++d)
+            html += QStringLiteral("<b>") + level;
+        return html + QStringLiteral("</b>").repeated(depth);
+    }();
+    return text;
+}
+
+void BM_DeepDocumentMeasure(benchmark::State &state)
+{
+    TSimpleHTML doc(DeepText());
+    TCompatibleCanvas canvas;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(doc.Extend(canvas));
+}
+BENCHMARK(BM_DeepDocumentMeasure)->Unit(benchmark::kMillisecond);
+
+void BM_DeepDocumentDraw(benchmark::State &state)
+{
+    TSimpleHTML doc(DeepText());
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    TCanvas canvas(image);
+    for (auto _ : state)
+        doc.Draw(canvas, TRect{0, 0, kWidth, kHeight});
+}
+BENCHMARK(BM_DeepDocumentDraw)->Unit(benchmark::kMillisecond);
+
 // Keeps each benchmark's CPU time per iteration (one second of ticks), in seconds.
 class Collector : public benchmark::ConsoleReporter
 {
@@ -172,6 +209,12 @@ int main(int argc, char **argv)
     if (scroll > 0 && full > 0) {
         Goal("scroll_vs_full_repaint", scroll / full, 0.2);
         Goal("core_share_scrolling_and_showing", scroll + show, 0.02);
+    }
+    const double measure = collector.cpuSeconds["BM_DeepDocumentMeasure"];
+    const double draw = collector.cpuSeconds["BM_DeepDocumentDraw"];
+    if (measure > 0 && draw > 0) {
+        std::printf("deeply nested text: measuring %.1f ms, drawing %.1f ms\n", measure * 1e3, draw * 1e3);
+        Goal("deep_draw_vs_measure", draw / measure, 5.0);
     }
     benchmark::Shutdown();
     return 0;

@@ -57,6 +57,12 @@ bool isTag(const TSimpleHTMLNode &node, QStringView tag)
     return node.TagName() == tag;
 }
 
+QSize textExtent(const TCanvas &canvas, const QString &text)
+{
+    const QSize size = canvas.TextExtent(text);
+    return QSize(std::min(size.width(), kMaxHtmlExtent), std::min(size.height(), kMaxHtmlExtent));
+}
+
 } // namespace
 
 void TSimpleHTMLNode::ApplyStyle(TCanvas &Canvas) const
@@ -120,10 +126,13 @@ QSize TSimpleHTMLNode::Extend(TCanvas &Canvas)
         }
         return QSize(width, height);
     }
-    if (!isTag(*this, u"IMG")) {
-        const QSize size = Canvas.TextExtent(fText);
-        return QSize(std::min(size.width(), kMaxHtmlExtent), std::min(size.height(), kMaxHtmlExtent));
-    }
+    if (!isTag(*this, u"IMG"))
+        return textExtent(Canvas, fText);
+    return PictureSize(true);
+}
+
+QSize TSimpleHTMLNode::PictureSize(bool WithSpacing) const
+{
     TSimpleHTML *document = Document();
     const QImage &picture = document ? document->GetImage(Attributes(QStringLiteral("SRC"))) : QImage();
     int width = HasAttribute(QStringLiteral("WIDTH"))
@@ -132,14 +141,19 @@ QSize TSimpleHTMLNode::Extend(TCanvas &Canvas)
     int height = HasAttribute(QStringLiteral("HEIGHT"))
                      ? intAttribute(*this, QStringLiteral("HEIGHT"), kMaxPictureSide)
                      : picture.height();
-    if (HasAttribute(QStringLiteral("HSPACE")))
+    if (WithSpacing) {
         width += 2 * intAttribute(*this, QStringLiteral("HSPACE"), kMaxPictureSpacing);
-    if (HasAttribute(QStringLiteral("VSPACE")))
         height += 2 * intAttribute(*this, QStringLiteral("VSPACE"), kMaxPictureSpacing);
+    }
     return QSize(width, height);
 }
 
 void TSimpleHTMLNode::Draw(TCanvas &Canvas, const TRect &Rect)
+{
+    DrawMeasured(Canvas, Rect);
+}
+
+QSize TSimpleHTMLNode::DrawMeasured(TCanvas &Canvas, const TRect &Rect)
 {
     if (isTag(*this, u"DUR")) {
         if (TSimpleHTML *document = Document())
@@ -153,28 +167,26 @@ void TSimpleHTMLNode::Draw(TCanvas &Canvas, const TRect &Rect)
 
     if (HasChildren()) {
         TRect r = Rect;
+        int width = 0;
+        int height = 0;
         for (const auto &child : *fChildren) {
-            child->Draw(Canvas, r);
-            const int width = child->Extend(Canvas).width();
+            // The child's size in its own style, as Extend from this state gives it.
+            const QSize size = child->DrawMeasured(Canvas, r);
             if (Canvas.TextFlags() & kTextRightToLeft)
-                r.Right = moved(r.Right, -width);
+                r.Right = moved(r.Right, -size.width());
             else
-                r.Left = moved(r.Left, width);
+                r.Left = moved(r.Left, size.width());
+            width = saturatingAdd(width, size.width());
+            height = std::max(height, size.height());
         }
-        return;
+        return QSize(width, height);
     }
 
     if (isTag(*this, u"IMG")) {
         TSimpleHTML *document = Document();
-        if (!document)
-            return;
-        const QImage &picture = document->GetImage(Attributes(QStringLiteral("SRC")));
-        const int width = HasAttribute(QStringLiteral("WIDTH"))
-                              ? intAttribute(*this, QStringLiteral("WIDTH"), kMaxPictureSide)
-                              : picture.width();
-        const int height = HasAttribute(QStringLiteral("HEIGHT"))
-                               ? intAttribute(*this, QStringLiteral("HEIGHT"), kMaxPictureSide)
-                               : picture.height();
+        const QSize size = PictureSize(false);
+        const int width = size.width();
+        const int height = size.height();
         const int h = intAttribute(*this, QStringLiteral("HSPACE"), kMaxPictureSpacing);
         const int v = intAttribute(*this, QStringLiteral("VSPACE"), kMaxPictureSpacing);
         TRect target;
@@ -187,19 +199,23 @@ void TSimpleHTMLNode::Draw(TCanvas &Canvas, const TRect &Rect)
             target.Top = static_cast<int>((qint64(Rect.Top) + Rect.Bottom - height) / 2);
         target.Right = target.Left + width;
         target.Bottom = target.Top + height;
-        if (!picture.isNull())
-            Canvas.StretchDraw(target, picture);
-        return;
+        if (document) {
+            const QImage &picture = document->GetImage(Attributes(QStringLiteral("SRC")));
+            if (!picture.isNull())
+                Canvas.StretchDraw(target, picture);
+        }
+        return QSize(width + 2 * h, height + 2 * v);
     }
 
     if (fText.isEmpty())
-        return;
+        return QSize(0, 0);
     unsigned format = DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX;
     format |= sup ? 0u : sub ? DT_BOTTOM : DT_VCENTER;
     if (rtl)
         format |= DT_RIGHT | DT_RTLREADING;
     TRect r = Rect;
     Canvas.DrawText(r, fText, format);
+    return textExtent(Canvas, fText);
 }
 
 int TSimpleHTMLNode::ExtractLinks(TCanvas &Canvas, TRect &Rect, TSimpleLinks &Links)

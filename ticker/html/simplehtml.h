@@ -79,6 +79,11 @@ protected:
 
 private:
     friend class TSimpleHTML;
+    // Draws the node and returns its Extend, found on the way, so that a
+    // parent advances past its children without measuring each subtree again.
+    QSize DrawMeasured(TCanvas &Canvas, const TRect &Rect);
+    QSize PictureSize(bool WithSpacing) const;
+
     using AttributeList = std::vector<std::pair<QString, QString>>;
 
     TSimpleHTMLNode *fParent = nullptr;
