@@ -5,6 +5,7 @@
 #include "standin/core/service.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QUrl>
 #include <sys/socket.h>
 
@@ -257,13 +258,18 @@ void WebHost::serve(int fd)
 {
     QByteArray head;
     char buf[2048];
+    // One deadline for the whole head, so that a client trickling bytes cannot hold
+    // this connection's thread for longer than a slow but honest one would take.
+    const QDeadlineTimer headDeadline(5000);
     while (!head.contains("\r\n\r\n")) {
         if (head.size() > kMaxRequestHead) {
             const QByteArray out = renderResponse(error(431));
             writeAll(fd, out.constData(), static_cast<size_t>(out.size()), 5000);
             return;
         }
-        const long r = readSome(fd, buf, sizeof buf, 10000);
+        const long r = headDeadline.hasExpired()
+                           ? -1
+                           : readSome(fd, buf, sizeof buf, static_cast<int>(headDeadline.remainingTime()));
         if (r == 0)
             return;
         if (r < 0) {
@@ -294,9 +300,11 @@ void WebHost::serve(int fd)
     // Read what the client still sends (a body we do not take) before closing, so
     // that closing does not reset the connection under the answer. Bounded in time and size.
     ::shutdown(fd, SHUT_WR);
+    const QDeadlineTimer drainDeadline(2000);
     qint64 drained = 0;
     long r;
-    while (drained < 1024 * 1024 && (r = readSome(fd, buf, sizeof buf, 1000)) > 0)
+    while (drained < 1024 * 1024 && !drainDeadline.hasExpired() &&
+           (r = readSome(fd, buf, sizeof buf, static_cast<int>(drainDeadline.remainingTime()))) > 0)
         drained += r;
 }
 

@@ -6,7 +6,9 @@
 #include "tests/standin/httpclient.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImageReader>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 using zi::test::httpGet;
@@ -145,6 +147,29 @@ TEST_F(WebHostTest, StrictAboutWhatItReads)
     for (const auto &[request, status] : cases)
         EXPECT_EQ(rawHttp(port(), request).status, status) << request.left(60).constData();
     EXPECT_EQ(httpGet(port(), "/iletisim.html").status, 200); // still serving
+}
+
+// A client that sends its head a byte at a time, never pausing long enough for
+// one read to time out, still gets its answer (408) within the head's deadline
+// instead of holding a connection thread for as long as it likes.
+TEST_F(WebHostTest, ASlowHeadIsCutOffByItsDeadline)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), port());
+    ASSERT_TRUE(socket.waitForConnected(5000));
+    socket.write("GET /iletisim.html HTTP/1.1\r\nX: ");
+    QElapsedTimer dribbling;
+    dribbling.start();
+    QByteArray answer;
+    while (answer.isEmpty() && socket.state() == QAbstractSocket::ConnectedState &&
+           dribbling.elapsed() < 30000) {
+        socket.write("a");
+        socket.waitForBytesWritten(1000);
+        if (socket.waitForReadyRead(1000))
+            answer += socket.readAll();
+    }
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 408")) << answer.left(40).constData();
+    EXPECT_LT(dribbling.elapsed(), 20000);
 }
 
 TEST(HttpParser, DecodesPathAndQuery)
