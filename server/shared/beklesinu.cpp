@@ -59,8 +59,13 @@ private:
             is = nullptr; // captured state of the work is released on the pool thread, as it ends
             auto bitis = [proc = std::move(proc), nobetci, korumali, hata]() {
                 if (!korumali || nobetci) {
-                    if (proc)
-                        proc();
+                    // Nothing may leave through the event loop: the program would end there.
+                    try {
+                        if (proc)
+                            proc();
+                    } catch (...) {
+                        BeklenmeyenHataBildir(std::current_exception());
+                    }
                 }
                 if (hata)
                     BeklenmeyenHataBildir(hata);

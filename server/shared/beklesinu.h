@@ -6,7 +6,8 @@
 // The work runs on a pooled thread of its own pool (threads are added as work waits on the network or on
 // the user, so a blocked conversation never holds back the next one). Once it has ended, the continuation
 // runs on the GUI thread from its event loop. An exception that escapes the work is reported on the GUI
-// thread after the continuation (or instead of it, when the guard is gone) through BeklenmeyenHataBildir.
+// thread after the continuation (or instead of it, when the guard is gone) through BeklenmeyenHataBildir;
+// so is one that escapes the continuation.
 // Call Async/Await on the GUI thread.
 //
 // Guarding work against a window that goes away while it runs:

@@ -62,6 +62,16 @@ TEST(Async, ErrorFollowsItsOwnContinuation)
     Async([] { throw std::runtime_error("x"); })->Await([&] { olaylar << "devam"; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return olaylar.size() == 2; }, 10000));
     EXPECT_EQ(olaylar, (QStringList{"devam", "x"}));
+
+    // An error escaping the continuation is reported the same way instead of leaving through the event
+    // loop, which would end the program; the work's own error still follows.
+    olaylar.clear();
+    Async([] { throw std::runtime_error("is"); })->Await([&] {
+        olaylar << "devam";
+        throw std::runtime_error("devamda");
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return olaylar.size() == 3; }, 10000));
+    EXPECT_EQ(olaylar, (QStringList{"devam", "devamda", "is"}));
     BeklenmeyenHataBildiriciAyarla(onceki);
 }
 
