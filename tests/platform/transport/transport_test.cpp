@@ -28,13 +28,16 @@ Error errorOf(F &&f)
     return Error(Error::Kind::Usage, QString());
 }
 
-std::unique_ptr<Connection> connectionTo(std::uint16_t port, int timeoutMs = 5000)
+// Short time-outs show the time-out faults; the others leave room for a
+// loaded machine.
+std::unique_ptr<Connection> connectionTo(std::uint16_t port, int connectTimeoutMs = 5000,
+                                         int callTimeoutMs = 5000)
 {
     auto c = std::make_unique<Connection>();
     c->setParam(QStringLiteral("HostName"), QStringLiteral("127.0.0.1"));
     c->setParam(QStringLiteral("Port"), QString::number(port));
-    c->setParam(QStringLiteral("ConnectTimeout"), QString::number(timeoutMs));
-    c->setParam(QStringLiteral("CommunicationTimeout"), QString::number(timeoutMs));
+    c->setParam(QStringLiteral("ConnectTimeout"), QString::number(connectTimeoutMs));
+    c->setParam(QStringLiteral("CommunicationTimeout"), QString::number(callTimeoutMs));
     return c;
 }
 
@@ -365,7 +368,7 @@ TEST(Transport, BrokenPeersFailTheOpenWithAClearError)
     };
     for (const Fault &fault : faults) {
         TestServer server(fault.handler);
-        auto connection = connectionTo(server.port(), 300);
+        auto connection = connectionTo(server.port(), fault.kind == Error::Kind::Timeout ? 300 : 5000);
         const Error e = errorOf([&] { connection->open(); });
         EXPECT_EQ(e.kind(), fault.kind) << fault.name << ": " << e.what();
         EXPECT_FALSE(e.text().isEmpty());
@@ -404,7 +407,7 @@ TEST(Transport, BrokenAnswersFailTheCallAndCloseTheConnection)
     };
     for (const Fault &fault : faults) {
         TestServer server(fault.handler);
-        auto connection = connectionTo(server.port(), 300);
+        auto connection = connectionTo(server.port(), 5000, fault.kind == Error::Kind::Timeout ? 300 : 5000);
         connection->open();
         auto command = methodCommand(*connection->session(), QStringLiteral("Liste"), kListParams);
         const Error e = errorOf([&] { command->executeUpdate(); });
