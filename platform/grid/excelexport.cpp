@@ -9,7 +9,10 @@
 #include "platform/grid/summary.h"
 #include "xlswriter.h"
 
+#include <QFutureWatcher>
 #include <QTableView>
+#include <QtConcurrent/QtConcurrentRun>
+#include <memory>
 
 namespace zi::grid {
 
@@ -73,11 +76,17 @@ bool writeSummaryCell(XlsWriter &sheet, int row, int x, const DatasetModel &mode
                          numberFormatFor(model, column, model.fieldOf(column)));
 }
 
+QString tooLargeForExcel()
+{
+    return QStringLiteral("Tablo Excel dosyasına sığmıyor: en çok %1 satır ve %2 sütun yazılabilir.")
+        .arg(XlsWriter::MaxRows)
+        .arg(XlsWriter::MaxColumns);
+}
+
 } // namespace
 
-bool GridView::exportToExcel(const QString &path, QString *error) const
+bool GridView::fillWorkbook(XlsWriter &sheet) const
 {
-    XlsWriter sheet;
     QList<ExportColumn> cols;
     for (int c = 0; c < m_model->columnCount(); ++c) {
         const GridColumn &column = m_model->column(c);
@@ -148,12 +157,15 @@ bool GridView::exportToExcel(const QString &path, QString *error) const
                      ok;
         }
     }
-    if (!ok) {
+    return ok;
+}
+
+bool GridView::exportToExcel(const QString &path, QString *error) const
+{
+    XlsWriter sheet;
+    if (!fillWorkbook(sheet)) {
         if (error)
-            *error =
-                QStringLiteral("Tablo Excel dosyasına sığmıyor: en çok %1 satır ve %2 sütun yazılabilir.")
-                    .arg(XlsWriter::MaxRows)
-                    .arg(XlsWriter::MaxColumns);
+            *error = tooLargeForExcel();
         return false;
     }
     return sheet.save(path, error);
@@ -171,8 +183,29 @@ ExcelSaveResult GridView::saveToExcel()
         result.error = QStringLiteral("Geçerli bir dosya adı seçilmedi.");
         return result;
     }
-    result.status =
-        exportToExcel(result.path, &result.error) ? ExcelSaveResult::Saved : ExcelSaveResult::Failed;
+    // The cells are read here, since the dataset lives on this thread; encoding
+    // and writing a sheet of tens of thousands of rows, on a slow or network
+    // drive too, would freeze the window, so they run on a pool thread that
+    // touches nothing of the grid.
+    auto sheet = std::make_shared<XlsWriter>();
+    if (!fillWorkbook(*sheet)) {
+        result.status = ExcelSaveResult::Failed;
+        result.error = tooLargeForExcel();
+        return result;
+    }
+    result.status = ExcelSaveResult::Writing;
+    auto *watcher = new QFutureWatcher<ExcelSaveResult>(this);
+    connect(watcher, &QFutureWatcher<ExcelSaveResult>::finished, this, [this, watcher] {
+        const ExcelSaveResult written = watcher->result();
+        watcher->deleteLater();
+        Q_EMIT excelSaved(written);
+    });
+    watcher->setFuture(QtConcurrent::run([sheet, path = result.path] {
+        ExcelSaveResult written;
+        written.path = path;
+        written.status = sheet->save(path, &written.error) ? ExcelSaveResult::Saved : ExcelSaveResult::Failed;
+        return written;
+    }));
     return result;
 }
 

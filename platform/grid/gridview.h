@@ -23,6 +23,7 @@
 
 class QMenu;
 class QTableView;
+class XlsWriter;
 class QVBoxLayout;
 class QModelIndex;
 
@@ -37,7 +38,9 @@ class GridTable;
 
 struct ExcelSaveResult
 {
-    enum Status { Cancelled, Saved, Failed };
+    // Writing: the file is being written in the background; excelSaved()
+    // tells how it ended.
+    enum Status { Cancelled, Saved, Failed, Writing };
     Status status = Cancelled;
     QString path;
     // A Turkish message for the user when the file could not be written.
@@ -142,10 +145,14 @@ public:
     DatasetModel *model() const { return m_model.get(); }
 
     // The grid as an Excel workbook: captions in the first row, then every row
-    // that passes the filters, groups expanded, numbers as numbers.
+    // that passes the filters, groups expanded, numbers as numbers. Writes on
+    // the calling thread; windows use saveToExcel().
     bool exportToExcel(const QString &path, QString *error = nullptr) const;
     // "Excel Kaydet": asks for the file (filter "Excel (*.xls*)"), forces the
-    // extension to xls and exports.
+    // extension to xls and exports. The rows are read at once, later edits do
+    // not reach the file; the file is written in the background: the result
+    // is Writing and excelSaved() follows (unless the grid is gone by then).
+    // Cancelled, and Failed with its message, come back at once.
     ExcelSaveResult saveToExcel();
 
     // The column chooser (also on the header's context menu).
@@ -161,12 +168,16 @@ Q_SIGNALS:
     void focusedRowChanged(int datasetRow);
     void checkToggled(int datasetRow, const QString &field, bool checked);
     void resized();
+    // How a saveToExcel() that answered Writing ended: Saved or Failed.
+    void excelSaved(const zi::grid::ExcelSaveResult &result);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     friend class GridTable;
+    // False when the grid does not fit the format's rows and columns.
+    bool fillWorkbook(XlsWriter &sheet) const;
     bool handleSearchKey(class QKeyEvent *event);
     bool handleGroupKey(class QKeyEvent *event);
     bool searchFrom(int startRow, int step, const QString &text);

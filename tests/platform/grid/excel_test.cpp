@@ -3,7 +3,9 @@
 #include "platform/grid/savedialog.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <freexl.h>
 #include <gtest/gtest.h>
 
@@ -70,6 +72,16 @@ struct ExcelFixture : ::testing::Test
         grid.setFooterVisible(true);
     }
     void TearDown() override { setSaveFileNameHook({}); }
+
+    // saveToExcel() and, when it writes in the background, how that ended.
+    ExcelSaveResult saveAndWait()
+    {
+        QSignalSpy saved(&grid, &GridView::excelSaved);
+        const ExcelSaveResult result = grid.saveToExcel();
+        if (result.status != ExcelSaveResult::Writing || !saved.wait(30000))
+            return result;
+        return saved.at(0).at(0).value<ExcelSaveResult>();
+    }
 
     QTemporaryDir dir;
     Dataset dataset;
@@ -155,7 +167,7 @@ TEST_F(ExcelFixture, SaveAsksForTheFileAndForcesTheExtension)
         {"sepet", "sepet.xls"}, {"sepet.xlsx", "sepet.xls"}, {"rapor.2024.csv", "rapor.2024.xls"}};
     for (const Case &c : cases) {
         answer = dir.filePath(c.typed);
-        const ExcelSaveResult result = grid.saveToExcel();
+        const ExcelSaveResult result = saveAndWait();
         EXPECT_EQ(result.status, ExcelSaveResult::Saved) << result.error.toStdString();
         EXPECT_EQ(result.path, dir.filePath(c.written));
         EXPECT_TRUE(Workbook(result.path).isOpen());
@@ -164,9 +176,40 @@ TEST_F(ExcelFixture, SaveAsksForTheFileAndForcesTheExtension)
 
     // A folder that cannot be written: a failure with a message, not success.
     answer = dir.filePath(QStringLiteral("yok/olmayan/dosya"));
-    const ExcelSaveResult failed = grid.saveToExcel();
+    const ExcelSaveResult failed = saveAndWait();
     EXPECT_EQ(failed.status, ExcelSaveResult::Failed);
     EXPECT_FALSE(failed.error.isEmpty());
+}
+
+TEST_F(ExcelFixture, SaveWritesTheRowsAsTheyWereWhileTheWindowGoesOn)
+{
+    const QString path = dir.filePath(QStringLiteral("sepet.xls"));
+    setSaveFileNameHook([&](QWidget *, const QString &, const QString &) { return path; });
+    QSignalSpy saved(&grid, &GridView::excelSaved);
+    const ExcelSaveResult started = grid.saveToExcel();
+    ASSERT_EQ(started.status, ExcelSaveResult::Writing);
+    EXPECT_EQ(started.path, path);
+    // The screen goes on at once: an edit made now is not in the file.
+    dataset.setValue(dataset.fieldIndex(u"KOD"), QStringLiteral("SONRA"));
+    dataset.post();
+    ASSERT_TRUE(saved.wait(30000));
+    const auto result = saved.takeFirst().at(0).value<ExcelSaveResult>();
+    EXPECT_EQ(result.status, ExcelSaveResult::Saved) << result.error.toStdString();
+    Workbook book(path);
+    ASSERT_TRUE(book.isOpen());
+    EXPECT_EQ(book.cell(1, 1).toString(), QStringLiteral("K000"));
+
+    // A grid closed while its file is written hears nothing and leaves a whole file.
+    {
+        Dataset other;
+        other.setData(stockTable(20000));
+        auto closing = std::make_unique<GridView>();
+        closing->setColumns(stockColumns());
+        closing->setDataset(&other);
+        ASSERT_EQ(closing->saveToExcel().status, ExcelSaveResult::Writing);
+        closing.reset();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Workbook(path).rows() == 20001u; }, 30000));
 }
 
 TEST_F(ExcelFixture, MoreRowsThanTheFormatHoldsFailsWithoutAFile)
