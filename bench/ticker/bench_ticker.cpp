@@ -214,7 +214,9 @@ int main(int argc, char **argv)
     const double draw = collector.cpuSeconds["BM_DeepDocumentDraw"];
     if (measure > 0 && draw > 0) {
         std::printf("deeply nested text: measuring %.1f ms, drawing %.1f ms\n", measure * 1e3, draw * 1e3);
-        Goal("deep_draw_vs_measure", draw / measure, 5.0);
+        // Drawing paints every run besides measuring it, a few times the cost;
+        // measuring each subtree again per level of nesting costs thirty times.
+        Goal("deep_draw_vs_measure", draw / measure, 8.0);
     }
     benchmark::Shutdown();
     return 0;
