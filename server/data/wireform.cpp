@@ -463,29 +463,26 @@ void appendEscaped(std::string &out, std::string_view text)
     out += '"';
 }
 
-// The text of a JSON number as the sender most likely wrote it: integers exactly, other numbers
-// in their shortest round-trip form, with ".0" kept on whole values so that an Integer field
-// refuses them as the text would be refused.
+// A scalar value's text in the JSON, without the blanks that may follow it.
+std::string_view rawToken(od::value &value)
+{
+    std::string_view token = value.raw_json_token();
+    while (!token.empty() &&
+           (token.back() == ' ' || token.back() == '\t' || token.back() == '\n' || token.back() == '\r'))
+        token.remove_suffix(1);
+    return token;
+}
+
+// A number's own text, as the sender wrote it: a string field takes it unchanged (a long code
+// sent as a number keeps every digit) and a failure shows it. The number is parsed only to
+// check it.
 std::string numberText(od::value &value)
 {
-    char buf[64];
-    std::to_chars_result res{};
-    switch (ok(value.get_number_type())) {
-    case od::number_type::signed_integer:
-        res = std::to_chars(buf, buf + sizeof buf, ok(value.get_int64()));
-        break;
-    case od::number_type::unsigned_integer:
-        res = std::to_chars(buf, buf + sizeof buf, ok(value.get_uint64()));
-        break;
-    default: {
-        res = std::to_chars(buf, buf + sizeof buf, ok(value.get_double()));
-        std::string text(buf, res.ptr);
-        if (text.find_first_of(".e") == std::string::npos)
-            text += ".0";
-        return text;
-    }
-    }
-    return std::string(buf, res.ptr);
+    const std::string_view token = rawToken(value);
+    // An integer beyond 64 bits is still a sound number, which the parser reads only as a double.
+    if (value.get_int64().error() && value.get_uint64().error())
+        ok(value.get_double());
+    return std::string(token);
 }
 
 constexpr int kMaxDepth = 1024;
@@ -825,10 +822,7 @@ private:
     // without the parser's copy of it.
     static WireText readText(od::value &value)
     {
-        std::string_view token = value.raw_json_token();
-        while (!token.empty() &&
-               (token.back() == ' ' || token.back() == '\t' || token.back() == '\n' || token.back() == '\r'))
-            token.remove_suffix(1);
+        const std::string_view token = rawToken(value);
         if (token.size() >= 2 && token.front() == '"' && token.back() == '"') {
             const std::string_view content = token.substr(1, token.size() - 2);
             if (content.find('\\') == std::string_view::npos) {

@@ -232,7 +232,37 @@ TEST(WireUnmarshal, KeysIgnoreLetterCaseAndNullsEmpty)
     EXPECT_EQ(record->MusteriTipi(), 0); // null is the empty value, not the default
     EXPECT_TRUE(record->Varmi());
     EXPECT_EQ(record->Version(), 3);
-    EXPECT_EQ(record->BILGISAYARID(), "12.5"); // a number's text for a string field
+    EXPECT_EQ(record->BILGISAYARID(), "12.50"); // a number's own text for a string field
+}
+
+TEST(WireUnmarshal, NumbersKeepTheTextTheyWereSentAs)
+{
+    // A code or barcode sent as a number must reach a string field digit for digit, and a
+    // failure must show the text that was sent.
+    const struct
+    {
+        const char *number;
+        const char *text;
+    } cases[] = {
+        {"123456789012345678901", "123456789012345678901"},
+        {"8690000000000123", "8690000000000123"},
+        {"1E15", "1E15"},
+        {"-0", "-0"},
+        {"5e-5", "5e-5"},
+        {"17 ", "17"},
+    };
+    for (const auto &c : cases) {
+        const auto record = UnmarshalAs<TSonucBilgisi>(
+            std::string(R"({"type":"baglantiu.TSonucBilgisi","id":1,"fields":{"FADI":)") + c.number + "}}");
+        EXPECT_EQ(record->ADI(), QString::fromLatin1(c.text)) << c.number;
+    }
+    EXPECT_EQ(failureOf(R"({"type":"baglantiu.TSonucBilgisi","id":1,"fields":{"FCARINO":1e2}})"),
+              "'1e2' is not a valid integer value");
+    EXPECT_EQ(failureOf(R"({"type":"baglantiu.TSonucBilgisi","id":1,"fields":{"FADI":[1.50e3]}})"),
+              "Cannot set value for field FADI as it is expected to be an array instead of string");
+    EXPECT_EQ(
+        failureOf(R"({"type":"baglantiu.TSonucBilgisi","fields":{},"x":1.50e3})").toStdString(),
+        R"(Internal: Invalid pair name {"type":"baglantiu.TSonucBilgisi","fields":{},"x":1.50e3}: expected type or ref)");
 }
 
 TEST(WireUnmarshal, ConversionRules)
