@@ -4,7 +4,7 @@
 #include "platform/protocol/frame.h"
 #include "platform/protocol/rpcerror.h"
 
-#include <QDebug>
+#include <QDeadlineTimer>
 
 namespace standin {
 namespace {
@@ -14,6 +14,8 @@ using zi::rpc::ColumnType;
 
 constexpr std::uint32_t kRequestLimit = 16u * 1024u * 1024u;
 constexpr int kIdleTimeoutMs = 10 * 60 * 1000;
+// Once a frame has begun, the rest must follow soon: a loopback client writes it at once.
+constexpr int kFrameTimeoutMs = 10000;
 constexpr int kWriteTimeoutMs = 60000;
 
 ColumnType columnType(ColType t)
@@ -155,7 +157,10 @@ void RpcServer::serve(int fd)
         const QByteArray frame = zi::rpc::encodeFrame(payload);
         return writeAll(fd, frame.constData(), static_cast<size_t>(frame.size()), kWriteTimeoutMs);
     };
-    // Waits for the next whole frame; false when the peer left, stayed idle too long or broke the framing.
+    // Waits for the next whole frame; false when the peer left, stayed idle too long,
+    // trickled a frame too slowly or broke the framing.
+    QDeadlineTimer frameDeadline;
+    bool inFrame = false;
     const auto next = [&](QByteArray *payload) {
         char buf[16384];
         for (;;) {
@@ -168,7 +173,17 @@ void RpcServer::serve(int fd)
                 send(zi::rpc::encodeError(e.text()));
                 return false;
             }
-            const long r = readSome(fd, buf, sizeof buf, kIdleTimeoutMs);
+            if (frames.pendingBytes() == 0) {
+                inFrame = false;
+            } else if (!inFrame) {
+                inFrame = true;
+                frameDeadline.setRemainingTime(kFrameTimeoutMs);
+            }
+            if (inFrame && frameDeadline.hasExpired())
+                return false;
+            const long r =
+                readSome(fd, buf, sizeof buf,
+                         inFrame ? static_cast<int>(frameDeadline.remainingTime()) : kIdleTimeoutMs);
             if (r <= 0)
                 return false;
             try {

@@ -7,6 +7,7 @@
 #include "platform/transport/connection.h"
 #include "tests/standin/fixture/standinprocess.h"
 
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
@@ -165,6 +166,27 @@ TEST(StandinRpc, BadRequestsGetErrorsWhileOtherClientsAreServed)
     EXPECT_TRUE(stranger.closedByServer());
 
     EXPECT_NO_THROW(call(*good, "AcilisReklamAdet", {}, {Expect::Int32}));
+}
+
+// A frame trickled a byte at a time, never pausing long enough for one read to
+// time out, is cut off instead of holding its connection thread indefinitely.
+TEST(StandinRpc, ATrickledFrameIsCutOff)
+{
+    StandinProcess p;
+    ASSERT_TRUE(p.start()) << p.errorString().toStdString();
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), p.port());
+    ASSERT_TRUE(socket.waitForConnected(5000));
+    socket.write(QByteArray::fromHex("00000100") + "{");
+    QElapsedTimer trickling;
+    trickling.start();
+    while (socket.state() == QAbstractSocket::ConnectedState && trickling.elapsed() < 40000) {
+        socket.write(" ");
+        socket.waitForBytesWritten(1000);
+        socket.waitForReadyRead(1000); // returns early when the server closes
+    }
+    EXPECT_NE(socket.state(), QAbstractSocket::ConnectedState);
+    EXPECT_LT(trickling.elapsed(), 25000);
 }
 
 TEST(StandinRpc, FaultOptionsDoWhatTheySay)
