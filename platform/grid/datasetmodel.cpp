@@ -30,6 +30,11 @@ Qt::Alignment defaultAlignment(const GridColumn &column, FieldType type)
     return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
+quint64 pictureKey(int row, int field)
+{
+    return quint64(quint32(row)) << 32 | quint32(field);
+}
+
 } // namespace
 
 DatasetModel::DatasetModel(QObject *parent)
@@ -169,7 +174,8 @@ void DatasetModel::onRowChanged(int row)
 {
     if (row < 0 || row >= m_rows || m_columns.isEmpty())
         return;
-    m_pictures.remove(row);
+    for (int field : std::as_const(m_fields))
+        m_pictures.remove(pictureKey(row, field));
     Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
@@ -213,14 +219,15 @@ QString DatasetModel::cellText(int row, int column) const
 
 QPixmap DatasetModel::picture(int row, int field) const
 {
-    if (QPixmap *cached = m_pictures.object(row))
+    const quint64 key = pictureKey(row, field);
+    if (QPixmap *cached = m_pictures.object(key))
         return *cached;
     QPixmap pixmap;
     const QByteArrayView bytes = m_dataset->table().utf8(row, field);
     if (!bytes.isEmpty())
         pixmap.loadFromData(reinterpret_cast<const uchar *>(bytes.data()), uint(bytes.size()));
     const qint64 kb = qMax<qint64>(1, qint64(pixmap.width()) * pixmap.height() * 4 / 1024);
-    m_pictures.insert(row, new QPixmap(pixmap), int(qMin<qint64>(kb, kPictureCacheKb)));
+    m_pictures.insert(key, new QPixmap(pixmap), int(qMin<qint64>(kb, kPictureCacheKb)));
     return pixmap;
 }
 

@@ -83,7 +83,8 @@ private:
     bool m_attached = true;
     bool m_checksLocked = false;
     int m_rows = 0;
-    mutable QCache<int, QPixmap> m_pictures;
+    // Keyed by row and field, so that two picture columns never share a picture.
+    mutable QCache<quint64, QPixmap> m_pictures;
 };
 
 } // namespace zi::grid

@@ -99,6 +99,25 @@ TEST_F(ModelFixture, PictureCellsInEveryFormatAndBrokenBytes)
     }
 }
 
+TEST(DatasetModelPictures, EachPictureColumnShowsItsOwnPicture)
+{
+    Dataset dataset;
+    dataset.setFields({{"ON", FieldType::Blob}, {"ARKA", FieldType::Blob}});
+    dataset.append();
+    dataset.setValue(u"ON", pictureBytes("PNG", {8, 6}, Qt::red));
+    dataset.setValue(u"ARKA", pictureBytes("PNG", {30, 20}, Qt::blue));
+    ASSERT_TRUE(dataset.post());
+    DatasetModel model;
+    model.setColumns({{.field = "ON", .caption = "Ön", .presentation = Presentation::Picture},
+                      {.field = "ARKA", .caption = "Arka", .presentation = Presentation::Picture}});
+    model.setDataset(&dataset);
+    for (int pass = 0; pass < 2; ++pass) { // decoded, then from the cache
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(model.index(0, 0).data(Qt::DecorationRole).value<QPixmap>().size(), QSize(8, 6));
+        EXPECT_EQ(model.index(0, 1).data(Qt::DecorationRole).value<QPixmap>().size(), QSize(30, 20));
+    }
+}
+
 TEST_F(ModelFixture, CheckColumnWritesTheDatasetAndTellsWhichRow)
 {
     QSignalSpy toggled(&model, &DatasetModel::checkToggled);
