@@ -75,9 +75,52 @@ QByteArray wireDoubleText(double value)
 
 namespace {
 
-void appendJsonString(QByteArray &out, QStringView text)
+// One ASCII character of a JSON string, escaped where JSON asks for it.
+void appendJsonAscii(QByteArray &out, char c)
 {
     static const char hex[] = "0123456789abcdef";
+    if (c == '"' || c == '\\') {
+        out += '\\';
+        out += c;
+    } else if (c >= 0x20) {
+        out += c;
+    } else if (c == '\n') {
+        out += "\\n";
+    } else if (c == '\r') {
+        out += "\\r";
+    } else if (c == '\t') {
+        out += "\\t";
+    } else if (c == '\b') {
+        out += "\\b";
+    } else if (c == '\f') {
+        out += "\\f";
+    } else {
+        const auto code = static_cast<unsigned char>(c);
+        out += "\\u00";
+        out += hex[code >> 4];
+        out += hex[code & 0xf];
+    }
+}
+
+void appendUtf8(QByteArray &out, char32_t cp)
+{
+    if (cp < 0x800) {
+        out += char(0xC0 | (cp >> 6));
+        out += char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += char(0xE0 | (cp >> 12));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    } else {
+        out += char(0xF0 | (cp >> 18));
+        out += char(0x80 | ((cp >> 12) & 0x3F));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
+}
+
+void appendJsonString(QByteArray &out, QStringView text)
+{
     out.reserve(out.size() + text.size() + 2);
     out += '"';
     const char16_t *p = text.utf16();
@@ -85,26 +128,7 @@ void appendJsonString(QByteArray &out, QStringView text)
     while (p < end) {
         const char16_t c = *p++;
         if (c < 0x80) {
-            if (c == u'"' || c == u'\\') {
-                out += '\\';
-                out += char(c);
-            } else if (c >= 0x20) {
-                out += char(c);
-            } else if (c == u'\n') {
-                out += "\\n";
-            } else if (c == u'\r') {
-                out += "\\r";
-            } else if (c == u'\t') {
-                out += "\\t";
-            } else if (c == u'\b') {
-                out += "\\b";
-            } else if (c == u'\f') {
-                out += "\\f";
-            } else {
-                out += "\\u00";
-                out += hex[c >> 4];
-                out += hex[c & 0xf];
-            }
+            appendJsonAscii(out, char(c));
             continue;
         }
         char32_t cp = c;
@@ -112,54 +136,22 @@ void appendJsonString(QByteArray &out, QStringView text)
             cp = QChar::surrogateToUcs4(c, *p++);
         else if (QChar::isSurrogate(c))
             cp = 0xFFFD; // a lone half cannot be written as valid UTF-8
-        if (cp < 0x800) {
-            out += char(0xC0 | (cp >> 6));
-            out += char(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += char(0xE0 | (cp >> 12));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        } else {
-            out += char(0xF0 | (cp >> 18));
-            out += char(0x80 | ((cp >> 12) & 0x3F));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        }
+        appendUtf8(out, cp);
     }
     out += '"';
 }
 
-// Latin-1 text, one byte per character, escaped as appendJsonString escapes it.
+// Latin-1 text, one byte per character.
 void appendJsonLatin1(QByteArray &out, const QByteArray &text)
 {
-    static const char hex[] = "0123456789abcdef";
     out.reserve(out.size() + text.size() + 2);
     out += '"';
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        if (c >= 0x80) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c >= 0x20) {
-            out += char(c);
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c == '\b') {
-            out += "\\b";
-        } else if (c == '\f') {
-            out += "\\f";
-        } else {
-            out += "\\u00";
-            out += hex[c >> 4];
-            out += hex[c & 0xf];
-        }
+        if (c >= 0x80)
+            appendUtf8(out, c);
+        else
+            appendJsonAscii(out, ch);
     }
     out += '"';
 }
