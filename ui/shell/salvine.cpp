@@ -40,7 +40,11 @@ QString SalvineStilSayfasi()
 {
     // Tab bars are painted by the badge painter; a rule for them here would take the painting away
     // from it, so none is given.
+    // A style sheet takes over the fonts of the widgets it styles, so the main window's own font (bold,
+    // its tab captions regular) is given here too.
     return QStringLiteral(R"(
+TForm1, TForm1 QWidget { font: bold 13px "Tahoma"; }
+TForm1 QTabBar { font: 13px "Tahoma"; }
 QFrame#Panel1, QFrame#Panel2 { background: #efe9e1; border-bottom: 1px solid #d8cfc3; }
 QFrame#Panel3 { background: #ebe4da; border-top: 1px solid #d8cfc3; }
 QFrame#Panel5 { background: #273c57; }
