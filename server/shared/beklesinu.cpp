@@ -18,7 +18,7 @@ QThreadPool &havuz()
 {
     // Server conversations mostly wait: on the network, or on the user answering a failed try's box. A
     // pool as wide as the processor count would let two such waits on a small machine hold back every
-    // other conversation, so this pool grows with the work in flight. It is never destroyed, so the end
+    // other conversation, so this pool adds a thread whenever all are busy. It is never destroyed, so the end
     // of the program never waits on a work that is still waiting for the GUI thread.
     static QThreadPool *const h = [] {
         auto *p = new QThreadPool;

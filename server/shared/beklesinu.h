@@ -1,14 +1,13 @@
 #pragma once
 // Background work with a continuation on the GUI thread.
 //
-//     Async([=] { ...pool thread: no widgets... })->Await(this, [=] { ...GUI thread... });
+//     Async([=] { ...pool thread: no widgets... })->Await(this, [this] { ...GUI thread... });
 //
-// The work runs on a pooled thread of its own pool (threads are added as work waits on the network or on
-// the user, so a blocked conversation never holds back the next one). Once it has ended, the continuation
-// runs on the GUI thread from its event loop. An exception that escapes the work is reported on the GUI
-// thread after the continuation (or instead of it, when the guard is gone) through BeklenmeyenHataBildir;
-// so is one that escapes the continuation.
-// Call Async/Await on the GUI thread.
+// The work runs on a thread of the client's own pool, which adds a thread whenever all are busy (up to 64),
+// so a conversation waiting on the network or on the user never holds back the next one. Once the work has
+// ended, the continuation runs on the GUI thread from its event loop. An exception that escapes the work is
+// reported on the GUI thread after the continuation (or instead of it, when the guard is gone) through
+// BeklenmeyenHataBildir; so is one that escapes the continuation. Call Async/Await on the GUI thread.
 //
 // Guarding work against a window that goes away while it runs:
 //  - The continuation: pass the window as the guard to Await. When the guard has been destroyed by the
