@@ -378,22 +378,37 @@ double toDouble(std::string_view text)
 {
     // Decimal text with "." and an optional exponent; no "inf", "nan", hexadecimal or blanks.
     std::string_view s = text;
+    const bool negative = !s.empty() && s.front() == '-';
     if (!s.empty() && (s.front() == '+' || s.front() == '-'))
         s.remove_prefix(1);
+    // About the power of ten of the value (its sign is all that counts), to tell a value too small
+    // for a double (which is 0, as the JSON parser reads it) from one too large (which fails).
+    long long magnitude = 0;
+    bool significant = false;
     std::size_t i = 0, mantissaDigits = 0;
-    while (i < s.size() && isDigit(s[i]))
-        ++i, ++mantissaDigits;
+    for (; i < s.size() && isDigit(s[i]); ++i, ++mantissaDigits) {
+        significant = significant || s[i] != '0';
+        if (significant)
+            ++magnitude;
+    }
     if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && isDigit(s[i]))
-            ++i, ++mantissaDigits;
+        for (++i; i < s.size() && isDigit(s[i]); ++i, ++mantissaDigits) {
+            if (!significant)
+                --magnitude;
+            significant = significant || s[i] != '0';
+        }
     }
     bool ok = mantissaDigits > 0;
     if (ok && i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
+        const bool negativeExponent = i < s.size() && s[i] == '-';
         if (i < s.size() && (s[i] == '+' || s[i] == '-'))
             ++i;
         ok = i < s.size() && isDigit(s[i]);
+        long long exponent = 0;
+        if (std::from_chars(s.data() + i, s.data() + s.size(), exponent).ec != std::errc())
+            exponent = std::numeric_limits<long long>::max() / 2; // saturated: only its sign counts
+        magnitude += negativeExponent ? -exponent : exponent;
         while (i < s.size() && isDigit(s[i]))
             ++i;
     }
@@ -401,7 +416,10 @@ double toDouble(std::string_view text)
     if (ok && i == s.size()) {
         const char *begin = text.data() + (text.front() == '+' ? 1 : 0);
         const auto res = std::from_chars(begin, text.data() + text.size(), value);
-        ok = res.ec == std::errc() && res.ptr == text.data() + text.size() && std::isfinite(value);
+        if (res.ec == std::errc::result_out_of_range && res.ptr == text.data() + text.size() && magnitude < 0)
+            value = negative ? -0.0 : 0.0;
+        else
+            ok = res.ec == std::errc() && res.ptr == text.data() + text.size() && std::isfinite(value);
     } else {
         ok = false;
     }

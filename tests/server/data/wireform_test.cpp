@@ -256,6 +256,20 @@ TEST(WireUnmarshal, NumbersKeepTheTextTheyWereSentAs)
             std::string(R"({"type":"baglantiu.TSonucBilgisi","id":1,"fields":{"FADI":)") + c.number + "}}");
         EXPECT_EQ(record->ADI(), QString::fromLatin1(c.text)) << c.number;
     }
+    // A number below the smallest double is 0, as a number and as text alike.
+    const auto card = UnmarshalAs<TMobilCariBilgisi>(
+        R"({"type":"mobilstokunit.TMobilCariBilgisi","id":1,"fields":{"FTLBORC":1e-400,"FTLALACAK":"-0.001e-999",)"
+        R"("FTLBAKIYE":4.94065645841247E-324}})");
+    EXPECT_EQ(card->TLBORC(), 0.0);
+    EXPECT_EQ(card->TLALACAK(), 0.0);
+    EXPECT_EQ(card->TLBAKIYE(), std::numeric_limits<double>::denorm_min());
+    EXPECT_EQ(
+        failureOf(
+            R"({"type":"mobilstokunit.TMobilCariBilgisi","id":1,"fields":{"FTLBORC":"1000e-3000000000000000000000"}})"),
+        "<no failure>");
+    EXPECT_EQ(
+        failureOf(R"({"type":"mobilstokunit.TMobilCariBilgisi","id":1,"fields":{"FTLBORC":"0.001e312"}})"),
+        "'0.001e312' is not a valid floating point value");
     EXPECT_EQ(failureOf(R"({"type":"baglantiu.TSonucBilgisi","id":1,"fields":{"FCARINO":1e2}})"),
               "'1e2' is not a valid integer value");
     EXPECT_EQ(failureOf(R"({"type":"baglantiu.TSonucBilgisi","id":1,"fields":{"FADI":[1.50e3]}})"),
