@@ -3,6 +3,7 @@
 #include "sekmeboyaci.h"
 #include "simgeler.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStyleFactory>
@@ -149,33 +150,41 @@ TEST_F(SekmeBoyama, IconSitsLeftAndTheTitleBesideIt)
     EXPECT_GT(say(img, QRect(kSekme.left() + 85, kSekme.top(), 35, 20), kirmizi), 0);
 }
 
-TEST(SekmeCubugu, PaintsBadgesInARealTabWidgetOfFixedTabSize)
+// The program's set-up: the painter over "Salvine" as the application's style, with the style sheet on
+// top (a style sheet can take a tab bar's painting over; it must not here).
+TEST(SekmeCubugu, PaintsBadgesInARealTabWidgetUnderTheProgramsStyle)
 {
-    QTabWidget sekmeler;
-    sekmeler.setStyle(SalvineStiliOlustur());
-    sekmeler.tabBar()->setStyle(sekmeler.style());
-    sekmeler.tabBar()->setProperty(TTabColorControlStyleHook::SabitBoyutOzelligi, QSize(120, 45));
-    sekmeler.setIconSize(QSize(32, 32));
-    sekmeler.addTab(new QWidget, zi::forms::SekmeSimgesi(0), QStringLiteral("Stok Listesi"));
-    sekmeler.addTab(new QWidget, zi::forms::SekmeSimgesi(8), QStringLiteral("12=Sepet"));
-    sekmeler.resize(400, 200);
-    sekmeler.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sekmeler));
+    const QString oncekiStil = QApplication::style()->name();
+    QApplication::setStyle(SalvineStiliOlustur());
+    qApp->setStyleSheet(SalvineStilSayfasi());
+    {
+        QTabWidget sekmeler;
+        sekmeler.tabBar()->setProperty(TTabColorControlStyleHook::SabitBoyutOzelligi, QSize(120, 45));
+        sekmeler.setIconSize(QSize(32, 32));
+        sekmeler.addTab(new QWidget, zi::forms::SekmeSimgesi(0), QStringLiteral("Stok Listesi"));
+        sekmeler.addTab(new QWidget, zi::forms::SekmeSimgesi(8), QStringLiteral("12=Sepet"));
+        sekmeler.resize(400, 200);
+        sekmeler.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&sekmeler));
 
-    QTabBar *cubuk = sekmeler.tabBar();
-    EXPECT_EQ(cubuk->tabRect(0).size(), QSize(120, 45));
-    EXPECT_EQ(cubuk->tabRect(1).size(), QSize(120, 45));
-    const QImage img = cubuk->grab().toImage();
-    auto kirmiziVar = [&](const QRect &r) {
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x)
-                if (kirmizi(img.pixel(x, y)))
-                    return true;
-        return false;
-    };
-    const QRect r0 = cubuk->tabRect(0), r1 = cubuk->tabRect(1);
-    EXPECT_FALSE(kirmiziVar(r0));
-    EXPECT_TRUE(kirmiziVar(QRect(r1.center().x(), r1.top(), r1.width() / 2, r1.height() / 2)));
+        QTabBar *cubuk = sekmeler.tabBar();
+        EXPECT_EQ(cubuk->tabRect(0).size(), QSize(120, 45));
+        EXPECT_EQ(cubuk->tabRect(1).size(), QSize(120, 45));
+        const QImage img = cubuk->grab().toImage();
+        auto kirmiziVar = [&](const QRect &r) {
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (kirmizi(img.pixel(x, y)))
+                        return true;
+            return false;
+        };
+        const QRect r0 = cubuk->tabRect(0), r1 = cubuk->tabRect(1);
+        EXPECT_FALSE(kirmiziVar(r0));
+        EXPECT_TRUE(kirmiziVar(QRect(r1.center().x(), r1.top(), r1.width() / 2, r1.height() / 2)));
+        EXPECT_FALSE(kirmiziVar(QRect(r1.left(), r1.center().y() + 4, r1.width(), r1.height() / 2 - 4)));
+    }
+    qApp->setStyleSheet(QString());
+    QApplication::setStyle(oncekiStil);
 }
 
 } // namespace
