@@ -5,12 +5,14 @@
 
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
+#include "platform/grid/savedialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -23,6 +25,8 @@ namespace {
 
 constexpr int kRows = 100000;
 constexpr int kColumns = 30;
+// Rows an .xls sheet holds; one goes to the captions.
+constexpr int XlsWriterRows = 65536;
 
 // A stock-search-like answer: codes and names, quantities, prices, flags, a date.
 QList<ColumnInfo> schema()
@@ -54,11 +58,11 @@ QString textCell(int row, int column)
 
 // The table as a decoder fills it, and the JSON text of the same answer
 // (column descriptions, then rows as arrays).
-Table buildTable(QByteArray *json)
+Table buildTable(QByteArray *json, int rows = kRows)
 {
     const QList<ColumnInfo> cols = schema();
     Table table(cols);
-    table.reserve(kRows);
+    table.reserve(rows);
     if (json) {
         json->reserve(40 * 1024 * 1024);
         json->append("{\"columns\":[");
@@ -68,7 +72,7 @@ Table buildTable(QByteArray *json)
         }
         json->append("],\"rows\":[");
     }
-    for (int r = 0; r < kRows; ++r) {
+    for (int r = 0; r < rows; ++r) {
         table.beginRow();
         if (json)
             json->append(r ? ",[" : "[");
@@ -140,7 +144,6 @@ void settle()
 }
 
 std::map<std::string, double> g_seconds;
-
 
 void BM_GridAssignAndPaint(benchmark::State &state)
 {
@@ -226,6 +229,45 @@ void BM_TableMemory(benchmark::State &state)
     g_seconds["memory_ratio"] = double(bytes) / double(json.size());
 }
 
+// "Excel Kaydet" on the largest grid the format holds: how long the GUI thread
+// is held until saveToExcel() returns, beside the whole export done on the
+// calling thread (exportToExcel), which is what the GUI thread would otherwise do.
+void BM_ExcelSave(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stok.xls"));
+    Dataset dataset;
+    dataset.setData(buildTable(nullptr, XlsWriterRows - 1));
+    dataset.formatFloatFields();
+    GridView grid;
+    grid.setColumns(gridColumns());
+    grid.setDataset(&dataset);
+    setSaveFileNameHook([&](QWidget *, const QString &, const QString &) { return path; });
+    double held = 1e9;
+    double whole = 1e9;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        bool done = false;
+        const auto connection =
+            QObject::connect(&grid, &GridView::excelSaved, [&](const ExcelSaveResult &) { done = true; });
+        const ExcelSaveResult started = grid.saveToExcel();
+        const double s = timer.nsecsElapsed() / 1e9;
+        while (started.status == ExcelSaveResult::Writing && !done)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QObject::disconnect(connection);
+        held = qMin(held, s);
+        state.SetIterationTime(s);
+
+        timer.restart();
+        grid.exportToExcel(path);
+        whole = qMin(whole, timer.nsecsElapsed() / 1e9);
+    }
+    setSaveFileNameHook({});
+    g_seconds["excel_gui_held"] = held;
+    g_seconds["excel_whole"] = whole;
+}
+
 void goal(const char *name, double measured, double target)
 {
     std::printf("GOAL %s: %.3f <= %.3f %s\n", name, measured, target, measured <= target ? "ok" : "MISSED");
@@ -236,6 +278,7 @@ void goal(const char *name, double measured, double target)
 BENCHMARK(BM_GridAssignAndPaint)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StandardModelAssignAndPaint)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExcelSave)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -256,5 +299,9 @@ int main(int argc, char **argv)
     if (ours > 0)
         goal("scroll_to_end_vs_first_paint", g_seconds["grid_scroll_end"] / ours, 1.0);
     goal("table_memory_vs_json_size", g_seconds["memory_ratio"], 2.0);
+    std::printf("Excel Kaydet, %d x %d: GUI thread held %.1f ms, whole export %.1f ms\n", XlsWriterRows - 1,
+                kColumns, g_seconds["excel_gui_held"] * 1e3, g_seconds["excel_whole"] * 1e3);
+    if (g_seconds["excel_whole"] > 0)
+        goal("excel_gui_thread_vs_whole_export", g_seconds["excel_gui_held"] / g_seconds["excel_whole"], 0.5);
     return 0;
 }
