@@ -89,12 +89,12 @@ std::shared_ptr<IAwait> Async(std::function<void()> async)
     return std::make_shared<TAwait>(std::move(async));
 }
 
-bool AnaIplikteCalistir(const QPointer<QObject> &koruyucu, std::function<void()> is)
+bool AnaIplikteCalistir(const std::function<bool()> &yasiyor, std::function<void()> is)
 {
     std::exception_ptr hata;
     // An exception must not cross the event dispatch of the GUI thread: it goes back to the work.
     auto calistir = [&]() -> bool {
-        if (!koruyucu)
+        if (!yasiyor || !yasiyor())
             return false;
         try {
             if (is)

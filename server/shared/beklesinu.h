@@ -21,7 +21,7 @@
 //    Never block the GUI thread waiting for work, which may itself be waiting for the GUI thread in a
 //    hand-over or a message box.
 //
-//     const QPointer<QObject> pencere(this);
+//     const QPointer<TForm1> pencere(this);
 //     auto bilgi = std::make_shared<TSonucBilgisi>();
 //     bilgi->Kopyala(*sbilgi);
 //     Async([this, pencere, bilgi] {
@@ -49,8 +49,15 @@ std::shared_ptr<IAwait> Async(std::function<void()> async);
 // Runs `is` on the GUI thread, if `koruyucu` still lives there, and waits until it has run; returns
 // whether it ran. Meant for background work; on the GUI thread it runs (or not) at once. The guard is
 // looked at on the GUI thread only, so it must be a QPointer made there: a raw window pointer is refused
-// at compile time, since the window may already be gone when the work would wrap it.
-bool AnaIplikteCalistir(const QPointer<QObject> &koruyucu, std::function<void()> is);
+// at compile time, since the window may already be gone when the work would wrap it. The first form
+// takes the test itself, which is then run on the GUI thread.
+bool AnaIplikteCalistir(const std::function<bool()> &yasiyor, std::function<void()> is);
+template<class T>
+bool AnaIplikteCalistir(const QPointer<T> &koruyucu, std::function<void()> is)
+{
+    return AnaIplikteCalistir(std::function<bool()>([&koruyucu] { return !koruyucu.isNull(); }),
+                              std::move(is));
+}
 bool AnaIplikteCalistir(QObject *koruyucu, std::function<void()> is) = delete;
 
 // Reports an exception that background work let escape. The default shows its text in a plain message

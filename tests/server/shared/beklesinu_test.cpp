@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -99,12 +100,21 @@ TEST(Async, ContinuationOfADestroyedWindowIsDropped)
     BeklenmeyenHataBildiriciAyarla(onceki);
 }
 
+// The guard must be a QPointer made on the GUI thread; a raw window pointer does not compile.
+template<class P>
+concept TeslimKabulEder = requires(P p)
+{
+    AnaIplikteCalistir(p, std::function<void()>());
+};
+static_assert(TeslimKabulEder<QPointer<QTimer>> && TeslimKabulEder<QPointer<QObject>>);
+static_assert(!TeslimKabulEder<QObject *> && !TeslimKabulEder<QTimer *>);
+
 // Work handing something to its window mid-way: the hand-over runs on the GUI thread while the window
 // lives, the work waits for it, and once the window is gone nothing more reaches it.
 TEST(AnaIplikteCalistir, HandsOverWhileTheWindowLivesAndSkipsItAfter)
 {
-    auto pencere = std::make_unique<QObject>();
-    const QPointer<QObject> koruyucu(pencere.get());
+    auto pencere = std::make_unique<QTimer>(); // any window class: the guard keeps its own type
+    const QPointer<QTimer> koruyucu(pencere.get());
     std::atomic<int> adim{0};
     QThread *teslimIpligi = nullptr;
     bool ilk = false, ikinci = true, ikinciCalisti = false, bitti = false;
