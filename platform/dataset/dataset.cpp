@@ -359,11 +359,14 @@ void Dataset::deleteRecord()
     if (m_current < 0)
         return;
     const int row = m_current;
+    const bool tell = notifying();
+    if (tell)
+        Q_EMIT rowAboutToBeRemoved(row);
     m_table.removeRow(row);
     m_current = qMin(row, recordCount() - 1);
     m_eof = isEmpty();
     m_bof = isEmpty();
-    if (notifying()) {
+    if (tell) {
         Q_EMIT rowRemoved(row);
         Q_EMIT currentRowChanged(m_current);
     } else {

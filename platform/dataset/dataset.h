@@ -110,6 +110,9 @@ Q_SIGNALS:
     // so that it never reads rows it has not been told about.
     void contentReset();
     void rowInserted(int row);
+    // Sent before the row goes, while it can still be read, so that views
+    // and the proxies above them remove it from a consistent picture.
+    void rowAboutToBeRemoved(int row);
     void rowRemoved(int row);
     void rowChanged(int row);
     // Display formats changed: every cell's text may differ, the rows did not.

@@ -116,6 +116,7 @@ void DatasetModel::connectDataset()
     m_connections = {
         connect(m_dataset, &Dataset::contentReset, this, &DatasetModel::onContentReset),
         connect(m_dataset, &Dataset::rowInserted, this, &DatasetModel::onRowInserted),
+        connect(m_dataset, &Dataset::rowAboutToBeRemoved, this, &DatasetModel::onRowAboutToBeRemoved),
         connect(m_dataset, &Dataset::rowRemoved, this, &DatasetModel::onRowRemoved),
         connect(m_dataset, &Dataset::rowChanged, this, &DatasetModel::onRowChanged),
         connect(m_dataset, &Dataset::displayChanged, this, &DatasetModel::onDisplayChanged),
@@ -158,13 +159,26 @@ void DatasetModel::onRowInserted(int row)
     endInsertRows();
 }
 
+void DatasetModel::onRowAboutToBeRemoved(int row)
+{
+    if (row < 0 || row >= m_rows || m_removing >= 0)
+        return;
+    // The row is still in the dataset: proxies that read while they drop it
+    // read what they were showing.
+    m_removing = row;
+    beginRemoveRows({}, row, row);
+}
+
 void DatasetModel::onRowRemoved(int row)
 {
-    if (row < 0 || row >= m_rows) {
+    if (m_removing != row) {
+        // Not announced: the rows around it have moved already, so only a
+        // reset tells the truth.
+        m_removing = -1;
         onContentReset();
         return;
     }
-    beginRemoveRows({}, row, row);
+    m_removing = -1;
     --m_rows;
     m_pictures.clear();
     endRemoveRows();

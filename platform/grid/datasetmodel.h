@@ -71,6 +71,7 @@ private:
     void resolveFields();
     void onContentReset();
     void onRowInserted(int row);
+    void onRowAboutToBeRemoved(int row);
     void onRowRemoved(int row);
     void onRowChanged(int row);
     void onDisplayChanged();
@@ -83,6 +84,7 @@ private:
     bool m_attached = true;
     bool m_checksLocked = false;
     int m_rows = 0;
+    int m_removing = -1; // the row between rowAboutToBeRemoved and rowRemoved
     // Keyed by row and field, so that two picture columns never share a picture.
     mutable QCache<quint64, QPixmap> m_pictures;
 };

@@ -120,6 +120,9 @@ GridView::GridView(QWidget *parent)
     connect(m_filter.get(), &QAbstractItemModel::modelReset, this, changed);
     connect(m_filter.get(), &QAbstractItemModel::rowsInserted, this, changed);
     connect(m_filter.get(), &QAbstractItemModel::rowsRemoved, this, changed);
+    // The filter drops a deleted row before the dataset has let it go; the
+    // totals are right only once the model has finished the removal.
+    connect(m_model.get(), &QAbstractItemModel::rowsRemoved, this, changed);
     connect(m_filter.get(), &QAbstractItemModel::dataChanged, this, changed);
     connect(m_filter.get(), &QAbstractItemModel::layoutChanged, this, changed);
     connect(m_filter.get(), &FilterProxy::filtersChanged, this, [this] {

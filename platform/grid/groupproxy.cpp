@@ -59,8 +59,13 @@ void GroupProxy::setSource(QAbstractItemModel *source, const DatasetModel *model
             connect(source, &QAbstractItemModel::columnsAboutToBeRemoved, this, begin),
             connect(source, &QAbstractItemModel::columnsRemoved, this, end),
             connect(source, &QAbstractItemModel::dataChanged, this, &GroupProxy::onSourceDataChanged),
+            // Columns are the source's; rows are this model's own, so a
+            // change of the source's row headers names rows that are not ours.
             connect(source, &QAbstractItemModel::headerDataChanged, this,
-                    &QAbstractItemModel::headerDataChanged),
+                    [this](Qt::Orientation orientation, int first, int last) {
+                        if (orientation == Qt::Horizontal)
+                            Q_EMIT headerDataChanged(orientation, first, last);
+                    }),
         };
     }
     rebuildGroups();
@@ -254,6 +259,11 @@ int GroupProxy::rowCount(const QModelIndex &parent) const
 int GroupProxy::columnCount(const QModelIndex &parent) const
 {
     return parent.isValid() || !m_source ? 0 : m_source->columnCount();
+}
+
+bool GroupProxy::hasChildren(const QModelIndex &parent) const
+{
+    return !parent.isValid() && !m_entries.isEmpty();
 }
 
 QModelIndex GroupProxy::mapToSource(const QModelIndex &proxyIndex) const

@@ -133,8 +133,15 @@ TEST(Dataset, EditPostAppendAndDelete)
     EXPECT_TRUE(ds.value(u"TUTAR").isNull());
     EXPECT_EQ(inserted.count(), 1);
 
+    // Views hear of a deletion first while the row can still be read.
+    QStringList announced;
+    QObject::connect(&ds, &Dataset::rowAboutToBeRemoved, [&](int row) {
+        announced.append(
+            QStringLiteral("%1:%2").arg(row).arg(ds.value(row, ds.fieldIndex(u"SIRANO")).toInt()));
+    });
     ds.setCurrentRow(1);
     ds.deleteRecord();
+    EXPECT_EQ(announced, QStringList{QStringLiteral("1:101")});
     EXPECT_EQ(ds.recordCount(), 3);
     EXPECT_EQ(ds.value(u"SIRANO").toInt(), 102); // the next row becomes current
     ds.last();

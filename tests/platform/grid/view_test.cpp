@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace gridtest;
 
@@ -368,4 +369,151 @@ TEST(GridLook, KnownNamesApplyOthersFallBack)
     grid.setGridLineColor(Qt::white);
     grid.setLook(QStringLiteral("VS2010"));
     EXPECT_TRUE(grid.tableView()->styleSheet().endsWith(QStringLiteral("gridline-color: #ffffff; }")));
+}
+
+TEST_F(ViewFixture, ViewFollowsTheDatasetThroughEditsFiltersAndGrouping)
+{
+    // A fixed sequence of mixed steps; after each one the view must show
+    // exactly the dataset rows that pass the filter, with their own texts.
+    QAbstractItemModel *filtered = grid.tableView()->model();
+    QAbstractItemModelTester groupTester(grid.groups(),
+                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const int kod = dataset.fieldIndex(u"KOD");
+    const int marka = dataset.fieldIndex(u"MARKA");
+    const int durum = dataset.fieldIndex(u"DURUM");
+    const int kodColumn = grid.columnIndex(u"KOD");
+    const QStringList brands{"ACME", "BOSCH", "ZETA", "ÇAĞ"};
+    std::mt19937 random(20261214);
+    const auto pick = [&](int bound) { return bound > 0 ? int(random() % unsigned(bound)) : 0; };
+    QStringList filter;
+    bool detached = false;
+    int serial = 0;
+
+    for (int step = 0; step < 600; ++step) {
+        const int rows = dataset.recordCount();
+        const int op = pick(11);
+        SCOPED_TRACE(QStringLiteral("step %1, op %2").arg(step).arg(op).toStdString());
+        switch (op) {
+        case 0:
+            dataset.append();
+            dataset.setValue(u"KOD", QStringLiteral("Y%1").arg(serial++));
+            dataset.setValue(u"MARKA", brands[pick(4)]);
+            dataset.setValue(u"DURUM", pick(6));
+            ASSERT_TRUE(dataset.post());
+            break;
+        case 1:
+        case 2:
+            if (rows == 0)
+                break;
+            dataset.setCurrentRow(pick(rows));
+            if (pick(2))
+                dataset.setValue(u"MARKA", brands[pick(4)]);
+            else
+                dataset.setValue(u"DURUM", pick(6));
+            ASSERT_TRUE(dataset.post());
+            break;
+        case 3:
+            if (rows == 0)
+                break;
+            dataset.setCurrentRow(pick(rows));
+            dataset.deleteRecord();
+            break;
+        case 4: {
+            QAbstractItemModel *view = grid.tableView()->model();
+            if (view->rowCount() == 0)
+                break;
+            const QModelIndex check = view->index(pick(view->rowCount()), grid.columnIndex(u"SEC"));
+            view->setData(check, pick(2) ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+            break;
+        }
+        case 5:
+            filter.clear();
+            for (const IconEntry &entry : statusIcons())
+                if (pick(2))
+                    filter.append(entry.text);
+            grid.setColumnFilter(u"DURUM", filter);
+            break;
+        case 6:
+            grid.setGroupColumn(grid.groupColumn().isEmpty() ? u"MARKA" : u"");
+            break;
+        case 7:
+            if (grid.groups()->groupCount() > 0) {
+                const int g = pick(grid.groups()->groupCount());
+                grid.groups()->setExpanded(g, !grid.groups()->isExpanded(g));
+            }
+            break;
+        case 8:
+            dataset.disableControls();
+            dataset.setData(stockTable(pick(40)));
+            dataset.enableControls();
+            break;
+        case 9:
+            if (detached)
+                grid.attach();
+            else
+                grid.detach();
+            detached = !detached;
+            break;
+        default:
+            grid.beginUpdate();
+            if (rows > 0) {
+                dataset.setCurrentRow(pick(rows));
+                dataset.deleteRecord();
+            }
+            dataset.append();
+            dataset.setValue(u"KOD", QStringLiteral("Y%1").arg(serial++));
+            dataset.post();
+            grid.endUpdate();
+            break;
+        }
+
+        QList<int> expected;
+        if (!detached) {
+            for (int r = 0; r < dataset.recordCount(); ++r) {
+                const IconEntry *entry = findIconEntry(statusIcons(), dataset.value(r, durum));
+                if (filter.isEmpty() || (entry && filter.contains(entry->text)))
+                    expected.append(r);
+            }
+        }
+        ASSERT_EQ(grid.visibleRowCount(), expected.size());
+        ASSERT_EQ(filtered->rowCount(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) {
+            const QModelIndex cell = filtered->index(i, kodColumn);
+            ASSERT_EQ(cell.data(DatasetModel::DatasetRowRole).toInt(), expected[i]);
+            ASSERT_EQ(cell.data(), dataset.value(expected[i], kod));
+        }
+        if (!detached && dataset.recordCount() > 0) {
+            EXPECT_EQ(grid.footerText(u"KOD"), QString::number(expected.size()));
+        }
+
+        GroupProxy *groups = grid.groups();
+        if (grid.groupColumn().isEmpty())
+            continue;
+        ASSERT_EQ(grid.tableView()->model(), groups);
+        QList<int> shown;
+        int inGroups = 0;
+        for (int g = 0; g < groups->groupCount(); ++g) {
+            const QList<int> members = groups->groupSourceRows(g);
+            inGroups += int(members.size());
+            for (int member : members)
+                ASSERT_EQ(
+                    QString(QStringLiteral("Marka : ") + dataset.value(expected[member], marka).toString())
+                        .toStdString(),
+                    groups->groupText(g).toStdString());
+        }
+        EXPECT_EQ(inGroups, expected.size());
+        for (int row = 0; row < groups->rowCount(); ++row) {
+            if (groups->rowKind(row) != GroupProxy::DataRow)
+                continue;
+            const QModelIndex cell = groups->index(row, kodColumn);
+            const int datasetRow = cell.data(DatasetModel::DatasetRowRole).toInt();
+            ASSERT_TRUE(groups->isExpanded(groups->groupOfRow(row)));
+            ASSERT_EQ(cell.data(), dataset.value(datasetRow, kod));
+            shown.append(datasetRow);
+        }
+        int expanded = 0;
+        for (int g = 0; g < groups->groupCount(); ++g)
+            expanded += groups->isExpanded(g) ? int(groups->groupSourceRows(g).size()) : 0;
+        EXPECT_EQ(shown.size(), expanded);
+    }
 }
