@@ -256,12 +256,12 @@ TEST_F(ServiceTest, TablesCarryTheColumnsTheScreensReadByName)
         SCOPED_TRACE(c.method);
         const Table t = table(call(c.method, c.args));
         EXPECT_FALSE(t.rows.empty()); // the demo data fill every list the screens show
-        for (const QString &spec : c.columns.split(QLatin1Char(' '))) {
+        for (const QString &entry : c.columns.split(QLatin1Char(' '))) {
             const QString name =
-                spec.section(QLatin1Char(':'), 0, 0).replace(QLatin1Char('+'), QLatin1Char(' '));
+                entry.section(QLatin1Char(':'), 0, 0).replace(QLatin1Char('+'), QLatin1Char(' '));
             const int col = t.indexOf(name);
             ASSERT_GE(col, 0) << name.toStdString();
-            const QChar want = spec.section(QLatin1Char(':'), 1).at(0);
+            const QChar want = entry.section(QLatin1Char(':'), 1).at(0);
             if (want == QLatin1Char('?'))
                 continue;
             const standin::ColType expected = want == QLatin1Char('I')   ? standin::ColType::Integer
