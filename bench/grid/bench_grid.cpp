@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -268,6 +269,47 @@ void BM_ExcelSave(benchmark::State &state)
     g_seconds["excel_whole"] = whole;
 }
 
+// Incremental search, a key that matches no row: the whole column is read
+// once, beside a bare case-insensitive scan of the same texts in the table.
+void BM_SearchMiss(benchmark::State &state)
+{
+    Dataset dataset;
+    dataset.setData(sourceTable().clone());
+    GridView grid;
+    grid.setColumns(gridColumns());
+    grid.setDataset(&dataset);
+    grid.setIncrementalSearch(true);
+    grid.resize(1600, 900);
+    grid.show();
+    settle();
+    QTableView *table = grid.tableView();
+    table->setCurrentIndex(table->model()->index(0, 1));
+    double best = 1e9;
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("#"));
+        QElapsedTimer timer;
+        timer.start();
+        QApplication::sendEvent(table, &press);
+        const double s = timer.nsecsElapsed() / 1e9;
+        best = qMin(best, s);
+        state.SetIterationTime(s);
+    }
+    g_seconds["search_miss"] = best;
+
+    best = 1e9;
+    const Table &t = dataset.table();
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        int found = 0;
+        for (int r = 0; r < t.rowCount(); ++r)
+            found += t.string(r, 1).startsWith(QStringLiteral("#"), Qt::CaseInsensitive);
+        benchmark::DoNotOptimize(found);
+        best = qMin(best, timer.nsecsElapsed() / 1e9);
+    }
+    g_seconds["search_scan"] = best;
+}
+
 void goal(const char *name, double measured, double target)
 {
     std::printf("GOAL %s: %.3f <= %.3f %s\n", name, measured, target, measured <= target ? "ok" : "MISSED");
@@ -278,6 +320,7 @@ void goal(const char *name, double measured, double target)
 BENCHMARK(BM_GridAssignAndPaint)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StandardModelAssignAndPaint)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchMiss)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExcelSave)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
@@ -299,6 +342,10 @@ int main(int argc, char **argv)
     if (ours > 0)
         goal("scroll_to_end_vs_first_paint", g_seconds["grid_scroll_end"] / ours, 1.0);
     goal("table_memory_vs_json_size", g_seconds["memory_ratio"], 2.0);
+    std::printf("incremental search, a key matching none of %d rows: %.1f ms; bare scan %.1f ms\n", kRows,
+                g_seconds["search_miss"] * 1e3, g_seconds["search_scan"] * 1e3);
+    if (g_seconds["search_scan"] > 0)
+        goal("search_miss_vs_bare_scan", g_seconds["search_miss"] / g_seconds["search_scan"], 4.0);
     std::printf("Excel Kaydet, %d x %d: GUI thread held %.1f ms, whole export %.1f ms\n", XlsWriterRows - 1,
                 kColumns, g_seconds["excel_gui_held"] * 1e3, g_seconds["excel_whole"] * 1e3);
     if (g_seconds["excel_whole"] > 0)

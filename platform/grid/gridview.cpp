@@ -12,7 +12,6 @@
 #include <QActionGroup>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -63,10 +62,37 @@ const QString kVs2010Style = QStringLiteral(
     "#d6e1f0);"
     " border: 0px; border-right: 1px solid #aab8cc; border-bottom: 1px solid #aab8cc; padding-left: 4px; }");
 
-QString upperTurkish(const QString &text)
+// Upper case as Turkish has it (i and İ, ı and I are pairs), one character
+// for one, so that a search compares a cell's head in place.
+char16_t upperTurkish(QChar c)
 {
-    static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
-    return turkish.toUpper(text);
+    switch (c.unicode()) {
+    case u'i':
+        return u'İ';
+    case u'ı':
+        return u'I';
+    default:
+        return c.toUpper().unicode();
+    }
+}
+
+QString upperTurkish(QStringView text)
+{
+    QString upper(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        upper[i] = upperTurkish(text[i]);
+    return upper;
+}
+
+bool startsWithUpper(QStringView text, QStringView upperPrefix)
+{
+    if (text.size() < upperPrefix.size())
+        return false;
+    for (qsizetype i = 0; i < upperPrefix.size(); ++i) {
+        if (upperTurkish(text[i]) != upperPrefix[i].unicode())
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -812,15 +838,21 @@ bool GridView::searchFrom(int startRow, int step, const QString &text)
     if (rows == 0 || column < 0)
         return false;
     const QString wanted = upperTurkish(text);
+    const bool grouped = model == m_group.get();
     const QScopedValueRollback<bool> searching(m_searching, true);
+    // A key that matches nothing reads the whole column, so the cells are
+    // read from the model directly rather than through item data.
     for (int i = 0; i < rows; ++i) {
         const int row = ((startRow + i * step) % rows + rows) % rows;
-        const QModelIndex cell = model->index(row, column);
-        if (datasetRowOf(cell) < 0)
+        if (grouped && m_group->rowKind(row) != GroupProxy::DataRow)
             continue;
-        // Only the head of the text can match; upper-casing the rest is waste.
-        const QString head = cell.data(DatasetModel::TextRole).toString().left(text.size() + 2);
-        if (upperTurkish(head).startsWith(wanted)) {
+        const QModelIndex filtered =
+            grouped ? m_group->mapToSource(m_group->index(row, column)) : m_filter->index(row, column);
+        const int datasetRow = m_filter->mapToSource(filtered).row();
+        if (datasetRow < 0)
+            continue;
+        if (startsWithUpper(m_model->cellText(datasetRow, column), wanted)) {
+            const QModelIndex cell = model->index(row, column);
             m_table->selectionModel()->setCurrentIndex(
                 cell, QItemSelectionModel::ClearAndSelect |
                           (m_table->selectionBehavior() == QAbstractItemView::SelectRows

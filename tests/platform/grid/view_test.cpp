@@ -176,6 +176,15 @@ TEST_F(ViewFixture, IncrementalSearchLandsOnTheMatchingRow)
     table->setCurrentIndex(table->model()->index(0, grid.columnIndex(u"SEC")));
     typeText(table, QStringLiteral("k"));
     EXPECT_EQ(grid.searchText(), QString());
+
+    // Grouped, the search passes over group rows to the data rows (every
+    // "Yağ Filtresi" is a ZETA row, the last group).
+    grid.setGroupColumn(u"MARKA");
+    table->setCurrentIndex(table->model()->index(1, grid.columnIndex(u"ADI")));
+    typeText(table, QStringLiteral("YAĞ"));
+    EXPECT_EQ(grid.focusedRow(), 5);
+    QTest::keyClick(table, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(grid.focusedRow(), 11);
 }
 
 TEST_F(ViewFixture, ColumnChooserOffersOnlyOfferedColumns)
