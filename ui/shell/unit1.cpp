@@ -119,14 +119,7 @@ TForm1::TForm1(QWidget *parent)
     yerlesimKur();
 }
 
-TForm1::~TForm1()
-{
-    // The program ends without destroying the window; tests do destroy it. The start-up work reads the
-    // login record and hands changes to this window, so let it finish first. Its hand-overs need the
-    // event loop, hence the loop here rather than a plain wait.
-    while (m_baslangicIsliyor->load())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
+TForm1::~TForm1() = default;
 
 // ---- Layout ------------------------------------------------------------------------------------------
 
@@ -517,44 +510,49 @@ void TForm1::AnaIstekteCalistir(const std::function<void()> &is)
 void TForm1::BaslangicIsiniBaslat()
 {
     m_baslangicBitti = false;
-    m_baslangicIsliyor->store(true);
-    Async([this, isliyor = m_baslangicIsliyor] {
-        struct Bitti
-        {
-            std::shared_ptr<std::atomic<bool>> bayrak;
-            ~Bitti() { bayrak->store(false); }
-        } bitti{isliyor};
-        AnaBilgiAl();
-        KayanYaziAl();
-        BannerREsimAl();
-        BannerREsimAlUst();
-        BannerREsimAlAlt();
-        AcilisReklamAdetAl();
-        BalonYaz();
+    // The window may go away while the work runs (the program's end does not wait for it). So the work
+    // reads its own copy of the login record and reaches the window only through hand-overs that run
+    // while it lives; and the window never waits for the work, which may be waiting for the GUI thread
+    // in a hand-over or in a message box a step raises.
+    auto baglam = std::make_shared<BaslangicBaglami>();
+    baglam->pencere = this;
+    baglam->bilgi.Kopyala(*sbilgi);
+    Async([baglam] {
+        AnaBilgiAl(*baglam);
+        KayanYaziAl(*baglam);
+        BannerREsimAl(*baglam);
+        BannerREsimAlUst(*baglam);
+        BannerREsimAlAlt(*baglam);
+        AcilisReklamAdetAl(*baglam);
+        BalonYaz(*baglam);
     })->Await(this, [this] {
         m_baslangicBitti = true;
         AcilisReklamGoster();
     });
 }
 
-void TForm1::AnaBilgiAl()
+void TForm1::AnaBilgiAl(const BaslangicBaglami &b)
 {
-    AnaIstekteCalistir([this] {
-        kullanicilbl->setText(sbilgi->ADI());
-        cariadilbl->setText(sbilgi->CariAdi());
-        saticilbl->setText(sbilgi->SaticiAdi() + QStringLiteral(" Telefonu: ") + sbilgi->SaticiTelefon() +
-                           QStringLiteral(" email: ") + sbilgi->SaticiMail());
+    const QString kullanici = b.bilgi.ADI();
+    const QString cari = b.bilgi.CariAdi();
+    const QString satici = b.bilgi.SaticiAdi() + QStringLiteral(" Telefonu: ") + b.bilgi.SaticiTelefon() +
+                           QStringLiteral(" email: ") + b.bilgi.SaticiMail();
+    // The guard is read on the GUI thread only, inside the hand-over.
+    AnaIplikteCalistir(b.pencere, [&b, kullanici, cari, satici] {
+        b.pencere->kullanicilbl->setText(kullanici);
+        b.pencere->cariadilbl->setText(cari);
+        b.pencere->saticilbl->setText(satici);
     });
 }
 
 // The ticker, the banners, the announcement count and the badges are loaded by the header and tab
 // screens; until they are in place these steps leave the window as it is laid out.
-void TForm1::KayanYaziAl() {}
-void TForm1::BannerREsimAl() {}
-void TForm1::BannerREsimAlUst() {}
-void TForm1::BannerREsimAlAlt() {}
-void TForm1::AcilisReklamAdetAl() {}
-void TForm1::BalonYaz() {}
+void TForm1::KayanYaziAl(const BaslangicBaglami &) {}
+void TForm1::BannerREsimAl(const BaslangicBaglami &) {}
+void TForm1::BannerREsimAlUst(const BaslangicBaglami &) {}
+void TForm1::BannerREsimAlAlt(const BaslangicBaglami &) {}
+void TForm1::AcilisReklamAdetAl(const BaslangicBaglami &) {}
+void TForm1::BalonYaz(const BaslangicBaglami &) {}
 
 void TForm1::AcilisReklamGoster()
 {

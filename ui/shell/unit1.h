@@ -75,7 +75,8 @@ public:
     // "Ara": the stock search starts here once it is built; the hand-over point for announcements.
     void SpeedButton2Click();
 
-    // Runs `is` on the GUI thread and waits for it: how background steps change the window.
+    // Runs `is` on the GUI thread and waits for it. Only for callers that know the window outlives the
+    // call; work that may outlive the window hands over with AnaIplikteCalistir and a QPointer instead.
     void AnaIstekteCalistir(const std::function<void()> &is);
 
     // Whether the start-up work has ended (its continuation has run).
@@ -168,18 +169,23 @@ private:
     void BaslangicIsiniBaslat();
     void AcilisReklamGoster();
 
+    // What the start-up work may use on its pool thread: its own copy of the login record, and the window
+    // only inside hand-overs guarded by `pencere` (made on the GUI thread).
+    struct BaslangicBaglami
+    {
+        QPointer<TForm1> pencere;
+        TSonucBilgisi bilgi;
+    };
     // Start-up steps, on the background task, in this order.
-    void AnaBilgiAl();
-    void KayanYaziAl();
-    void BannerREsimAl();
-    void BannerREsimAlUst();
-    void BannerREsimAlAlt();
-    void AcilisReklamAdetAl();
-    void BalonYaz();
+    static void AnaBilgiAl(const BaslangicBaglami &b);
+    static void KayanYaziAl(const BaslangicBaglami &b);
+    static void BannerREsimAl(const BaslangicBaglami &b);
+    static void BannerREsimAlUst(const BaslangicBaglami &b);
+    static void BannerREsimAlAlt(const BaslangicBaglami &b);
+    static void AcilisReklamAdetAl(const BaslangicBaglami &b);
+    static void BalonYaz(const BaslangicBaglami &b);
 
     bool _acilisgoruldu = false;
     bool m_baslangicBitti = false;
-    // Set while the start-up work runs on its pool thread.
-    std::shared_ptr<std::atomic<bool>> m_baslangicIsliyor = std::make_shared<std::atomic<bool>>(false);
     bool m_girisTamam = false;
 };

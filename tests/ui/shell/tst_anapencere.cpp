@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 struct TForm1Erisim
@@ -115,6 +116,22 @@ TEST_F(AnaPencere, StartsWithTheBuildsEndpointsAndRunsTheStartUpAfterTheLogin)
     EXPECT_EQ(f->cariadilbl->text(), QStringLiteral("Öztürk Otomotiv"));
     EXPECT_EQ(f->saticilbl->text(), QStringLiteral("Ayşe Telefonu: 0212 email: a@b.c"));
     EXPECT_EQ(f->sPageControl1->currentWidget(), f->sstoklistesi);
+    EXPECT_TRUE(mesajlar.isEmpty());
+}
+
+TEST_F(AnaPencere, AWindowThatGoesAwayDuringItsStartUpNeitherWaitsForItNorReceivesIt)
+{
+    // Right after FormCreate the start-up work is still to hand the header over to the window: it cannot
+    // end before the GUI thread runs its event loop again.
+    auto f = olustur();
+    bool dongu = false;
+    QTimer::singleShot(0, [&] { dongu = true; });
+    f.reset();
+    // A window that ran the event loop in its end to wait for the work would run any handler there, on a
+    // half-destroyed window, and would never end while a step waits on a message box below it.
+    EXPECT_FALSE(dongu);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dongu; }, 2000));
+    QTest::qWait(100); // a late hand-over or continuation, had one reached the gone window, has run by now
     EXPECT_TRUE(mesajlar.isEmpty());
 }
 
