@@ -392,6 +392,7 @@ TEST_F(ViewFixture, ViewFollowsTheDatasetThroughEditsFiltersAndGrouping)
     const int durum = dataset.fieldIndex(u"DURUM");
     const int kodColumn = grid.columnIndex(u"KOD");
     const QStringList brands{"ACME", "BOSCH", "ZETA", "ÇAĞ"};
+    const QList<IconEntry> icons = statusIcons();
     std::mt19937 random(20261214);
     const auto pick = [&](int bound) { return bound > 0 ? int(random() % unsigned(bound)) : 0; };
     QStringList filter;
@@ -437,7 +438,7 @@ TEST_F(ViewFixture, ViewFollowsTheDatasetThroughEditsFiltersAndGrouping)
         }
         case 5:
             filter.clear();
-            for (const IconEntry &entry : statusIcons())
+            for (const IconEntry &entry : icons)
                 if (pick(2))
                     filter.append(entry.text);
             grid.setColumnFilter(u"DURUM", filter);
@@ -479,7 +480,7 @@ TEST_F(ViewFixture, ViewFollowsTheDatasetThroughEditsFiltersAndGrouping)
         QList<int> expected;
         if (!detached) {
             for (int r = 0; r < dataset.recordCount(); ++r) {
-                const IconEntry *entry = findIconEntry(statusIcons(), dataset.value(r, durum));
+                const IconEntry *entry = findIconEntry(icons, dataset.value(r, durum));
                 if (filter.isEmpty() || (entry && filter.contains(entry->text)))
                     expected.append(r);
             }
