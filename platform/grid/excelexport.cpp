@@ -24,6 +24,7 @@ struct ExportColumn
 {
     int column;
     int field;
+    XlsWriter::NumberFormat format; // of its numbers, worked out once
 };
 
 XlsWriter::NumberFormat numberFormatFor(const DatasetModel &model, int column, int field)
@@ -49,8 +50,7 @@ bool writeCell(XlsWriter &sheet, int row, int x, const DatasetModel &model, cons
     case FieldType::Int64:
     case FieldType::Double:
     case FieldType::Bool:
-        return sheet.setCell(row, x, table.toDouble(datasetRow, col.field),
-                             numberFormatFor(model, col.column, col.field));
+        return sheet.setCell(row, x, table.toDouble(datasetRow, col.field), col.format);
     case FieldType::DateTime: {
         const QDateTime when = zi::dataset::dateTimeFromDayNumber(table.toDouble(datasetRow, col.field));
         if (when.time().msecsSinceStartOfDay() == 0)
@@ -65,15 +65,13 @@ bool writeCell(XlsWriter &sheet, int row, int x, const DatasetModel &model, cons
     return true;
 }
 
-bool writeSummaryCell(XlsWriter &sheet, int row, int x, const DatasetModel &model, int column,
-                      const SummaryValue &value)
+bool writeSummaryCell(XlsWriter &sheet, int row, int x, const ExportColumn &col, const SummaryValue &value)
 {
     if (value.value.isNull())
         return true;
     if (value.kind == Summary::Count)
         return sheet.setCell(row, x, value.value.toDouble());
-    return sheet.setCell(row, x, value.value.toDouble(),
-                         numberFormatFor(model, column, model.fieldOf(column)));
+    return sheet.setCell(row, x, value.value.toDouble(), col.format);
 }
 
 QString tooLargeForExcel()
@@ -93,7 +91,7 @@ bool GridView::fillWorkbook(XlsWriter &sheet) const
         if (tableView()->isColumnHidden(c) || m_model->fieldOf(c) < 0 ||
             column.presentation == Presentation::Picture)
             continue;
-        cols.append({c, m_model->fieldOf(c)});
+        cols.append({c, m_model->fieldOf(c), numberFormatFor(*m_model, c, m_model->fieldOf(c))});
     }
     bool ok = true;
     for (int x = 0; x < cols.size(); ++x) {
@@ -137,7 +135,7 @@ bool GridView::fillWorkbook(XlsWriter &sheet) const
                 for (int x = 0; x < cols.size(); ++x) {
                     const Summary kind = m_model->column(cols[x].column).groupFooter;
                     if (kind != Summary::None)
-                        ok = writeSummaryCell(sheet, row, x, *m_model, cols[x].column,
+                        ok = writeSummaryCell(sheet, row, x, cols[x],
                                               computeSummary(*m_model, cols[x].column, kind, rows)) &&
                              ok;
                 }
@@ -152,7 +150,7 @@ bool GridView::fillWorkbook(XlsWriter &sheet) const
         for (int x = 0; x < cols.size(); ++x) {
             const Summary kind = m_model->column(cols[x].column).footer;
             if (kind != Summary::None)
-                ok = writeSummaryCell(sheet, row, x, *m_model, cols[x].column,
+                ok = writeSummaryCell(sheet, row, x, cols[x],
                                       computeSummary(*m_model, cols[x].column, kind, rows)) &&
                      ok;
         }
