@@ -20,6 +20,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <simdjson.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -210,6 +211,22 @@ struct Measure
 Measure g_client, g_bare;
 double g_tableBytes = 0;
 
+// Fresh pages the process touched: a large share of both sides' time on this
+// kind of machine, and decided by the allocator as much as by the code.
+long minorFaults()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+struct Faults
+{
+    long total = 0;
+    long calls = 0;
+    double perCall() const { return calls ? double(total) / double(calls) : 0; }
+};
+Faults g_clientFaults, g_bareFaults;
+
 void BM_StokAraGetir(benchmark::State &state)
 {
     zi::rpc::Connection connection;
@@ -218,6 +235,7 @@ void BM_StokAraGetir(benchmark::State &state)
     connection.open();
     TSonucBilgisi login;
     for (auto _ : state) {
+        const long faults = minorFaults();
         const auto start = std::chrono::steady_clock::now();
         TServerMethods1Client client(connection);
         auto copy = std::make_unique<TSonucBilgisi>();
@@ -225,6 +243,8 @@ void BM_StokAraGetir(benchmark::State &state)
         OleVariant table = client.StokAraGetir(QString(), std::move(copy));
         const auto end = std::chrono::steady_clock::now();
         g_client.add(std::chrono::duration<double>(end - start).count());
+        g_clientFaults.total += minorFaults() - faults;
+        ++g_clientFaults.calls;
         if (table.rowCount() != kRows)
             state.SkipWithError("wrong row count");
         g_tableBytes = double(table.memoryUsage());
@@ -248,6 +268,7 @@ void BM_BareSocketAndSimdjson(benchmark::State &state)
         zi::rpc::encodeFrame(R"({"method":"TServerMethods1.StokAraGetir","args":["",null]})");
     simdjson::dom::parser parser;
     for (auto _ : state) {
+        const long faults = minorFaults();
         const auto start = std::chrono::steady_clock::now();
         socket.sendAll(request.constData(), size_t(request.size()), 60000);
         socket.readExact(header, 4, 60000);
@@ -259,6 +280,8 @@ void BM_BareSocketAndSimdjson(benchmark::State &state)
             state.SkipWithError("parse failed");
         const auto end = std::chrono::steady_clock::now();
         g_bare.add(std::chrono::duration<double>(end - start).count());
+        g_bareFaults.total += minorFaults() - faults;
+        ++g_bareFaults.calls;
         benchmark::DoNotOptimize(root);
     }
     state.SetBytesProcessed(state.iterations() * shared().answer.size());
@@ -308,6 +331,8 @@ int main(int argc, char **argv)
                 "%.1f ms\n",
                 g_client.median() * 1e3, g_bare.median() * 1e3);
     std::printf("filled table: %.1f MB\n", g_tableBytes / 1e6);
+    std::printf("minor page faults per call: StokAraGetir %.0f, bare %.0f\n", g_clientFaults.perCall(),
+                g_bareFaults.perCall());
     std::printf("GOAL search_time_vs_bare: %.2f <= 2.00 %s\n", timeRatio,
                 timeRatio > 0 && timeRatio <= 2.0 ? "ok" : "MISSED");
     std::printf("GOAL search_table_memory_vs_answer: %.2f <= 2.00 %s\n", memoryRatio,

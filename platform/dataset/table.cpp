@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QTime>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -556,8 +557,42 @@ Table::Loader::Loader(Table &table, int rows, qsizetype textBytes)
 
 Table::Loader::~Loader()
 {
-    for (std::size_t i = 0; i < m_cursors.size(); ++i) {
+    if (m_rows == 0)
+        return;
+    const auto from = std::size_t(m_first);
+    const auto to = from + std::size_t(m_rows);
+    for (std::size_t i = 0; i < m_table.m_columns.size(); ++i) {
         Column &column = m_table.m_columns[i];
+        // Cells never written still hold what the allocator left there, and
+        // a null cell has to read as zero.
+        for (std::size_t word = from / 64; word * 64 < to; ++word) {
+            std::uint64_t bits = column.nulls[word];
+            while (bits) {
+                const std::size_t index = word * 64 + std::size_t(std::countr_zero(bits));
+                bits &= bits - 1;
+                if (index < from || index >= to)
+                    continue;
+                switch (column.type) {
+                case FieldType::Int32:
+                    column.i32[index] = 0;
+                    break;
+                case FieldType::Int64:
+                    column.i64[index] = 0;
+                    break;
+                case FieldType::Double:
+                case FieldType::DateTime:
+                    column.f64[index] = 0.0;
+                    break;
+                case FieldType::Bool:
+                    column.flags[index] = 0;
+                    break;
+                case FieldType::String:
+                case FieldType::Blob:
+                    column.spans[index] = {0, 0};
+                    break;
+                }
+            }
+        }
         if (!isText(column.type))
             continue;
         column.arena.resize(m_cursors[i].used);

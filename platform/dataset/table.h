@@ -18,6 +18,8 @@
 #include <QVariant>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace zi::dataset {
@@ -135,22 +137,52 @@ public:
     qsizetype memoryUsage() const;
 
 private:
-    // Where one text or blob cell lies in its column's arena.
+    // Leaves new elements uninitialised when a vector grows by resize, so
+    // that a loader writes each cell once instead of zeroing it first; every
+    // other way of adding elements gives them a value as usual.
+    template<class T>
+    struct Uninitialised : std::allocator<T>
+    {
+        template<class U>
+        struct rebind
+        {
+            using other = Uninitialised<U>;
+        };
+        Uninitialised() = default;
+        template<class U>
+        Uninitialised(const Uninitialised<U> &) noexcept
+        {}
+        template<class U>
+        void construct(U *p) noexcept
+        {
+            ::new (static_cast<void *>(p)) U;
+        }
+        template<class U, class... Args>
+        void construct(U *p, Args &&...args)
+        {
+            ::new (static_cast<void *>(p)) U(std::forward<Args>(args)...);
+        }
+    };
+    template<class T>
+    using Cells = std::vector<T, Uninitialised<T>>;
+
+    // Where one text or blob cell lies in its column's arena. No default
+    // member values: a loader's fresh cells stay unwritten until filled.
     struct Span
     {
-        std::uint32_t offset = 0;
-        std::uint32_t length = 0;
+        std::uint32_t offset;
+        std::uint32_t length;
     };
     struct Column
     {
         QString name;
         FieldType type = FieldType::String;
         std::vector<std::uint64_t> nulls; // one bit per row, set = null
-        std::vector<std::int32_t> i32;
-        std::vector<std::int64_t> i64;
-        std::vector<double> f64;         // Double and DateTime
-        std::vector<std::uint8_t> flags; // Bool
-        std::vector<Span> spans;         // String and Blob
+        Cells<std::int32_t> i32;
+        Cells<std::int64_t> i64;
+        Cells<double> f64;         // Double and DateTime
+        Cells<std::uint8_t> flags; // Bool
+        Cells<Span> spans;         // String and Blob
         QByteArray arena;
         qsizetype garbage = 0; // arena bytes no span points at
     };
@@ -173,9 +205,10 @@ private:
 // table row, in any order, and a cell left unwritten stays null. Setters
 // follow the column's exact type (a text or number of the wrong kind is
 // refused with false) and are meant for the hot loop of a decoder, so the
-// table must not be changed in any other way while the loader lives. Text
-// goes straight into the column arenas; spare capacity is given back when
-// the loader ends.
+// table must not be read or changed in any other way while the loader lives:
+// its new cells are only made whole (the unwritten ones null and zero) when
+// the loader ends. Text goes straight into the column arenas; spare capacity
+// is given back at the end.
 class Table::Loader
 {
 public:
@@ -245,9 +278,10 @@ private:
         qsizetype capacity = 0;
     };
 
-    Column *target(int row, int column, FieldType type)
+    Q_ALWAYS_INLINE Column *target(int row, int column, FieldType type)
     {
-        if (row < m_first || row - m_first >= m_rows || column < 0 || column >= int(m_table.m_columns.size()))
+        if (unsigned(row - m_first) >= unsigned(m_rows) ||
+            std::size_t(unsigned(column)) >= m_table.m_columns.size())
             return nullptr;
         Column &c = m_table.m_columns[std::size_t(column)];
         const bool fits = c.type == type || (type == FieldType::Double && c.type == FieldType::DateTime);
@@ -257,6 +291,29 @@ private:
     {
         const auto index = std::size_t(row);
         c.nulls[index / 64] &= ~(std::uint64_t(1) << (index % 64));
+    }
+    // Most cells are short codes and names: copied inline, without a call.
+    static void copyBytes(char *to, const char *from, std::size_t n)
+    {
+        if (n > 16) {
+            std::memcpy(to, from, n);
+        } else if (n >= 8) {
+            std::uint64_t head, tail;
+            std::memcpy(&head, from, 8);
+            std::memcpy(&tail, from + n - 8, 8);
+            std::memcpy(to, &head, 8);
+            std::memcpy(to + n - 8, &tail, 8);
+        } else if (n >= 4) {
+            std::uint32_t head, tail;
+            std::memcpy(&head, from, 4);
+            std::memcpy(&tail, from + n - 4, 4);
+            std::memcpy(to, &head, 4);
+            std::memcpy(to + n - 4, &tail, 4);
+        } else if (n > 0) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        }
     }
     bool setBytes(int row, int column, FieldType type, QByteArrayView bytes)
     {
@@ -268,14 +325,14 @@ private:
         const auto index = std::size_t(row);
         const std::uint64_t bit = std::uint64_t(1) << (index % 64);
         // Only a cell written before has a span worth reading; a fresh one
-        // is still null, and its span is not touched until it is written.
+        // is still null, and its span is not set until it is written.
         if (!(c->nulls[index / 64] & bit))
             c->garbage += span.length;
         Span written{};
         if (!bytes.isEmpty()) {
             if (bytes.size() > cursor.capacity - cursor.used && !grow(*c, cursor, bytes.size()))
                 return false;
-            std::memcpy(cursor.data + cursor.used, bytes.data(), std::size_t(bytes.size()));
+            copyBytes(cursor.data + cursor.used, bytes.data(), std::size_t(bytes.size()));
             written = {std::uint32_t(cursor.used), std::uint32_t(bytes.size())};
             cursor.used += bytes.size();
         }

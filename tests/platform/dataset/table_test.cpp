@@ -241,3 +241,32 @@ TEST(TableLoader, RewrittenTextKeepsTheLastValueWithoutGrowingTheTable)
     // The overwritten text is dropped once the loader ends.
     EXPECT_LT(t.memoryUsage(), 100 * 200 + 16 * 1024);
 }
+
+TEST(TableLoader, CellsLeftUnwrittenReadAsNullEvenInReusedStorage)
+{
+    Table t({{"S", FieldType::String}, {"I", FieldType::Int64}, {"D", FieldType::Double}});
+    for (int i = 0; i < 100; ++i) {
+        t.beginRow();
+        t.setUtf8(0, "eski değer");
+        t.setInt64(1, 1000 + i);
+        t.setDouble(2, 0.5 + i);
+        t.endRow();
+    }
+    // Removing rows keeps the storage's capacity, old values included, so
+    // the loader's new cells land on them.
+    while (!t.isEmpty())
+        t.removeRow(0);
+    {
+        Table::Loader loader(t, 100);
+        EXPECT_TRUE(loader.setInt64(50, 1, 7));
+    }
+    for (int r = 0; r < 100; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(t.isNull(r, 1), r != 50);
+        EXPECT_EQ(t.int64(r, 1), r == 50 ? 7 : 0);
+        EXPECT_TRUE(t.isNull(r, 0));
+        EXPECT_TRUE(t.utf8(r, 0).isEmpty());
+        EXPECT_EQ(t.toDouble(r, 2), 0.0);
+        EXPECT_FALSE(t.value(r, 2).isValid());
+    }
+}
