@@ -324,11 +324,37 @@ QVariant GroupProxy::headerData(int section, Qt::Orientation orientation, int ro
     return {};
 }
 
+bool GroupProxy::groupKeyChanged(int firstSourceRow, int lastSourceRow) const
+{
+    // An edit touches a row; wide changes (new formats, resets) rebuild.
+    if (lastSourceRow - firstSourceRow >= 64)
+        return true;
+    // A row's group is found through its place in the entries; a row of a
+    // collapsed group has none there, so the groups are searched instead.
+    for (int row = firstSourceRow; row <= lastSourceRow; ++row) {
+        if (row < 0 || row >= m_sourceToRow.size())
+            return true;
+        int group = m_sourceToRow[row] >= 0 ? m_entries[m_sourceToRow[row]].group : -1;
+        for (int g = 0; group < 0 && g < m_groups.size(); ++g) {
+            if (m_groups[g].sourceRows.contains(row))
+                group = g;
+        }
+        if (group < 0)
+            return true;
+        const QVariant key = m_source->index(row, m_groupColumn).data(DatasetModel::RawValueRole);
+        const QVariant &stored = m_groups[group].key;
+        if (keyLess(key, stored) || keyLess(stored, key))
+            return true;
+    }
+    return false;
+}
+
 void GroupProxy::onSourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
     if (m_entries.isEmpty())
         return;
-    if (topLeft.column() <= m_groupColumn && m_groupColumn <= bottomRight.column()) {
+    if (topLeft.column() <= m_groupColumn && m_groupColumn <= bottomRight.column() &&
+        groupKeyChanged(topLeft.row(), bottomRight.row())) {
         beginRebuild();
         endRebuild();
         return;

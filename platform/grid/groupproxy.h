@@ -76,6 +76,7 @@ private:
     void rebuildGroups();
     void rebuildEntries();
     bool hasGroupFooter() const;
+    bool groupKeyChanged(int firstSourceRow, int lastSourceRow) const;
     void onSourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 
     QAbstractItemModel *m_source = nullptr;

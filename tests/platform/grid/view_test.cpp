@@ -295,6 +295,22 @@ TEST_F(ViewFixture, GroupingShowsGroupRowsAndTogglesThem)
     QTest::keyClick(table, Qt::Key_Plus);
     EXPECT_TRUE(groups->isExpanded(1));
 
+    // Ticking a row or editing it within its group keeps the focus where it is;
+    // only a new group value moves the row.
+    QSignalSpy reset(groups, &QAbstractItemModel::modelReset);
+    const QModelIndex kod3 = groups->index(3, grid.columnIndex(u"KOD"));
+    table->setCurrentIndex(kod3);
+    ASSERT_TRUE(groups->setData(groups->index(3, sec), Qt::Checked, Qt::CheckStateRole));
+    dataset.setCurrentRow(0);
+    dataset.setValue(u"ADI", QStringLiteral("Yeni Ad"));
+    ASSERT_TRUE(dataset.post());
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(table->currentIndex(), kod3);
+    dataset.setValue(u"MARKA", QStringLiteral("ACME"));
+    ASSERT_TRUE(dataset.post());
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(groups->groupSourceRows(0).size(), 11);
+
     grid.setGroupColumn(u"");
     EXPECT_NE(grid.tableView()->model(), groups);
     EXPECT_EQ(grid.tableView()->model()->rowCount(), 30);
