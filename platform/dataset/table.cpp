@@ -507,7 +507,7 @@ void setBits(std::vector<std::uint64_t> &bits, std::size_t from, std::size_t to)
 
 } // namespace
 
-Table::Loader::Loader(Table &table, int rows, qsizetype textBytes)
+Table::Loader::Loader(Table &table, int rows)
     : m_table(table)
     , m_first(table.m_rowCount)
 {
@@ -516,10 +516,6 @@ Table::Loader::Loader(Table &table, int rows, qsizetype textBytes)
         return;
     m_rows = std::min(rows, std::numeric_limits<int>::max() - m_first);
     const std::size_t total = std::size_t(m_first) + std::size_t(m_rows);
-    qsizetype textColumns = 0;
-    for (const Column &column : table.m_columns)
-        textColumns += isText(column.type) ? 1 : 0;
-    const qsizetype share = textColumns > 0 ? std::max<qsizetype>(textBytes, 0) / textColumns : 0;
     m_cursors.resize(table.m_columns.size());
     for (std::size_t i = 0; i < table.m_columns.size(); ++i) {
         Column &column = table.m_columns[i];
@@ -540,12 +536,14 @@ Table::Loader::Loader(Table &table, int rows, qsizetype textBytes)
         case FieldType::String:
         case FieldType::Blob: {
             column.spans.resize(total);
+            // The arenas grow as the text comes: reserving for the
+            // largest text an answer could hold inflates the heap, and
+            // freeing that much at once makes the allocator hand the
+            // pages back, to be faulted in afresh by the next answer.
             Cursor &cursor = m_cursors[i];
             cursor.used = column.arena.size();
-            cursor.capacity =
-                std::min(cursor.used + share, qsizetype(std::numeric_limits<std::uint32_t>::max()));
-            column.arena.resize(cursor.capacity);
-            cursor.data = column.arena.data();
+            cursor.capacity = cursor.used; // the first text grows it
+            cursor.data = nullptr;
             break;
         }
         }

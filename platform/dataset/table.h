@@ -212,9 +212,7 @@ private:
 class Table::Loader
 {
 public:
-    // `textBytes` is a hint for the text and blob bytes to come, all columns
-    // together (0 when unknown); it only saves regrowing the arenas.
-    Loader(Table &table, int rows, qsizetype textBytes = 0);
+    Loader(Table &table, int rows);
     ~Loader();
     Loader(const Loader &) = delete;
     Loader &operator=(const Loader &) = delete;

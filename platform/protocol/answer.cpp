@@ -238,7 +238,7 @@ size_t checkedRowCount(dom::array rows, size_t columns)
 // for that many full rows (each needs its brackets and a tape slot per cell),
 // so a lying or truncated table can never make us allocate more than a small
 // multiple of its own size; otherwise every row is checked first.
-void readRows(dom::array rows, dataset::Table &table, const std::vector<ColumnType> &types, size_t textHint)
+void readRows(dom::array rows, dataset::Table &table, const std::vector<ColumnType> &types)
 {
     const size_t columns = types.size();
     size_t count = elementCount(rows);
@@ -246,8 +246,7 @@ void readRows(dom::array rows, dataset::Table &table, const std::vector<ColumnTy
         count = checkedRowCount(rows, columns);
     if (count > size_t(std::numeric_limits<int>::max() - table.rowCount()))
         fail(QStringLiteral("Tabloda çok fazla satır var."));
-    dataset::Table::Loader loader(
-        table, int(count), qsizetype(std::min<size_t>(textHint, std::numeric_limits<qsizetype>::max())));
+    dataset::Table::Loader loader(table, int(count));
     int r = loader.firstRow();
     for (dom::element rowElement : rows) {
         dom::array row;
@@ -267,7 +266,7 @@ void readRows(dom::array rows, dataset::Table &table, const std::vector<ColumnTy
     }
 }
 
-std::shared_ptr<dataset::Table> readTable(dom::element value, size_t textHint)
+std::shared_ptr<dataset::Table> readTable(dom::element value)
 {
     if (value.type() != dom::element_type::OBJECT)
         fail(QStringLiteral("Tablo değeri {\"table\":{…}} biçiminde olmalı."));
@@ -284,7 +283,7 @@ std::shared_ptr<dataset::Table> readTable(dom::element value, size_t textHint)
             readColumns(part.get_array(), *table, types);
             seenColumns = true;
         } else if (key == "rows" && seenColumns && !seenRows) {
-            readRows(part.get_array(), *table, types, textHint);
+            readRows(part.get_array(), *table, types);
             seenRows = true;
         } else {
             fail(QStringLiteral("Tabloda \"columns\" ve ardından \"rows\" olmalı; gelen: %1")
@@ -304,8 +303,7 @@ QByteArray readStream(dom::object outer)
     return decodeBase64((*outer.begin()).value.get_string());
 }
 
-// `textHint`: the answer's size, a bound on the text a table in it can hold.
-Value readValue(dom::element v, Expect expect, int position, size_t textHint)
+Value readValue(dom::element v, Expect expect, int position)
 {
     const dom::element_type jt = v.type();
     auto wrong = [&] {
@@ -358,7 +356,7 @@ Value readValue(dom::element v, Expect expect, int position, size_t textHint)
             wrong();
         return Value::stream(readStream(v.get_object()));
     case Expect::Table:
-        return Value::table(readTable(v, textHint));
+        return Value::table(readTable(v));
     }
     wrong();
     return Value();
@@ -432,7 +430,7 @@ std::vector<Value> decode(const char *data, size_t size, bool padded, std::span<
                 out.reserve(expected.size());
                 int position = 0;
                 for (dom::element element : array) {
-                    out.push_back(readValue(element, expected[size_t(position)], position, size));
+                    out.push_back(readValue(element, expected[size_t(position)], position));
                     ++position;
                 }
             } else if (key == "error" && !haveValues && !haveError) {
@@ -470,7 +468,7 @@ dataset::Table decodeTable(QByteArrayView tableValue)
     return jsonread::guarded([&] {
         dom::parser parser;
         const dom::element root = parser.parse(tableValue.data(), size_t(tableValue.size()), true);
-        std::shared_ptr<dataset::Table> table = readTable(root, size_t(tableValue.size()));
+        std::shared_ptr<dataset::Table> table = readTable(root);
         return std::move(*table);
     });
 }

@@ -154,7 +154,6 @@ TEST(TableLoader, FillsAppendedRowsInAnyOrderAndLeavesUnwrittenCellsNull)
     Table t = sampleTable();
     const int before = t.rowCount();
     {
-        // No text hint: the arenas have to grow while loading.
         Table::Loader loader(t, 200);
         ASSERT_EQ(loader.firstRow(), before);
         ASSERT_EQ(loader.rowCount(), 200);
@@ -228,7 +227,7 @@ TEST(TableLoader, RewrittenTextKeepsTheLastValueWithoutGrowingTheTable)
 {
     Table t({{"S", FieldType::String}});
     {
-        Table::Loader loader(t, 100, 100 * 16);
+        Table::Loader loader(t, 100);
         for (int round = 0; round < 20; ++round)
             for (int r = 0; r < 100; ++r)
                 ASSERT_TRUE(loader.setUtf8(r, 0, QByteArray(200, char('A' + round))));
