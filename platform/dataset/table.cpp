@@ -541,7 +541,7 @@ Table::Loader::Loader(Table &table, int rows)
             // freeing that much at once makes the allocator hand the
             // pages back, to be faulted in afresh by the next answer.
             Cursor &cursor = m_cursors[i];
-            cursor.used = column.arena.size();
+            cursor.start = cursor.used = column.arena.size();
             cursor.capacity = cursor.used; // the first text grows it
             cursor.data = nullptr;
             break;
@@ -600,14 +600,23 @@ Table::Loader::~Loader()
     }
 }
 
-bool Table::Loader::grow(Column &column, Cursor &cursor, qsizetype needed)
+bool Table::Loader::grow(Column &column, Cursor &cursor, qsizetype needed, int row)
 {
     // Spans hold 32-bit offsets.
     constexpr auto limit = qsizetype(std::numeric_limits<std::uint32_t>::max());
     if (needed > limit - cursor.used)
         return false;
-    const qsizetype capacity =
-        std::min(std::max({cursor.capacity * 2, cursor.used + needed, qsizetype(4096)}), limit);
+    const qsizetype want = cursor.used + needed;
+    qsizetype capacity = std::max({cursor.capacity * 2, want, qsizetype(4096)});
+    // Rows mostly come in order, so the text of the rows so far, spread over
+    // all of them, is a fair guess of the whole; going straight there saves
+    // copying the arena at every doubling. A guess from the first few rows
+    // may be far off, so one step grows at most eightfold.
+    const double share = double(m_rows) / double(row - m_first + 1);
+    const double guess = double(cursor.start) + double(want - cursor.start) * share * 1.1;
+    if (guess > double(capacity))
+        capacity = qsizetype(std::min(guess, double(capacity) * 8));
+    capacity = std::min(capacity, limit);
     column.arena.resize(capacity);
     cursor.data = column.arena.data();
     cursor.capacity = capacity;

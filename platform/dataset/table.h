@@ -272,6 +272,7 @@ private:
     struct Cursor
     {
         char *data = nullptr;
+        qsizetype start = 0; // the arena's size before loading
         qsizetype used = 0;
         qsizetype capacity = 0;
     };
@@ -328,7 +329,7 @@ private:
             c->garbage += span.length;
         Span written{};
         if (!bytes.isEmpty()) {
-            if (bytes.size() > cursor.capacity - cursor.used && !grow(*c, cursor, bytes.size()))
+            if (bytes.size() > cursor.capacity - cursor.used && !grow(*c, cursor, bytes.size(), row))
                 return false;
             copyBytes(cursor.data + cursor.used, bytes.data(), std::size_t(bytes.size()));
             written = {std::uint32_t(cursor.used), std::uint32_t(bytes.size())};
@@ -338,7 +339,7 @@ private:
         c->nulls[index / 64] &= ~bit;
         return true;
     }
-    bool grow(Column &column, Cursor &cursor, qsizetype needed);
+    bool grow(Column &column, Cursor &cursor, qsizetype needed, int row);
 
     Table &m_table;
     int m_first = 0;
