@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 
 namespace zi::dataset {
 
@@ -55,7 +56,7 @@ public:
     }
     QVariant value(int column) const override { return m_table.value(m_row, column); }
     const Table *sourceTable() const override { return &m_table; }
-    int nextRowIndex() const override { return m_row + 1; }
+    int nextRowIndex() const override { return std::min(m_row + 1, m_table.rowCount()); }
     void skipToEnd() override { m_row = m_table.rowCount(); }
 
 private:

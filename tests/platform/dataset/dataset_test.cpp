@@ -194,6 +194,22 @@ TEST(Dataset, PacketAndReaderCopiesReplaceFieldsAndRows)
     EXPECT_EQ(ds.fieldCount(), 4);
 }
 
+TEST(Dataset, AReaderReadToItsEndCopiesAsAnEmptyResult)
+{
+    // A screen may copy a reader it has already walked; that is no rows, not a failure.
+    for (const int rows : {0, 1, 5}) {
+        const Table source = basket(rows);
+        TableRowSource reader(source);
+        while (reader.next()) {
+        }
+        Dataset ds;
+        ds.setData(basket(3));
+        ASSERT_TRUE(ds.copyFrom(reader)) << rows << " rows";
+        EXPECT_EQ(ds.recordCount(), 0) << rows << " rows";
+        EXPECT_EQ(ds.fieldCount(), 4);
+    }
+}
+
 TEST(Dataset, SuspendedNotificationsCollapseIntoOneReset)
 {
     Dataset ds;
