@@ -72,6 +72,13 @@ public:
         object.reset(); // sent: the argument is gone, whatever the call does next
         return *this;
     }
+    // Several inputs at once, written in the order given (the declaration order).
+    template<class A, class B, class... Rest>
+    Frame &in(A &&first, B &&second, Rest &&...rest)
+    {
+        in(std::forward<A>(first));
+        return in(std::forward<B>(second), std::forward<Rest>(rest)...);
+    }
 
     Frame &out(std::int64_t &target)
     {
@@ -220,20 +227,8 @@ int F::SepetEkle2(std::unique_ptr<TSonucBilgisi> &&bilgim, int carino, int stokn
                   int k, double ind2, double ind3, double ind4)
 {
     return Frame(*this, Member::SepetEkle2)
-        .in(std::move(bilgim))
-        .in(carino)
-        .in(stokno)
-        .in(barkod)
-        .in(stokadi)
-        .in(miktar)
-        .in(kdv)
-        .in(fiyat)
-        .in(ind1)
-        .in(verenid)
-        .in(k)
-        .in(ind2)
-        .in(ind3)
-        .in(ind4)
+        .in(std::move(bilgim), carino, stokno, barkod, stokadi, miktar, kdv, fiyat, ind1, verenid, k, ind2,
+            ind3, ind4)
         .run()
         .integer();
 }
@@ -243,20 +238,8 @@ int F::SepetGuncelle2(std::unique_ptr<TSonucBilgisi> &&bilgim, int carino, int s
                       int verenid, int _sepetsirano, double ind2, double ind3, double ind4)
 {
     return Frame(*this, Member::SepetGuncelle2)
-        .in(std::move(bilgim))
-        .in(carino)
-        .in(stokno)
-        .in(barkod)
-        .in(stokadi)
-        .in(miktar)
-        .in(kdv)
-        .in(fiyat)
-        .in(ind1)
-        .in(verenid)
-        .in(_sepetsirano)
-        .in(ind2)
-        .in(ind3)
-        .in(ind4)
+        .in(std::move(bilgim), carino, stokno, barkod, stokadi, miktar, kdv, fiyat, ind1, verenid,
+            _sepetsirano, ind2, ind3, ind4)
         .run()
         .integer();
 }
@@ -300,13 +283,7 @@ bool F::SiparisKaydet(std::unique_ptr<TSonucBilgisi> &&BB, int _carino, int _tes
                       const QString &_aciklama, int _verenid, int _kargoyeni)
 {
     return Frame(*this, Member::SiparisKaydet)
-        .in(std::move(BB))
-        .in(_carino)
-        .in(_teslim)
-        .in(_kargo)
-        .in(_aciklama)
-        .in(_verenid)
-        .in(_kargoyeni)
+        .in(std::move(BB), _carino, _teslim, _kargo, _aciklama, _verenid, _kargoyeni)
         .run()
         .boolean();
 }
@@ -323,11 +300,7 @@ TDBXReader *F::SiparisAyrintisi2(int carino, int idnosu)
 
 TSiparisDipAyrinti *F::SiparisAytintisiDip(int carino, int siranosu)
 {
-    return Frame(*this, Member::SiparisAytintisiDip)
-        .in(carino)
-        .in(siranosu)
-        .run()
-        .object<TSiparisDipAyrinti>();
+    return Frame(*this, Member::SiparisAytintisiDip).in(carino, siranosu).run().object<TSiparisDipAyrinti>();
 }
 
 TDBXReader *F::TumSiparislerVer(int carino, int stokno)
@@ -344,13 +317,7 @@ int F::BakiyeDuzenle(std::unique_ptr<TSonucBilgisi> &&k, int stokno, int sepetsi
                      double Adet, double Bakiye, const QString &barkod)
 {
     return Frame(*this, Member::BakiyeDuzenle)
-        .in(std::move(k))
-        .in(stokno)
-        .in(sepetsirano)
-        .in(siparissirano)
-        .in(Adet)
-        .in(Bakiye)
-        .in(barkod)
+        .in(std::move(k), stokno, sepetsirano, siparissirano, Adet, Bakiye, barkod)
         .run()
         .integer();
 }
@@ -359,13 +326,7 @@ int F::BakiyeDegistir(std::unique_ptr<TSonucBilgisi> &&k, int stokno, int sepets
                       double Adet, double Bakiye, const QString &barkod)
 {
     return Frame(*this, Member::BakiyeDegistir)
-        .in(std::move(k))
-        .in(stokno)
-        .in(sepetsirano)
-        .in(siparissirano)
-        .in(Adet)
-        .in(Bakiye)
-        .in(barkod)
+        .in(std::move(k), stokno, sepetsirano, siparissirano, Adet, Bakiye, barkod)
         .run()
         .integer();
 }
@@ -374,15 +335,7 @@ int F::BakiyeFiyatDegistir(std::unique_ptr<TSonucBilgisi> &&k, int stokno, int s
                            double Adet, double Bakiye, const QString &barkod, double fiyat, double ind)
 {
     return Frame(*this, Member::BakiyeFiyatDegistir)
-        .in(std::move(k))
-        .in(stokno)
-        .in(sepetsirano)
-        .in(siparissirano)
-        .in(Adet)
-        .in(Bakiye)
-        .in(barkod)
-        .in(fiyat)
-        .in(ind)
+        .in(std::move(k), stokno, sepetsirano, siparissirano, Adet, Bakiye, barkod, fiyat, ind)
         .run()
         .integer();
 }
@@ -441,13 +394,7 @@ TStream *F::RaporGetir(int raporno, int bolum, int idno, int carino, const QStri
                        double tarih2, std::int64_t &size)
 {
     return Frame(*this, Member::RaporGetir)
-        .in(raporno)
-        .in(bolum)
-        .in(idno)
-        .in(carino)
-        .in(saticiadi)
-        .in(tarih1)
-        .in(tarih2)
+        .in(raporno, bolum, idno, carino, saticiadi, tarih1, tarih2)
         .out(size)
         .run()
         .stream();
@@ -455,22 +402,12 @@ TStream *F::RaporGetir(int raporno, int bolum, int idno, int carino, const QStri
 
 TDBXReader *F::RaporAlinanSiparisler(std::unique_ptr<TSonucBilgisi> &&bilgi, double tarih1, double tarih2)
 {
-    return Frame(*this, Member::RaporAlinanSiparisler)
-        .in(std::move(bilgi))
-        .in(tarih1)
-        .in(tarih2)
-        .run()
-        .reader();
+    return Frame(*this, Member::RaporAlinanSiparisler).in(std::move(bilgi), tarih1, tarih2).run().reader();
 }
 
 TDBXReader *F::RaporEnCokSatilanStoklar(std::unique_ptr<TSonucBilgisi> &&bilgi, double tarih1, double tarih2)
 {
-    return Frame(*this, Member::RaporEnCokSatilanStoklar)
-        .in(std::move(bilgi))
-        .in(tarih1)
-        .in(tarih2)
-        .run()
-        .reader();
+    return Frame(*this, Member::RaporEnCokSatilanStoklar).in(std::move(bilgi), tarih1, tarih2).run().reader();
 }
 
 TDBXReader *F::BalonGetir(std::unique_ptr<TSonucBilgisi> &&bil)
@@ -525,22 +462,8 @@ int F::MailGonserCari(const QString &idsi, const QString &baslik, const QString 
                       const QString &mail, const QString &kargoambar)
 {
     return Frame(*this, Member::MailGonserCari)
-        .in(idsi)
-        .in(baslik)
-        .in(firmaadi)
-        .in(adres1)
-        .in(adres2)
-        .in(ilce)
-        .in(sehir)
-        .in(telefon)
-        .in(fax)
-        .in(vd)
-        .in(vn)
-        .in(yetkili)
-        .in(kullaniciadi)
-        .in(sifre)
-        .in(mail)
-        .in(kargoambar)
+        .in(idsi, baslik, firmaadi, adres1, adres2, ilce, sehir, telefon, fax, vd, vn, yetkili, kullaniciadi,
+            sifre, mail, kargoambar)
         .run()
         .integer();
 }
@@ -553,23 +476,8 @@ int F::MailGonserCariNormal(const QString &idsi, const QString &baslik, const QS
                             const QString &kargoambar, const QString &konu)
 {
     return Frame(*this, Member::MailGonserCariNormal)
-        .in(idsi)
-        .in(baslik)
-        .in(firmaadi)
-        .in(adres1)
-        .in(adres2)
-        .in(ilce)
-        .in(sehir)
-        .in(telefon)
-        .in(fax)
-        .in(vd)
-        .in(vn)
-        .in(yetkili)
-        .in(kullaniciadi)
-        .in(sifre)
-        .in(mail)
-        .in(kargoambar)
-        .in(konu)
+        .in(idsi, baslik, firmaadi, adres1, adres2, ilce, sehir, telefon, fax, vd, vn, yetkili, kullaniciadi,
+            sifre, mail, kargoambar, konu)
         .run()
         .integer();
 }
@@ -589,15 +497,7 @@ OleVariant F::StokAraGetirNubra(const QString &kod, const QString &_deparman, co
                                 std::unique_ptr<TSonucBilgisi> &&bilgi)
 {
     return Frame(*this, Member::StokAraGetirNubra)
-        .in(kod)
-        .in(_deparman)
-        .in(_anagrup)
-        .in(_altgrup)
-        .in(_kampanya)
-        .in(_yeni)
-        .in(_var)
-        .in(_resim)
-        .in(std::move(bilgi))
+        .in(kod, _deparman, _anagrup, _altgrup, _kampanya, _yeni, _var, _resim, std::move(bilgi))
         .run()
         .dataPacket();
 }
@@ -657,11 +557,7 @@ int F::MobilStokaraGeri(const QString &kod, std::unique_ptr<TSonucBilgisi> &&bil
                         TDBXCallback *geri)
 {
     return Frame(*this, Member::MobilStokaraGeri)
-        .in(kod)
-        .in(std::move(bilgi))
-        .in(neresi)
-        .in(nekadar)
-        .in(geri)
+        .in(kod, std::move(bilgi), neresi, nekadar, geri)
         .run()
         .integer();
 }
@@ -670,12 +566,7 @@ TMobilStoklar *F::MobilStokaraAdimli(const QString &kod, std::unique_ptr<TSonucB
                                      int nekadar, int ilk, int Adet, bool &kalan, int &toplam)
 {
     return Frame(*this, Member::MobilStokaraAdimli)
-        .in(kod)
-        .in(std::move(bilgi))
-        .in(neresi)
-        .in(nekadar)
-        .in(ilk)
-        .in(Adet)
+        .in(kod, std::move(bilgi), neresi, nekadar, ilk, Adet)
         .out(kalan)
         .out(toplam)
         .run()
