@@ -101,6 +101,11 @@ std::vector<Value> Session::call(const QString &method, std::span<const Value> a
         if (e.breaksConnection())
             m_socket->close();
         throw;
+    } catch (...) {
+        // Anything else (no memory for a large answer, say) leaves the stream
+        // somewhere inside an answer: it cannot carry another call.
+        m_socket->close();
+        throw;
     }
 }
 
