@@ -216,18 +216,25 @@ size_t elementCount(dom::array array)
 }
 
 // Checks every row's shape; returns the number of rows.
+// One row, checked to be an array of exactly `columns` cells.
+dom::array checkedRow(dom::element rowElement, size_t columns)
+{
+    dom::array row;
+    if (rowElement.get_array().get(row) != SUCCESS)
+        fail(QStringLiteral("Tablo satırı bir JSON dizisi olmalı."));
+    const size_t cells = elementCount(row);
+    if (cells > columns)
+        fail(QStringLiteral("Tablo satırında sütun sayısından (%1) fazla hücre var.").arg(columns));
+    if (cells != columns)
+        fail(QStringLiteral("Tablo satırında %1 hücre var, %2 olmalı.").arg(cells).arg(columns));
+    return row;
+}
+
 size_t checkedRowCount(dom::array rows, size_t columns)
 {
     size_t count = 0;
     for (dom::element rowElement : rows) {
-        dom::array row;
-        if (rowElement.get_array().get(row) != SUCCESS)
-            fail(QStringLiteral("Tablo satırı bir JSON dizisi olmalı."));
-        const size_t cells = elementCount(row);
-        if (cells > columns)
-            fail(QStringLiteral("Tablo satırında sütun sayısından (%1) fazla hücre var.").arg(columns));
-        if (cells != columns)
-            fail(QStringLiteral("Tablo satırında %1 hücre var, %2 olmalı.").arg(cells).arg(columns));
+        checkedRow(rowElement, columns);
         ++count;
     }
     return count;
@@ -249,14 +256,7 @@ void readRows(dom::array rows, dataset::Table &table, const std::vector<ColumnTy
     dataset::Table::Loader loader(table, int(count));
     int r = loader.firstRow();
     for (dom::element rowElement : rows) {
-        dom::array row;
-        if (rowElement.get_array().get(row) != SUCCESS)
-            fail(QStringLiteral("Tablo satırı bir JSON dizisi olmalı."));
-        const size_t cells = elementCount(row);
-        if (cells > columns)
-            fail(QStringLiteral("Tablo satırında sütun sayısından (%1) fazla hücre var.").arg(columns));
-        if (cells != columns)
-            fail(QStringLiteral("Tablo satırında %1 hücre var, %2 olmalı.").arg(cells).arg(columns));
+        const dom::array row = checkedRow(rowElement, columns);
         int c = 0;
         for (dom::element cell : row) {
             readCell(cell, loader, table, r, c, types[size_t(c)]);
