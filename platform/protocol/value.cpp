@@ -34,75 +34,49 @@ QString valueKindName(ValueKind kind)
     return QStringLiteral("?");
 }
 
+Value Value::make(ValueKind kind, Data data)
+{
+    Value v;
+    v.m_kind = kind;
+    v.m_data = std::move(data);
+    return v;
+}
+
 Value Value::boolean(bool value)
 {
-    Value v;
-    v.m_kind = ValueKind::Boolean;
-    v.m_data = value;
-    return v;
+    return make(ValueKind::Boolean, value);
 }
-
 Value Value::integer(std::int64_t value)
 {
-    Value v;
-    v.m_kind = ValueKind::Integer;
-    v.m_data = value;
-    return v;
+    return make(ValueKind::Integer, value);
 }
-
 Value Value::number(double value)
 {
-    Value v;
-    v.m_kind = ValueKind::Double;
-    v.m_data = value;
-    return v;
+    return make(ValueKind::Double, value);
 }
-
 Value Value::string(QString value)
 {
-    Value v;
-    v.m_kind = ValueKind::String;
-    v.m_data = std::move(value);
-    return v;
+    return make(ValueKind::String, std::move(value));
 }
-
 Value Value::objectJson(QByteArray json)
 {
-    Value v;
-    v.m_kind = ValueKind::Object;
-    v.m_data = std::move(json);
-    return v;
+    return make(ValueKind::Object, std::move(json));
 }
-
 Value Value::arrayJson(QByteArray json)
 {
-    Value v;
-    v.m_kind = ValueKind::Array;
-    v.m_data = std::move(json);
-    return v;
+    return make(ValueKind::Array, std::move(json));
 }
-
 Value Value::stream(QByteArray bytes)
 {
-    Value v;
-    v.m_kind = ValueKind::Stream;
-    v.m_data = std::move(bytes);
-    return v;
+    return make(ValueKind::Stream, std::move(bytes));
 }
-
 Value Value::table(std::shared_ptr<dataset::Table> table)
 {
-    Value v;
-    v.m_kind = ValueKind::Table;
-    v.m_data = std::move(table);
-    return v;
+    return make(ValueKind::Table, std::move(table));
 }
-
 Value Value::callback()
 {
-    Value v;
-    v.m_kind = ValueKind::Callback;
-    return v;
+    return make(ValueKind::Callback, {});
 }
 
 void Value::wrongKind(ValueKind wanted) const

@@ -64,12 +64,13 @@ public:
     const std::shared_ptr<dataset::Table> &tableData() const;
 
 private:
+    using Data = std::variant<std::monostate, bool, std::int64_t, double, QString, QByteArray,
+                              std::shared_ptr<dataset::Table>>;
+    static Value make(ValueKind kind, Data data);
     [[noreturn]] void wrongKind(ValueKind wanted) const;
 
     ValueKind m_kind = ValueKind::Null;
-    std::variant<std::monostate, bool, std::int64_t, double, QString, QByteArray,
-                 std::shared_ptr<dataset::Table>>
-        m_data;
+    Data m_data;
 };
 
 } // namespace zi::rpc
