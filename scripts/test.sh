@@ -8,6 +8,11 @@ cd "$(dirname "$0")/.."
 scripts/setup
 
 jobs=$(nproc)
+# Compiled objects are shared between checkouts: ccache keys them relative to
+# the checkout, so a fresh clone reuses what an earlier build compiled.
+export CCACHE_BASEDIR=$PWD
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
+export CCACHE_NOHASHDIR=1
 build=${ZI_BUILD:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZI_WERROR=ON
 cmake --build "$build" -j"$jobs"
