@@ -37,14 +37,24 @@ endfunction()
 
 # zi_add_test(<name> SOURCES ... [LIBS ...] [GUI] [TIMEOUT s] [LABELS ...])
 # A GoogleTest executable registered with CTest. GUI tests get a QApplication
-# on the offscreen platform; the others a QCoreApplication. Both pin the locale.
+# on the offscreen platform (with the program's message dialogs under tests/ui
+# and tests/app); the others a QCoreApplication. Both pin the locale.
+#
+# Naming: the source of a test is tst_<subject>.cpp beside the code's mirror
+# folder (tests/ui/login/tst_girisformu.cpp); the executable is tst_<subject>,
+# or tst_<folder> when it gathers several sources. Every test carries the label
+# of its top folder below tests/ (ctest -L platform), then any LABELS given.
 function(zi_add_test name)
   cmake_parse_arguments(T "GUI" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/.*" "" top "${rel}")
   add_executable(${name} ${T_SOURCES})
-  if(T_GUI)
+  if(T_GUI AND (top STREQUAL "ui" OR top STREQUAL "app"))
+    target_link_libraries(${name} PRIVATE zi_test_main_ui)
+  elseif(T_GUI)
     target_link_libraries(${name} PRIVATE zi_test_main_gui)
   else()
     target_link_libraries(${name} PRIVATE zi_test_main_core)
@@ -56,11 +66,11 @@ function(zi_add_test name)
     PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;QTWEBENGINE_DISABLE_SANDBOX=1;ZI_BUILD_DIR=${CMAKE_BINARY_DIR}"
       TIMEOUT ${T_TIMEOUT}
-      LABELS "${T_LABELS}")
+      LABELS "${top};${T_LABELS}")
 endfunction()
 
 # zi_add_fuzzer(<name> SOURCES ... [LIBS ...] CORPUS <dir>)
-# The target defines LLVMFuzzerTestOneInput. Every build makes
+# fuzz/<name>/fuzz_<name>.cpp defines LLVMFuzzerTestOneInput. Every build makes
 # fuzz_<name>_regress, which replays the corpus and is run by CTest; with
 # ZI_FUZZ (clang) it also makes fuzz_<name>, the libFuzzer binary for long runs.
 function(zi_add_fuzzer name)
@@ -77,7 +87,8 @@ function(zi_add_fuzzer name)
   endif()
 endfunction()
 
-# zi_add_bench(<topic> SOURCES ... [LIBS ...]): bench_<topic>, run by hand.
+# zi_add_bench(<topic> SOURCES ... [LIBS ...]): bench/<topic>/bench_<topic>.cpp
+# builds bench_<topic>, run by hand.
 function(zi_add_bench topic)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   if(NOT ZI_BENCH)

@@ -1,4 +1,4 @@
-#include "utils.h"
+#include "server/shared/kimlik.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "baslangic.h"
+#include "ui/shell/baslangic.h"
 
 #include <QApplication>
 

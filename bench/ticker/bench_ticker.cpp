@@ -1,8 +1,8 @@
 // What one second of scrolling costs: a 1920 x 40 ticker ticking every 10 ms
 // with one HTML item of about 5,000 px, against repainting the whole control
 // on every tick, and what showing the picture costs the GUI thread.
-#include "realtimemarquee.h"
-#include "simplehtml.h"
+#include "ticker/html/simplehtml.h"
+#include "ticker/marquee/realtimemarquee.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -2,9 +2,9 @@
 // value may cost at most twice what parsing its JSON costs. Both sides keep their buffers
 // between iterations, as the reader does between answers.
 
-#include "baglantiu.h"
-#include "mobilstokunit.h"
-#include "wireform.h"
+#include "server/data/baglantiu.h"
+#include "server/data/mobilstokunit.h"
+#include "server/data/wireform.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // dates, integers) to an .xls workbook in memory, beside the cheapest export
 // of the same cells there is: CSV text. The workbook's binary records should
 // cost no more than a small multiple of writing the text.
-#include "xlswriter.h"
+#include "platform/xls/xlswriter.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -2,7 +2,7 @@
 // and checks that a valid document serialises to text that parses back to
 // the same serialisation.
 
-#include "simplehtml.h"
+#include "ticker/html/simplehtml.h"
 
 #include <QGuiApplication>
 #include <algorithm>

@@ -2,8 +2,8 @@
 // direction and step, the rest is the text of an HTML item and a plain item.
 // Every link the ticker reports under the pointer goes through the opening
 // rule, which must never let anything but a web or mail address out.
-#include "linkpolicy.h"
-#include "realtimemarquee.h"
+#include "ticker/marquee/linkpolicy.h"
+#include "ticker/marquee/realtimemarquee.h"
 
 #include <QApplication>
 #include <cstddef>

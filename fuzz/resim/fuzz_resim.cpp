@@ -1,6 +1,6 @@
 // The picture control's decoding of an HTTP answer: the first line is the Content-Type header's value,
 // the rest the body.
-#include "asyncresimu.h"
+#include "ui/common/asyncresim.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,8 +1,8 @@
 // Tab captions carry counts that come from the server (badge counts, record counts): any text is parsed
 // and painted. The first byte picks the tab's shape, state and whether it has an icon; the rest is the
 // caption. Parsing keeps its promises and painting stays inside the tab.
-#include "sekmeboyaci.h"
-#include "simgeler.h"
+#include "ui/common/sekmeboyaci.h"
+#include "ui/common/simgeler.h"
 
 #include <QApplication>
 #include <QImage>
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     tab.shape = bicimler[secim & 3];
     tab.state = QStyle::State_Enabled | ((secim & 4) ? QStyle::State_Selected : QStyle::State_None);
     if (secim & 8) {
-        tab.icon = zi::forms::SekmeSimgesi(8);
+        tab.icon = zi::ui::SekmeSimgesi(8);
         tab.iconSize = QSize(32, 32);
     }
     {

@@ -2,8 +2,8 @@
 // Whatever reads must also write and read back to the same text. A picture text held in its
 // compact form must give back the same characters and the same bytes as the plain text.
 
-#include "mobilstokunit.h"
-#include "wireform.h"
+#include "server/data/mobilstokunit.h"
+#include "server/data/wireform.h"
 
 #include <cstdint>
 #include <cstdio>

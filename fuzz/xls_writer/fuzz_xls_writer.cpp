@@ -1,8 +1,8 @@
 // Fills a workbook from arbitrary operations, then reads the file back with a
 // strict reader and checks every cell against what was set: the writer must
 // never produce a file that disagrees with its cells, whatever they hold.
-#include "biffreader.h"
-#include "xlswriter.h"
+#include "platform/xls/xlswriter.h"
+#include "tests/platform/xls/biffreader.h"
 
 #include <QByteArray>
 #include <QString>

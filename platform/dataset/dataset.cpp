@@ -1,4 +1,4 @@
-#include "dataset.h"
+#include "platform/dataset/dataset.h"
 
 #include "platform/dataset/floatformat.h"
 

@@ -1,4 +1,4 @@
-#include "floatformat.h"
+#include "platform/dataset/floatformat.h"
 
 #include <QList>
 #include <cmath>

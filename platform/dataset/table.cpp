@@ -1,4 +1,4 @@
-#include "table.h"
+#include "platform/dataset/table.h"
 
 #include <QDate>
 #include <QTime>

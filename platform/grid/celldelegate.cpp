@@ -1,4 +1,4 @@
-#include "celldelegate.h"
+#include "platform/grid/celldelegate.h"
 
 #include "platform/grid/datasetmodel.h"
 #include "platform/grid/groupproxy.h"

@@ -1,4 +1,4 @@
-#include "datasetmodel.h"
+#include "platform/grid/datasetmodel.h"
 
 #include "platform/dataset/floatformat.h"
 

@@ -7,7 +7,7 @@
 #include "platform/grid/groupproxy.h"
 #include "platform/grid/savedialog.h"
 #include "platform/grid/summary.h"
-#include "xlswriter.h"
+#include "platform/xls/xlswriter.h"
 
 #include <QFutureWatcher>
 #include <QTableView>

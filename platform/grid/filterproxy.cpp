@@ -1,4 +1,4 @@
-#include "filterproxy.h"
+#include "platform/grid/filterproxy.h"
 
 #include "platform/grid/datasetmodel.h"
 

@@ -1,4 +1,4 @@
-#include "gridcolumn.h"
+#include "platform/grid/gridcolumn.h"
 
 namespace zi::grid {
 

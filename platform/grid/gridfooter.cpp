@@ -1,4 +1,4 @@
-#include "gridfooter.h"
+#include "platform/grid/gridfooter.h"
 
 #include <QHeaderView>
 #include <QPainter>

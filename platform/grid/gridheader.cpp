@@ -1,4 +1,4 @@
-#include "gridheader.h"
+#include "platform/grid/gridheader.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "gridview.h"
+#include "platform/grid/gridview.h"
 
 #include "platform/grid/datasetmodel.h"
 #include "platform/grid/filterproxy.h"

@@ -1,4 +1,4 @@
-#include "groupproxy.h"
+#include "platform/grid/groupproxy.h"
 
 #include "platform/grid/datasetmodel.h"
 

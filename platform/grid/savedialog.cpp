@@ -1,4 +1,4 @@
-#include "savedialog.h"
+#include "platform/grid/savedialog.h"
 
 #include <QFileDialog>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "sizing.h"
+#include "platform/grid/sizing.h"
 
 namespace zi::grid {
 

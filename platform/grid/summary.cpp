@@ -1,4 +1,4 @@
-#include "summary.h"
+#include "platform/grid/summary.h"
 
 #include "platform/dataset/floatformat.h"
 #include "platform/grid/datasetmodel.h"

@@ -1,8 +1,8 @@
-#include "answer.h"
+#include "platform/protocol/answer.h"
 
-#include "codec.h"
-#include "jsonread.h"
 #include "platform/dataset/table.h"
+#include "platform/protocol/codec.h"
+#include "platform/protocol/jsonread.h"
 
 #include <algorithm>
 #include <exception>

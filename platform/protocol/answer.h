@@ -4,7 +4,7 @@
 // (from the method's signature), and the decoder checks it while it reads, in
 // one pass, with tables going straight into the columnar table.
 
-#include "value.h"
+#include "platform/protocol/value.h"
 
 #include <QByteArrayView>
 #include <cstdint>

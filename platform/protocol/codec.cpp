@@ -1,7 +1,7 @@
-#include "codec.h"
+#include "platform/protocol/codec.h"
 
-#include "jsonread.h"
-#include "jsonwrite.h"
+#include "platform/protocol/jsonread.h"
+#include "platform/protocol/jsonwrite.h"
 
 #include <limits>
 

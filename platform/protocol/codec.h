@@ -4,7 +4,7 @@
 // server side (b2b-standin) uses decodeRequest, AnswerWriter and encodeError;
 // the client side encodeRequest and decodeAnswer (answer.h).
 
-#include "value.h"
+#include "platform/protocol/value.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,6 +1,6 @@
-#include "frame.h"
+#include "platform/protocol/frame.h"
 
-#include "rpcerror.h"
+#include "platform/protocol/rpcerror.h"
 
 namespace zi::rpc {
 

@@ -4,7 +4,7 @@
 // the fastest kernel for this processor at run time; every simdjson failure is
 // turned into our Error so callers see one type.
 
-#include "rpcerror.h"
+#include "platform/protocol/rpcerror.h"
 
 #include <QByteArrayView>
 #include <QString>

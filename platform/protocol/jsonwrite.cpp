@@ -1,6 +1,6 @@
-#include "jsonwrite.h"
+#include "platform/protocol/jsonwrite.h"
 
-#include "rpcerror.h"
+#include "platform/protocol/rpcerror.h"
 
 #include <charconv>
 #include <cmath>

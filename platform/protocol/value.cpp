@@ -1,6 +1,6 @@
-#include "value.h"
+#include "platform/protocol/value.h"
 
-#include "rpcerror.h"
+#include "platform/protocol/rpcerror.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "command.h"
+#include "platform/transport/command.h"
 
 #include "platform/protocol/answer.h"
 #include "platform/protocol/rpcerror.h"

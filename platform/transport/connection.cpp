@@ -1,4 +1,4 @@
-#include "connection.h"
+#include "platform/transport/connection.h"
 
 #include "platform/protocol/answer.h"
 #include "platform/protocol/codec.h"

@@ -1,4 +1,4 @@
-#include "results.h"
+#include "platform/transport/results.h"
 
 #include "platform/protocol/rpcerror.h"
 

@@ -1,4 +1,4 @@
-#include "socket.h"
+#include "platform/transport/socket.h"
 
 #include "platform/protocol/rpcerror.h"
 

@@ -1,4 +1,4 @@
-#include "biffrecords.h"
+#include "platform/xls/biffrecords.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
-#include "compoundfile.h"
+#include "platform/xls/compoundfile.h"
 
-#include "biffrecords.h"
+#include "platform/xls/biffrecords.h"
 
 #include <QIODevice>
 #include <algorithm>

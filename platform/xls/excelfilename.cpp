@@ -1,4 +1,4 @@
-#include "xlswriter.h"
+#include "platform/xls/xlswriter.h"
 
 QString excelFileName(const QString &chosen)
 {

@@ -1,6 +1,6 @@
-#include "sharedstrings.h"
+#include "platform/xls/sharedstrings.h"
 
-#include "biffrecords.h"
+#include "platform/xls/biffrecords.h"
 
 #include <algorithm>
 

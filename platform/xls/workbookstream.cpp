@@ -1,7 +1,7 @@
-#include "workbookstream.h"
+#include "platform/xls/workbookstream.h"
 
-#include "biffrecords.h"
-#include "sharedstrings.h"
+#include "platform/xls/biffrecords.h"
+#include "platform/xls/sharedstrings.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,7 +4,7 @@
 // (code page, window, fonts, number formats, cell formats, style, sheet
 // directory, shared strings) followed by the sheet.
 
-#include "sheetdata.h"
+#include "platform/xls/sheetdata.h"
 
 #include <QByteArray>
 

@@ -1,9 +1,9 @@
-#include "xlswriter.h"
+#include "platform/xls/xlswriter.h"
 
-#include "biffrecords.h"
-#include "compoundfile.h"
-#include "sheetdata.h"
-#include "workbookstream.h"
+#include "platform/xls/biffrecords.h"
+#include "platform/xls/compoundfile.h"
+#include "platform/xls/sheetdata.h"
+#include "platform/xls/workbookstream.h"
 
 #include <QBuffer>
 #include <QSaveFile>

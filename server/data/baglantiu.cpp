@@ -1,7 +1,7 @@
 // The field tables list every field in declaration order: that order is the order of the
 // members of the JSON "fields" object.
 
-#include "baglantiu.h"
+#include "server/data/baglantiu.h"
 
 using wire_detail::field;
 

@@ -3,7 +3,7 @@
 // Data objects of the module "baglantiu": the login record, the order footer and the order
 // status counters. The module name is part of their qualified type names on the wire.
 
-#include "wireobject.h"
+#include "server/data/wireobject.h"
 
 // The login record of the logged-in user. Every server call gets a fresh copy (Kopyala into a
 // new record); the shared one is never handed over.

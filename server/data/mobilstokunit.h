@@ -4,7 +4,7 @@
 // the stock and basket objects of the server interface. The module name is part of their
 // qualified type names on the wire.
 
-#include "wireobject.h"
+#include "server/data/wireobject.h"
 
 #include <QByteArray>
 #include <QString>

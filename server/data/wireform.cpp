@@ -1,4 +1,4 @@
-#include "wireform.h"
+#include "server/data/wireform.h"
 
 #include <charconv>
 #include <cmath>

@@ -4,7 +4,7 @@
 // order server. Writing is ours (key order and number text are part of the form); reading
 // uses simdjson and is strict, since its text comes from the network.
 
-#include "wireobject.h"
+#include "server/data/wireobject.h"
 
 #include <QByteArray>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "wireobject.h"
+#include "server/data/wireobject.h"
 
-#include "baglantiu.h"
-#include "mobilstokunit.h"
+#include "server/data/baglantiu.h"
+#include "server/data/mobilstokunit.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 // a polymorphic base, the description of each class's fields (name, kind, access) that the
 // wire form walks, and the error type that reading raises.
 
-#include "wiretext.h"
+#include "server/data/wiretext.h"
 
 #include <QString>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "wiretext.h"
+#include "server/data/wiretext.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
-#include "baglantiac.h"
+#include "server/shared/baglantiac.h"
 
-#include "beklesinu.h"
-#include "mesaj.h"
 #include "platform/transport/connection.h"
+#include "server/shared/arkaplan.h"
+#include "server/shared/istem.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "bitir.h"
+#include "server/shared/bitir.h"
 
 #include <cstdlib>
 #include <mutex>

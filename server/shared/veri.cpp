@@ -1,4 +1,4 @@
-#include "veri.h"
+#include "server/shared/veri.h"
 
 #include "platform/dataset/dataset.h"
 

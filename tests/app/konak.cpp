@@ -13,11 +13,11 @@
 // The login window, when first seen, prints "GIRIS_FORMU ad=<name> sifre=<password> hatirla=<0|1>".
 // When the main window shows it prints "ANA_PENCERE tip=<customer type>" and, once its start-up work
 // has ended, leaves the message loop with exit code 3 (the program would go on running).
-#include "baslangic.h"
-#include "formistekyeniu.h"
-#include "girisformu.h"
-#include "uclar.h"
-#include "unit1.h"
+#include "ui/config/uclar.h"
+#include "ui/login/girisformu.h"
+#include "ui/login/istekformu.h"
+#include "ui/shell/anapencere.h"
+#include "ui/shell/baslangic.h"
 
 #include <QApplication>
 #include <QCheckBox>

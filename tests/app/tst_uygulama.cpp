@@ -1,8 +1,8 @@
 // The whole program as a process against the stand-in: how it ends (exit code, main window or not), the
 // remembered login across runs, the messages of a failed login followed by another try, the request form
 // of an unknown machine and the self-update that starts the downloaded setup with "/silent".
+#include "server/shared/kimlik.h"
 #include "tests/standin/fixture/standinprocess.h"
-#include "utils.h"
 
 #include <QDir>
 #include <QFile>

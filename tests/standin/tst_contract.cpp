@@ -3,8 +3,8 @@
 #include "platform/protocol/answer.h"
 #include "platform/protocol/codec.h"
 #include "platform/protocol/rpcerror.h"
+#include "server/client/methodlist.h"
 #include "server/data/wireform.h"
-#include "server/proxim/proximcatalogue.h"
 #include "standin/core/rpc.h"
 #include "tests/standin/servicefixture.h"
 #include "ticker/html/simplehtml.h"
@@ -48,11 +48,11 @@ TEST_F(ServiceTest, EveryCatalogueMemberAnswersInTheShapeTheClientReads)
     standin::RpcServer rpc(*service, {});
     const V manager = login(demo::kMachineManager);
     int served = 0, objects = 0;
-    for (int m = 0; m < proxim::kMemberCount; ++m) {
-        const auto member = static_cast<proxim::Member>(m);
-        if (!proxim::hasSignature(member))
+    for (int m = 0; m < zi::methods::kMemberCount; ++m) {
+        const auto member = static_cast<zi::methods::Member>(m);
+        if (!zi::methods::hasSignature(member))
             continue;
-        const QString name = QString::fromLatin1(proxim::memberName(member));
+        const QString name = QString::fromLatin1(zi::methods::memberName(member));
         // Declared by the client with a shape, but called by no screen: the server need not have them.
         static const QStringList uncalled = {QStringLiteral("DSServerModuleCreate"),
                                              QStringLiteral("CikisGonder"),
@@ -76,7 +76,7 @@ TEST_F(ServiceTest, EveryCatalogueMemberAnswersInTheShapeTheClientReads)
         ASSERT_TRUE(service->has(name));
         std::vector<V> args;
         std::vector<Expect> expected;
-        for (const zi::rpc::ParameterInfo &p : proxim::memberParameters(member)) {
+        for (const zi::rpc::ParameterInfo &p : zi::methods::memberParameters(member)) {
             if (p.direction != Direction::In) {
                 expected.push_back(expectOf(p.type));
                 continue;

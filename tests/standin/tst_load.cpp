@@ -1,7 +1,7 @@
 // Many clients at once through the typed client: afterwards every basket holds
 // exactly what its client added, with the selection it last set.
 #include "platform/protocol/rpcerror.h"
-#include "server/proxim/proxim.h"
+#include "server/client/servermethods.h"
 #include "tests/standin/fixture/standinprocess.h"
 
 #include <QMap>

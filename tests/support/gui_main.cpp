@@ -2,6 +2,9 @@
 // the caller chose another (xvfb-run for screenshots).
 #include <QApplication>
 #include <QLocale>
+#ifdef ZI_TEST_UI
+#include "ui/common/mesaj.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -12,5 +15,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::c());
+#ifdef ZI_TEST_UI
+    // The screens' prompts open the program's own dialogs unless a test answers them.
+    MesajPencereleriniKur();
+#endif
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-#include "canvas.h"
+#include "ticker/html/canvas.h"
 
 #include <QFontMetrics>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Character entities of the ticker's HTML subset: a fixed table of sixty
 // names and the decimal numeric form.
 
-#include "simplehtml.h"
+#include "ticker/html/simplehtml.h"
 
 #include <array>
 

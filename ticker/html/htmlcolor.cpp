@@ -2,7 +2,7 @@
 // name (the HTML and CSS names, a few classic extra names and the desktop's
 // own colours).
 
-#include "simplehtml.h"
+#include "ticker/html/simplehtml.h"
 
 #include <QGuiApplication>
 #include <QHash>

@@ -4,7 +4,7 @@
 // dimensions: no devices, pipes or sockets, no unbounded reads or
 // allocations.
 
-#include "simplehtml.h"
+#include "ticker/html/simplehtml.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -2,7 +2,7 @@
 // drawn and searched for links inside a scope that snapshots the canvas,
 // applies the node's own style and puts the snapshot back afterwards.
 
-#include "simplehtml.h"
+#include "ticker/html/simplehtml.h"
 
 #include <algorithm>
 #include <cstdlib>

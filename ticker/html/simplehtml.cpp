@@ -1,4 +1,4 @@
-#include "simplehtml.h"
+#include "ticker/html/simplehtml.h"
 
 #include <QThread>
 #include <algorithm>

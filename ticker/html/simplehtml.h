@@ -11,8 +11,8 @@
 // parse error, picture sizes and spacing are clamped, measured extents
 // saturate at kMaxHtmlExtent, and the document's picture cache is bounded.
 
-#include "canvas.h"
-#include "simplelinks.h"
+#include "ticker/html/canvas.h"
+#include "ticker/html/simplelinks.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "simplelinks.h"
+#include "ticker/html/simplelinks.h"
 
 void TSimpleLinks::Add(const QString &Link, const TRect &Rect)
 {

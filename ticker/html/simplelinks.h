@@ -3,7 +3,7 @@
 // The links of one rendered ticker document: the link text and the region
 // where it was drawn, for hit-testing under the mouse pointer.
 
-#include "canvas.h"
+#include "ticker/html/canvas.h"
 
 #include <QRegion>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "linkpolicy.h"
+#include "ticker/marquee/linkpolicy.h"
 
 std::optional<QUrl> OpenableLink(const QString &link)
 {

@@ -1,7 +1,7 @@
-#include "marqueeitems.h"
+#include "ticker/marquee/marqueeitems.h"
 
-#include "realtimemarquee.h"
-#include "simplehtml.h"
+#include "ticker/html/simplehtml.h"
+#include "ticker/marquee/realtimemarquee.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "marqueetimer.h"
+#include "ticker/marquee/marqueetimer.h"
 
 TThreadMarqueeTimer::~TThreadMarqueeTimer()
 {

@@ -1,7 +1,7 @@
-#include "realtimemarquee.h"
+#include "ticker/marquee/realtimemarquee.h"
 
-#include "linkpolicy.h"
-#include "simplehtml.h"
+#include "ticker/html/simplehtml.h"
+#include "ticker/marquee/linkpolicy.h"
 
 #include <QCoreApplication>
 #include <QCursor>

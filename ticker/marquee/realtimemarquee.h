@@ -1,7 +1,7 @@
 #pragma once
 
-#include "marqueeitems.h"
-#include "marqueetimer.h"
+#include "ticker/marquee/marqueeitems.h"
+#include "ticker/marquee/marqueetimer.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "uclar.h"
+#include "ui/config/uclar.h"
 
-#include "sabitler.h"
+#include "ui/config/sabitler.h"
 
 #include <QMutex>
 #include <QMutexLocker>

@@ -1,4 +1,4 @@
-#include "ayardosyasi.h"
+#include "ui/login/ayardosyasi.h"
 
 #include <QFile>
 #include <QFileInfo>

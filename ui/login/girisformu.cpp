@@ -1,14 +1,18 @@
-#include "girisformu.h"
+#include "ui/login/girisformu.h"
 
-#include "ayardosyasi.h"
-#include "baglantiu.h"
-#include "bekleme.h"
-#include "beklesinu.h"
-#include "dosyaindiru.h"
-#include "formistekyeniu.h"
-#include "server/proxim/proxim.h"
-#include "uclar.h"
-#include "utils.h"
+#include "server/client/servermethods.h"
+#include "server/data/baglantiu.h"
+#include "server/shared/arkaplan.h"
+#include "server/shared/baglantiac.h"
+#include "server/shared/bitir.h"
+#include "server/shared/kimlik.h"
+#include "server/shared/klasor.h"
+#include "ui/common/mesaj.h"
+#include "ui/common/mesgul.h"
+#include "ui/config/uclar.h"
+#include "ui/login/ayardosyasi.h"
+#include "ui/login/istekformu.h"
+#include "ui/update/guncelleme.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -130,7 +134,7 @@ Tgirisform::Tgirisform(QWidget *parent)
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(40, 278, 289, 22);
 
-    RxGIFAnimator1 = new BeklemeGostergesi(this);
+    RxGIFAnimator1 = new TMesgulGosterge(this, 32);
     RxGIFAnimator1->setObjectName(QStringLiteral("RxGIFAnimator1"));
     RxGIFAnimator1->setGeometry(168, 412, 32, 32);
     RxGIFAnimator1->hide();
@@ -302,11 +306,9 @@ void Tgirisform::Button1Click()
     Button1->setText(kBaglaniyor);
     Button1->setEnabled(false);
     RxGIFAnimator1->show();
-    RxGIFAnimator1->baslat();
     Async([] { DisIpAl(); })->Await(this, [this] {
         Button1->setText(kGirisBitti);
         RxGIFAnimator1->hide();
-        RxGIFAnimator1->durdur();
         Devamet();
     });
 }
@@ -360,7 +362,6 @@ void Tgirisform::tekrarDenet()
 void Tgirisform::HesapSonucu(bool basarili)
 {
     RxGIFAnimator1->hide();
-    RxGIFAnimator1->durdur();
     if (!basarili) {
         MesajGoster(QStringLiteral("Bağlantı Kurulamadı !"), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK},
                     TMsgDlgBtn::mbOK);

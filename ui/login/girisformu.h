@@ -19,7 +19,7 @@ class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class TSonucBilgisi;
-class BeklemeGostergesi;
+class TMesgulGosterge;
 
 namespace zi::rpc {
 class Connection;
@@ -46,7 +46,7 @@ public:
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
     QLabel *RxLabel1 = nullptr;
-    BeklemeGostergesi *RxGIFAnimator1 = nullptr;
+    TMesgulGosterge *RxGIFAnimator1 = nullptr;
 
     void Button1Click();
     void Button2Click();

@@ -1,7 +1,8 @@
-#include "baslangic.h"
+#include "ui/shell/baslangic.h"
 
-#include "salvine.h"
-#include "unit1.h"
+#include "ui/common/mesaj.h"
+#include "ui/common/salvine.h"
+#include "ui/shell/anapencere.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int ProgramiCalistir(QApplication &uygulama)
 {
     // The badge painter is part of the style, so installing the style registers it for every tab bar.
     SalvineUygula(uygulama);
+    MesajPencereleriniKur();
     TForm1 anaPencere;
     anaPencere.FormCreate();
     // A login that did not succeed has ended the process inside FormCreate.

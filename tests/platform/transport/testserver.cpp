@@ -1,4 +1,4 @@
-#include "testserver.h"
+#include "tests/platform/transport/testserver.h"
 
 #include "platform/protocol/codec.h"
 #include "platform/protocol/frame.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "realtimemarquee.h"
+#include "ticker/marquee/realtimemarquee.h"
 
 #include <QImage>
 #include <QString>

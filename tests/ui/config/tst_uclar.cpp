@@ -1,5 +1,5 @@
 // The endpoints: addresses on the web and download hosts, and the test override coming and going.
-#include "uclar.h"
+#include "ui/config/uclar.h"
 
 #include <gtest/gtest.h>
 

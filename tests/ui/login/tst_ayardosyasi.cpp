@@ -1,5 +1,5 @@
 // The remembered-login file: the strict ini reader, the defaults, and a writer that keeps the rest.
-#include "ayardosyasi.h"
+#include "ui/login/ayardosyasi.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,16 @@
 // The login window against the stand-in, in-process: every way out, the remembered login, Enter rules.
-#include "ayardosyasi.h"
-#include "baglantiu.h"
-#include "bekleme.h"
-#include "dosyaindiru.h"
-#include "formistekyeniu.h"
-#include "girisformu.h"
 #include "platform/transport/connection.h"
+#include "server/data/baglantiu.h"
+#include "server/shared/bitir.h"
+#include "server/shared/kimlik.h"
 #include "tests/standin/fixture/standinprocess.h"
-#include "uclar.h"
-#include "utils.h"
+#include "ui/common/mesaj.h"
+#include "ui/common/mesgul.h"
+#include "ui/config/uclar.h"
+#include "ui/login/ayardosyasi.h"
+#include "ui/login/girisformu.h"
+#include "ui/login/istekformu.h"
+#include "ui/update/guncelleme.h"
 
 #include <QApplication>
 #include <QCheckBox>

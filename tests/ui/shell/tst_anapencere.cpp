@@ -1,11 +1,11 @@
 // The main window's start-up, customer types, announcements hand-over, close question and partner site,
 // with a stand-in login that fills the login record the way the real one does.
-#include "bitir.h"
-#include "mesaj.h"
 #include "platform/grid/gridview.h"
 #include "platform/transport/connection.h"
-#include "uclar.h"
-#include "unit1.h"
+#include "server/shared/bitir.h"
+#include "ui/common/mesaj.h"
+#include "ui/config/uclar.h"
+#include "ui/shell/anapencere.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -102,7 +102,7 @@ TEST_F(AnaPencere, StartsWithTheBuildsEndpointsAndRunsTheStartUpAfterTheLogin)
     auto f = olustur();
     EXPECT_TRUE(bitisler.isEmpty());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("ZirurIrizo B2B Programı"));
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("ZirurIrizo B2B"));
+    EXPECT_EQ(ProgramBasligi(), QStringLiteral("ZirurIrizo B2B"));
     EXPECT_EQ(MesajFontBoyutu(), 15);
     EXPECT_EQ(girisBaglantisi, f->bagc.get());
     EXPECT_EQ(f->bagc->param(QStringLiteral("HostName")), QStringLiteral("127.0.0.9"));

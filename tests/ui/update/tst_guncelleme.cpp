@@ -1,0 +1,274 @@
+// The self-update downloads the setup program from the download host, starts it with "/silent" and ends;
+// every failed request ends with "Hata Oluştu !" and starts nothing.
+#include "server/shared/bitir.h"
+#include "tests/standin/fixture/standinprocess.h"
+#include "ui/common/mesaj.h"
+#include "ui/config/uclar.h"
+#include "ui/update/guncelleme.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+// Answers every connection with one canned response and counts the requests.
+class SabitHttp
+{
+public:
+    explicit SabitHttp(QByteArray yanit)
+        : m_yanit(std::move(yanit))
+    {
+        m_sunucu.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_sunucu, &QTcpServer::newConnection, &m_sunucu, [this] {
+            while (QTcpSocket *s = m_sunucu.nextPendingConnection()) {
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    m_gelen += s->readAll();
+                    if (!m_gelen.contains("\r\n\r\n"))
+                        return;
+                    ++m_istek;
+                    m_gelen.clear();
+                    if (m_bekleyen > 0) {
+                        m_soket = s;
+                        s->write(m_yanit.left(m_yanit.size() - m_bekleyen));
+                        return;
+                    }
+                    s->write(m_yanit);
+                    s->disconnectFromHost();
+                });
+                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            }
+        });
+    }
+    quint16 port() const { return m_sunucu.serverPort(); }
+    int istek() const { return m_istek; }
+    // Holds back the answer's last `bayt` bytes until gonder() is called.
+    void bekletSonu(qsizetype bayt) { m_bekleyen = bayt; }
+    void gonder()
+    {
+        if (m_soket) {
+            m_soket->write(m_yanit.right(m_bekleyen));
+            m_soket->disconnectFromHost();
+        }
+    }
+
+private:
+    QTcpServer m_sunucu;
+    QByteArray m_yanit;
+    QByteArray m_gelen;
+    int m_istek = 0;
+    qsizetype m_bekleyen = 0;
+    QPointer<QTcpSocket> m_soket;
+};
+
+quint16 kapaliPort()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost);
+    return s.serverPort(); // closed when `s` goes
+}
+
+QByteArray oku(const QString &yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class Dosyaindir : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_ev.isValid());
+        // The Downloads folder follows the home and configuration folders.
+        qputenv("HOME", QFile::encodeName(m_ev.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_ev.filePath(QStringLiteral(".config"))));
+    }
+    void TearDown() override { zi::config::UclariSifirla(); }
+
+    void indirmeHost(quint16 port)
+    {
+        zi::config::UcNoktalar u = zi::config::VarsayilanUclar();
+        u.indirmeHost = QStringLiteral("127.0.0.1");
+        u.indirmePort = port;
+        zi::config::UclariDegistir(u);
+    }
+
+    // Shows the window as the login does and waits until it has come to rest.
+    std::unique_ptr<Tdosyaindir> calistir(int surum)
+    {
+        auto pencere = Tdosyaindir::Yeni(nullptr, surum);
+        pencere->show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_bitis.has_value() || !m_mesajlar.isEmpty(); }, 60000));
+        return pencere;
+    }
+
+    QString kurulum() const { return m_ev.filePath(QStringLiteral("Downloads/ZirurIrizoSetup.exe")); }
+
+    QTemporaryDir m_ev;
+    QList<Istem> m_mesajlar;
+    std::optional<int> m_bitis;
+    IstemYanitlayiciKapsami m_yanitlayici{[this](const Istem &i) {
+        m_mesajlar << i;
+        return int(TModalResult::mrOk);
+    }};
+    ProgramBitirmeKancasi m_kanca{[this](int kod) { m_bitis = kod; }};
+};
+
+} // namespace
+
+TEST_F(Dosyaindir, DownloadsReplacesAndStartsTheSetupThenEnds)
+{
+    // The "setup program" records the arguments it was started with.
+    const QString kayit = m_ev.filePath(QStringLiteral("kayit.txt"));
+    const QByteArray betik = "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + QFile::encodeName(kayit) +
+                             ".tmp'\nmv '" + QFile::encodeName(kayit) + ".tmp' '" + QFile::encodeName(kayit) +
+                             "'\n";
+    const QString betikYolu = m_ev.filePath(QStringLiteral("kurulum.sh"));
+    {
+        QFile f(betikYolu);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(betik);
+    }
+    zi::test::StandinProcess standin({QStringLiteral("--demo"), QStringLiteral("--stock-count"),
+                                      QStringLiteral("10"), QStringLiteral("--setup-file"), betikYolu});
+    ASSERT_TRUE(standin.start()) << standin.errorString().toStdString();
+    indirmeHost(standin.httpPort());
+
+    // An old copy is replaced.
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(kurulum()).absolutePath()));
+    {
+        QFile f(kurulum());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(100000, 'x'));
+    }
+
+    auto pencere = calistir(2);
+    EXPECT_TRUE(pencere->sLabel1->text().endsWith(QStringLiteral("\nVersion: 2-3")));
+    EXPECT_TRUE(m_mesajlar.isEmpty()) << (m_mesajlar.isEmpty() ? "" : m_mesajlar[0].metin.toStdString());
+    EXPECT_EQ(m_bitis, 0);
+    EXPECT_EQ(Tdosyaindir::KurulumDosyasiYolu(), kurulum());
+    EXPECT_EQ(oku(kurulum()), betik);
+    EXPECT_EQ(pencere->bilgi->text(), Tdosyaindir::IlerlemeMetni(betik.size(), betik.size()));
+    EXPECT_EQ(pencere->ProgressBar1->maximum(), betik.size());
+    EXPECT_EQ(pencere->ProgressBar1->value(), betik.size());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(kayit); }, 30000));
+    EXPECT_EQ(oku(kayit), QByteArray("/silent\n"));
+
+    // Shown again (after another window was in front), it does not download a second time.
+    pencere->hide();
+    QFile::remove(kurulum());
+    pencere->show();
+    QTest::qWait(50);
+    EXPECT_FALSE(QFile::exists(kurulum()));
+}
+
+TEST_F(Dosyaindir, AFailedRequestIsReportedAndStartsNothing)
+{
+    struct Durum
+    {
+        const char *ad;
+        QByteArray yanit; // empty: nothing listens
+        QString beklenen; // start of the message
+    };
+    const Durum durumlar[] = {
+        {"missing file", "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nnot found",
+         QStringLiteral("Hata Oluştu !\nHata: 404 Not Found")},
+        {"server error", "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 4\r\n\r\n#!/b",
+         QStringLiteral("Hata Oluştu !\nHata: 500 Internal Server Error")},
+        {"cut short", "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\nabc",
+         QStringLiteral("Hata Oluştu !\nHata: ")},
+        {"unreachable host", QByteArray(), QStringLiteral("Hata Oluştu !\nHata: ")},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        m_mesajlar.clear();
+        m_bitis.reset();
+        std::optional<SabitHttp> sunucu;
+        if (!d.yanit.isEmpty()) {
+            sunucu.emplace(d.yanit);
+            indirmeHost(sunucu->port());
+        } else {
+            indirmeHost(kapaliPort());
+        }
+        auto pencere = calistir(4);
+        ASSERT_EQ(m_mesajlar.size(), 1);
+        EXPECT_TRUE(m_mesajlar[0].metin.startsWith(d.beklenen)) << m_mesajlar[0].metin.toStdString();
+        EXPECT_GT(m_mesajlar[0].metin.size(), QStringLiteral("Hata Oluştu !\nHata: ").size());
+        EXPECT_EQ(m_mesajlar[0].tip, TMsgDlgType::mtError);
+        EXPECT_EQ(m_bitis, 0);
+        EXPECT_FALSE(QFile::exists(kurulum()));
+        EXPECT_TRUE(QDir(QFileInfo(kurulum()).absolutePath()).entryList(QDir::Files).isEmpty());
+        if (sunucu) {
+            EXPECT_EQ(sunucu->istek(), 1);
+        }
+    }
+}
+
+TEST_F(Dosyaindir, ASetupFileThatCannotBeWrittenLeavesTheWindowOpen)
+{
+    SabitHttp sunucu("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    indirmeHost(sunucu.port());
+    // A folder with something in it stands where the file should go, and cannot be deleted as a file.
+    ASSERT_TRUE(QDir().mkpath(kurulum() + QStringLiteral("/icerik")));
+
+    auto pencere = calistir(4);
+    ASSERT_EQ(m_mesajlar.size(), 1);
+    EXPECT_EQ(m_mesajlar[0].tip, TMsgDlgType::mtError);
+    EXPECT_TRUE(m_mesajlar[0].metin.contains(kurulum())) << m_mesajlar[0].metin.toStdString();
+    EXPECT_FALSE(m_bitis.has_value());
+    EXPECT_EQ(sunucu.istek(), 0);
+    // Closing it hands back to the login.
+    EXPECT_TRUE(pencere->close());
+    EXPECT_EQ(pencere->result(), QDialog::Rejected);
+}
+
+TEST_F(Dosyaindir, ShowsProgressAndStaysOpenWhileDownloading)
+{
+    const QByteArray govde(4096, 'k');
+    SabitHttp sunucu("HTTP/1.1 200 OK\r\nContent-Length: 4096\r\n\r\n" + govde);
+    sunucu.bekletSonu(1024);
+    indirmeHost(sunucu.port());
+    auto pencere = Tdosyaindir::Yeni(nullptr, 4);
+    pencere->show();
+    // The event loop runs on while the data comes: the window shows how far it got.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pencere->ProgressBar1->value() == 3072; }, 30000));
+    EXPECT_EQ(pencere->ProgressBar1->maximum(), 4096);
+    EXPECT_EQ(pencere->bilgi->text(), Tdosyaindir::IlerlemeMetni(3072, 4096));
+    // Neither the close box nor Escape stops the download.
+    EXPECT_FALSE(pencere->close());
+    QTest::keyClick(pencere.get(), Qt::Key_Escape);
+    EXPECT_TRUE(pencere->isVisible());
+    EXPECT_FALSE(m_bitis.has_value());
+
+    sunucu.gonder();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_bitis.has_value() || !m_mesajlar.isEmpty(); }, 30000));
+    // The body was no program, so starting it failed; the program ends after saying so.
+    EXPECT_EQ(oku(kurulum()), govde);
+    EXPECT_EQ(m_bitis, 0);
+}
+
+TEST(DosyaindirMetni, ProgressLineAndVersionLabel)
+{
+    constexpr qint64 mb = 1024 * 1024;
+    EXPECT_EQ(Tdosyaindir::IlerlemeMetni(mb, 2 * mb, QLocale(QLocale::Turkish, QLocale::Turkey)),
+              QStringLiteral("Bilgi: %50,00  İndirilen: 1,00/2,00 Mb"));
+    EXPECT_EQ(Tdosyaindir::IlerlemeMetni(1500 * mb, 3000 * mb, QLocale::c()),
+              QStringLiteral("Bilgi: %50.00  İndirilen: 1500.00/3000.00 Mb"));
+    for (int surum : {0, 4}) {
+        auto pencere = Tdosyaindir::Yeni(nullptr, surum);
+        EXPECT_EQ(pencere->sLabel1->text(),
+                  QStringLiteral("ZirurIrizo B2B Programının\nYeni versiyonu "
+                                 "indirilecektir\nLütfen Bekleyiniz...!\nVersion: ") +
+                      QString::number(surum) + QStringLiteral("-3"));
+        EXPECT_EQ(pencere->bilgi->text(), QStringLiteral("bilgi"));
+    }
+}

@@ -1,0 +1,33 @@
+#include "ui/common/mesgul.h"
+
+#include "ui/common/simgeler.h"
+
+TMesgulGosterge::TMesgulGosterge(QWidget *parent, int boyut)
+    : QLabel(parent)
+    , m_boyut(boyut)
+{
+    setFixedSize(boyut, boyut);
+    m_zamanlayici.setInterval(80);
+    connect(&m_zamanlayici, &QTimer::timeout, this, &TMesgulGosterge::ilerle);
+    setPixmap(zi::ui::MesgulKaresi(0, m_boyut));
+    QLabel::hide();
+}
+
+void TMesgulGosterge::showEvent(QShowEvent *e)
+{
+    QLabel::showEvent(e);
+    m_zamanlayici.start();
+}
+
+void TMesgulGosterge::hideEvent(QHideEvent *e)
+{
+    // Hidden animations cost nothing: the timer only runs while one is seen.
+    m_zamanlayici.stop();
+    QLabel::hideEvent(e);
+}
+
+void TMesgulGosterge::ilerle()
+{
+    m_adim = (m_adim + 1) % 12;
+    setPixmap(zi::ui::MesgulKaresi(m_adim, m_boyut));
+}

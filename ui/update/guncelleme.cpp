@@ -1,0 +1,277 @@
+#include "ui/update/guncelleme.h"
+
+#include "server/shared/bitir.h"
+#include "ui/common/mesaj.h"
+#include "ui/config/uclar.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QProgressBar>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <limits>
+
+namespace {
+
+const QString kDosyaAdi = QStringLiteral("ZirurIrizoSetup.exe");
+const QString kYol = QStringLiteral("/exe/ZirurIrizoSetup.exe");
+
+QString klasorSec()
+{
+    for (const QString &aday : {QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+                                QDir::homePath(), QDir::tempPath()}) {
+        if (!aday.isEmpty() && aday != QLatin1String("/"))
+            return aday;
+    }
+    return QDir::tempPath();
+}
+
+} // namespace
+
+std::unique_ptr<Tdosyaindir> Tdosyaindir::Yeni(QWidget *AOwner, int _y)
+{
+    return std::unique_ptr<Tdosyaindir>(new Tdosyaindir(AOwner, _y));
+}
+
+Tdosyaindir::Tdosyaindir(QWidget *AOwner, int _y)
+    : QDialog(AOwner)
+{
+    setObjectName(QStringLiteral("dosyaindir"));
+    setWindowTitle(QStringLiteral("Dosya İndir"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(543, 309);
+    QFont yazi(QStringLiteral("Tahoma"));
+    yazi.setPixelSize(11);
+    setFont(yazi);
+
+    auto *kutu = new QVBoxLayout(this);
+    kutu->setContentsMargins(0, 0, 0, 0);
+    kutu->setSpacing(0);
+
+    sLabel1 = new QLabel(this);
+    sLabel1->setObjectName(QStringLiteral("sLabel1"));
+    QFont buyuk(QStringLiteral("Tahoma"));
+    buyuk.setPixelSize(27);
+    sLabel1->setFont(buyuk);
+    QPalette p = sLabel1->palette();
+    p.setColor(QPalette::WindowText, QColor(0x43, 0x4C, 0x58));
+    sLabel1->setPalette(p);
+    sLabel1->setAlignment(Qt::AlignCenter);
+    sLabel1->setWordWrap(true);
+    sLabel1->setContentsMargins(3, 3, 3, 3);
+    sLabel1->setText(QStringLiteral("ZirurIrizo B2B Programının\nYeni versiyonu indirilecektir\n"
+                                    "Lütfen Bekleyiniz...!\nVersion: ") +
+                     QString::number(_y) + QLatin1Char('-') + QString::number(zi::config::ProgramSurumu()));
+    kutu->addWidget(sLabel1, 1);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(58);
+    auto *panelKutu = new QVBoxLayout(Panel1);
+    panelKutu->setContentsMargins(0, 0, 0, 0);
+    panelKutu->setSpacing(0);
+    bilgi = new QLabel(QStringLiteral("bilgi"), Panel1);
+    bilgi->setObjectName(QStringLiteral("bilgi"));
+    bilgi->setFixedHeight(16);
+    QFont kalin(QStringLiteral("Tahoma"));
+    kalin.setPixelSize(13);
+    kalin.setBold(true);
+    bilgi->setFont(kalin);
+    panelKutu->addWidget(bilgi);
+    ProgressBar1 = new QProgressBar(Panel1);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    panelKutu->addWidget(ProgressBar1, 1);
+    kutu->addWidget(Panel1);
+}
+
+Tdosyaindir::~Tdosyaindir()
+{
+    if (m_yanit) {
+        m_yanit->disconnect(this);
+        m_yanit->abort();
+    }
+}
+
+QString Tdosyaindir::KurulumDosyasiYolu()
+{
+    return klasorSec() + QLatin1Char('/') + kDosyaAdi;
+}
+
+QString Tdosyaindir::IlerlemeMetni(qint64 okunan, qint64 boy, const QLocale &yerel)
+{
+    QLocale l = yerel;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    const double yuzde = double(okunan) / double(boy) * 100.0;
+    const double okunanMb = double(okunan) / 1024.0 / 1024.0;
+    const double toplamMb = double(boy) / 1024.0 / 1024.0;
+    return QStringLiteral("Bilgi: %") + l.toString(yuzde, 'f', 2) + QStringLiteral("  İndirilen: ") +
+           l.toString(okunanMb, 'f', 2) + QLatin1Char('/') + l.toString(toplamMb, 'f', 2) +
+           QStringLiteral(" Mb");
+}
+
+void Tdosyaindir::showEvent(QShowEvent *olay)
+{
+    QDialog::showEvent(olay);
+    if (QScreen *ekran = screen())
+        move(ekran->availableGeometry().center() - rect().center());
+    // Started from the event loop, so the window is painted before the download begins.
+    QTimer::singleShot(0, this, &Tdosyaindir::FormActivate);
+}
+
+void Tdosyaindir::closeEvent(QCloseEvent *olay)
+{
+    // The old client is of no use once the download has begun; the window goes with the program's end.
+    if (m_indiriyor) {
+        olay->ignore();
+        return;
+    }
+    QDialog::closeEvent(olay);
+}
+
+void Tdosyaindir::reject()
+{
+    if (!m_indiriyor)
+        QDialog::reject();
+}
+
+void Tdosyaindir::FormActivate()
+{
+    KurulumIndir();
+}
+
+void Tdosyaindir::KurulumIndir()
+{
+    if (basladi)
+        return;
+    basladi = true;
+
+    const QString yol = KurulumDosyasiYolu();
+    QDir().mkpath(QFileInfo(yol).absolutePath());
+    QFile::remove(yol); // a copy that cannot be removed shows up when the new one is written
+    m_dosya = std::make_unique<QSaveFile>(yol);
+    if (!m_dosya->open(QIODevice::WriteOnly)) {
+        dosyaHatasi(m_dosya->errorString());
+        return;
+    }
+
+    m_ag = std::make_unique<QNetworkAccessManager>();
+    QNetworkRequest istek(zi::config::IndirmeAdresi(kYol));
+    istek.setTransferTimeout(60000);
+    istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    istek.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    istek.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    istek.setRawHeader("Accept",
+                       "text/html,application/xhtml+xml,application/xml;q=0.9,image/webp,image/apng,"
+                       "*/*;q=0.8");
+    // Accept-Encoding is left to the network layer: it announces gzip and deflate and inflates the answer.
+    istek.setRawHeader("Accept-Language", "en-US,tr-TR;q=0.8,tr;q=0.6,en;q=0.4");
+    istek.setRawHeader("User-Agent",
+                       "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like "
+                       "Gecko) Chrome/60.0.3112.32 Safari/537.36");
+
+    m_indiriyor = true;
+    m_yanit = m_ag->get(istek);
+    m_okunan = 0;
+    connect(m_yanit, &QNetworkReply::readyRead, this, [this] {
+        if (!m_dosya || !m_yanit)
+            return;
+        // Written as it arrives: the whole setup program is never held in memory.
+        const QByteArray parca = m_yanit->readAll();
+        m_dosya->write(parca);
+        m_okunan += parca.size();
+        // Counted here rather than from the reply's own progress signal, which is held back for a while
+        // after the request starts and would leave the bar still on a slow line. A compressed answer's
+        // length counts other bytes than these, so it shows no figures.
+        const QByteArray kodlama = m_yanit->rawHeader("Content-Encoding").trimmed().toLower();
+        const QVariant boy = m_yanit->header(QNetworkRequest::ContentLengthHeader);
+        NetHTTPClient1ReceiveData(
+            m_okunan, (kodlama.isEmpty() || kodlama == "identity") && boy.isValid() ? boy.toLongLong() : -1);
+    });
+    connect(m_yanit, &QNetworkReply::finished, this, &Tdosyaindir::indirmeBitti);
+}
+
+void Tdosyaindir::NetHTTPClient1ReceiveData(qint64 okunan, qint64 boy)
+{
+    if (boy <= 0)
+        return;
+    bilgi->setText(IlerlemeMetni(okunan, boy));
+    // The bar counts in bytes while they fit its range, in KiB beyond.
+    const int olcek = boy > std::numeric_limits<int>::max() ? 1024 : 1;
+    ProgressBar1->setMaximum(int(boy / olcek));
+    ProgressBar1->setValue(int(qMin(okunan, boy) / olcek));
+}
+
+void Tdosyaindir::indirmeBitti()
+{
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> yanit(
+        std::exchange(m_yanit, nullptr), [](QNetworkReply *r) { r->deleteLater(); });
+    m_indiriyor = false;
+
+    QString hata;
+    const QVariant durum = yanit->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (durum.isValid() && (durum.toInt() < 200 || durum.toInt() > 299)) {
+        // An error page is not a setup program, whatever the host sends with it.
+        hata = QString::number(durum.toInt()) + QLatin1Char(' ') +
+               yanit->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    } else if (yanit->error() != QNetworkReply::NoError) {
+        hata = yanit->errorString();
+    }
+    if (!hata.isEmpty()) {
+        m_dosya->cancelWriting();
+        m_dosya.reset();
+        NetHTTPClient1RequestError(hata.trimmed());
+        return;
+    }
+
+    const QByteArray son = yanit->readAll();
+    m_dosya->write(son);
+    m_okunan += son.size();
+    if (!m_dosya->commit()) {
+        const QString neden = m_dosya->errorString();
+        m_dosya.reset();
+        dosyaHatasi(neden);
+        return;
+    }
+    m_dosya.reset();
+    KurulumuCalistir();
+}
+
+void Tdosyaindir::dosyaHatasi(const QString &neden)
+{
+    m_indiriyor = false;
+    MesajGoster(QStringLiteral("\"%1\" dosyası yazılamıyor.\n%2").arg(KurulumDosyasiYolu(), neden),
+                TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
+}
+
+void Tdosyaindir::KurulumuCalistir()
+{
+    const QString yol = KurulumDosyasiYolu();
+    QFile::setPermissions(yol, QFile::permissions(yol) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    // Started on its own, not as our child: the setup replaces this program, which ends right away.
+    if (!QProcess::startDetached(yol, {QStringLiteral("/silent")})) {
+        NetHTTPClient1RequestError(QStringLiteral("Kurulum programı başlatılamadı: ") + yol);
+        return;
+    }
+    ProgramiBitir(0);
+}
+
+void Tdosyaindir::NetHTTPClient1RequestError(const QString &hata)
+{
+    MesajGoster(QStringLiteral("Hata Oluştu !\nHata: ") + hata, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK},
+                TMsgDlgBtn::mbOK);
+    ProgramiBitir(0);
+}
