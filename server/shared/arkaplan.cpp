@@ -3,6 +3,7 @@
 #include "server/shared/istem.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QMetaObject>
 #include <QPointer>
 #include <QThread>
@@ -87,6 +88,55 @@ HataBildirici g_bildirici;
 std::shared_ptr<IAwait> Async(std::function<void()> async)
 {
     return std::make_shared<TAwait>(std::move(async));
+}
+
+void GirdiTutarakCalistir(const std::function<void()> &is)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        is();
+        return;
+    }
+    struct Durum
+    {
+        std::mutex kilit;
+        bool bitti = false;
+        std::exception_ptr hata;
+    };
+    auto durum = std::make_shared<Durum>();
+    QEventLoop dongu;
+    QPointer<QEventLoop> bekleyen(&dongu);
+    // The work holds only a reference to `is`: the caller waits below until the work has ended.
+    havuz().start([&is, durum, bekleyen, app] {
+        std::exception_ptr hata;
+        try {
+            is();
+        } catch (...) {
+            hata = std::current_exception();
+        }
+        {
+            const std::lock_guard kilit(durum->kilit);
+            durum->hata = hata;
+            durum->bitti = true;
+        }
+        QMetaObject::invokeMethod(
+            app,
+            [bekleyen] {
+                if (bekleyen)
+                    bekleyen->quit();
+            },
+            Qt::QueuedConnection);
+    });
+    for (;;) {
+        {
+            const std::lock_guard kilit(durum->kilit);
+            if (durum->bitti)
+                break;
+        }
+        dongu.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (durum->hata)
+        std::rethrow_exception(durum->hata);
 }
 
 bool AnaIplikteCalistir(const std::function<bool()> &yasiyor, std::function<void()> is)

@@ -46,6 +46,13 @@ public:
 
 std::shared_ptr<IAwait> Async(std::function<void()> async);
 
+// Runs `is` to its end and rethrows what it throws. Called on the GUI thread, `is` runs on the pool while
+// the GUI thread waits in a local event loop that keeps painting and timers (and other work's
+// continuations) going but holds the user's input back until `is` has ended: this is how a call that the
+// screens make on the GUI thread blocks the window's input but not its painting. `is` must then touch no
+// widget. Anywhere else it runs in place.
+void GirdiTutarakCalistir(const std::function<void()> &is);
+
 // Runs `is` on the GUI thread, if `koruyucu` still lives there, and waits until it has run; returns
 // whether it ran. Meant for background work; on the GUI thread it runs (or not) at once. The guard is
 // looked at on the GUI thread only, so it must be a QPointer made there: a raw window pointer is refused

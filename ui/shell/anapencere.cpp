@@ -7,16 +7,26 @@
 #include "server/shared/bitir.h"
 #include "server/shared/kimlik.h"
 #include "ticker/marquee/realtimemarquee.h"
-#include "ui/announcements/duyurukolonlari.h"
-#include "ui/basket/sepetkolonlari.h"
+#include "ui/announcements/acilisreklam.h"
+#include "ui/announcements/duyurudenetcisi.h"
+#include "ui/balances/bakiyedenetcisi.h"
+#include "ui/basket/sepetdenetcisi.h"
 #include "ui/common/mesaj.h"
 #include "ui/common/mesgul.h"
 #include "ui/common/sekmeboyaci.h"
 #include "ui/common/simgeler.h"
 #include "ui/config/uclar.h"
+#include "ui/contact/iletisimdenetcisi.h"
+#include "ui/customers/carisecimdenetcisi.h"
 #include "ui/login/girisformu.h"
-#include "ui/newitems/yenikolonlari.h"
-#include "ui/stock/stokkolonlari.h"
+#include "ui/newitems/yenistokdenetcisi.h"
+#include "ui/orders/oncekisiparisdenetcisi.h"
+#include "ui/reports/rapordenetcisi.h"
+#include "ui/requests/istekdenetcisi.h"
+#include "ui/startup/altbantresmi.h"
+#include "ui/startup/baslangicadimlari.h"
+#include "ui/statement/ekstredenetcisi.h"
+#include "ui/stock/stokdenetcisi.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -87,18 +97,6 @@ zi::grid::GridView *izgara(QWidget *sekme, const QString &ad, QMenu *menu)
     return g;
 }
 
-void saltOkunur(zi::grid::GridView *g, int satir, bool baslikYuksek)
-{
-    g->setReadOnly(true);
-    g->setRowSelect(true);
-    g->setIncrementalSearch(true);
-    g->setRowHeight(satir);
-    if (baslikYuksek)
-        g->setHeaderHeight(40);
-    g->setFilterButtons(true);
-    g->setFooterVisible(true);
-}
-
 } // namespace
 
 void TForm1::GirisFormuAyarla(GirisFormuUretici uretici)
@@ -114,6 +112,7 @@ void TForm1::AcilisReklamAyarla(AcilisReklamUretici uretici)
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
     , bagc(std::make_unique<zi::rpc::Connection>())
+    , sbilgi(std::make_unique<TSonucBilgisi>())
 {
     setObjectName(QStringLiteral("Form1"));
     // The connection's settings of the layout; "HostName" comes at creation.
@@ -122,6 +121,7 @@ TForm1::TForm1(QWidget *parent)
     bagc->setParam(QStringLiteral("DatasnapContext"), QStringLiteral("datasnap/"));
     bagc->setParam(QStringLiteral("Port"), QStringLiteral("9090"));
     yerlesimKur();
+    denetcileriKur();
 }
 
 TForm1::~TForm1() = default;
@@ -218,7 +218,6 @@ void TForm1::aramaCubuguKur(QWidget *ana)
     SpeedButton2 = adli(new QToolButton(Panel2), QStringLiteral("SpeedButton2"));
     SpeedButton2->setIcon(zi::ui::AramaSimgesi());
     SpeedButton2->setToolTip(QStringLiteral("Ara"));
-    connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
     yatay->addWidget(SpeedButton2);
     SpeedButton1 = adli(new QToolButton(Panel2), QStringLiteral("SpeedButton1"));
     SpeedButton1->setIcon(zi::ui::TemizleSimgesi());
@@ -281,46 +280,14 @@ void TForm1::sekmeleriKur(QWidget *ana)
     YENILER = veri("YENILER");
     kampstok = veri("kampstok");
 
+    // Each grid is configured by the controller of its tab (denetcileriKur).
     cxGrid1 = izgara(sstoklistesi, QStringLiteral("cxGrid1"), popstok);
-    cxGrid1->setColumns(zi::ui::StokKolonlari());
-    saltOkunur(cxGrid1, 60, false);
-    cxGrid1->setDataset(stok);
-
     cxGrid2 = izgara(ssepet, QStringLiteral("cxGrid2"), PopupMenu1);
-    cxGrid2->setColumns(zi::ui::SepetKolonlari());
-    cxGrid2->setReadOnly(true);
-    cxGrid2->setRowHeight(60);
-    cxGrid2->setFooterVisible(true);
-    cxGrid2->setDataset(sepet);
-
     cxGrid3 = izgara(sonceki, QStringLiteral("cxGrid3"), poponceki);
-    cxGrid3->setReadOnly(true);
-    cxGrid3->setDataset(ONCEKILER);
-
     cxGrid5 = izgara(sccariekstre, QStringLiteral("cxGrid5"), popekstre);
-    cxGrid5->setReadOnly(true);
-    cxGrid5->setDataset(EKSTRE);
-
     cxGrid6 = izgara(syeniler, QStringLiteral("cxGrid6"), nullptr);
-    cxGrid6->setColumns(zi::ui::YenilerKolonlari());
-    saltOkunur(cxGrid6, 40, true);
-    cxGrid6->setDataset(YENILER);
-
     cxkampanyali = izgara(skampanyali, QStringLiteral("cxkampanyali"), nullptr);
-    cxkampanyali->setColumns(zi::ui::KampanyaliKolonlari());
-    saltOkunur(cxkampanyali, 40, true);
-    cxkampanyali->setDataset(kampstok);
-
     cxGridduyuru = izgara(sTabSheetduyuru, QStringLiteral("cxGridduyuru"), nullptr);
-    cxGridduyuru->setColumns(zi::ui::DuyuruKolonlari());
-    cxGridduyuru->makeUnbound({{QStringLiteral("duyuru"), zi::dataset::FieldType::Blob},
-                               {QStringLiteral("baslik"), zi::dataset::FieldType::String},
-                               {QStringLiteral("arama"), zi::dataset::FieldType::String}});
-    cxGridduyuru->setReadOnly(true);
-    cxGridduyuru->setHeaderVisible(false);
-    cxGridduyuru->setSortingEnabled(false);
-    cxGridduyuru->setRowHeight(405);
-    cxGridduyuru->setColumnWidth(QStringLiteral("duyuru"), 605);
 
     sPageControl1->setCurrentWidget(sstoklistesi);
 }
@@ -364,9 +331,11 @@ void TForm1::altBantKur(QWidget *ana)
     RealTimeMarquee1->hide();
     dikey->addWidget(RealTimeMarquee1, 1);
 
-    Image3 = adli(new QLabel(Panel5), QStringLiteral("Image3"));
-    Image3->setPixmap(zi::ui::AltBandResmi());
-    Image3->hide();
+    Image3 = std::make_unique<TAltBantResmi>(*RealTimeMarquee1, zi::ui::AltBandResmi().toImage());
+    RealTimeMarquee1->SetOnDrawItem(
+        [resim = Image3.get()](TRealTimeMarquee *, TMarqueeItem *, QImage &Bitmap) {
+            RealTimeMarquee1DrawItem(*resim, Bitmap);
+        });
 
     kayanyazi = adli(new TRealTimeMarquee(Panel5), QStringLiteral("kayanyazi"));
     kayanyazi->setFont(arial);
@@ -427,7 +396,8 @@ void TForm1::FormCreate()
     ProgramBasligiAyarla(QStringLiteral("ZirurIrizo B2B"));
     MesajSahibiAyarla(this);
 
-    sbilgi = std::make_unique<TSonucBilgisi>();
+    // A record with its defaults; the object itself stays, for the controllers hold it.
+    sbilgi->Kopyala(TSonucBilgisi());
     sbilgi->setBilgiSayarAdi(BilgisayarAdiAl());
     sbilgi->setBilgisayarKullanici(KullaniciAdiAl());
     sbilgi->setIcip(YerelIpAl());
@@ -475,53 +445,43 @@ void TForm1::GirisYap()
 
 void TForm1::MusteriTipiUygula(qint32 tip)
 {
-    auto goster = [](zi::grid::GridView *g, const char *alan, bool acik) {
-        const QString ad = QString::fromLatin1(alan);
-        g->setColumnVisible(ad, acik);
-        g->setColumnOffered(ad, acik);
-    };
-    if (tip == 1 || tip == 2) {
-        musteritus->show();
-        for (zi::grid::GridView *g : {cxGrid1, cxkampanyali, cxGrid2, cxGrid6})
-            goster(g, "KALAN", true);
-        for (zi::grid::GridView *g : {cxGrid1, cxGrid6, cxkampanyali}) {
-            goster(g, "ALINANSIPARIS", true);
-            goster(g, "VERILENSIPARIS", true);
-        }
-        R1->setVisible(true);
-    }
-    if (tip == 3) {
-        goster(cxGrid2, "DURUM", false);
-        R1->setVisible(false);
-    }
-    if (tip == 4) {
-        sPageControl1->setTabVisible(sPageControl1->indexOf(skampanyali), false);
-        goster(cxGrid1, "KAMPFIYAT", false);
-        goster(cxGrid1, "K", false);
-        goster(cxGrid6, "K", false);
-        goster(cxGrid6, "KAMPFIYAT", false);
-        R1->setVisible(false);
-    }
+    for (Denetci *d : m_denetciler)
+        d->MusteriTipiUygula(tip);
 }
 
-void TForm1::AnaIstekteCalistir(const std::function<void()> &is)
+std::shared_ptr<BaslangicBaglami> TForm1::baslangicBaglami()
 {
-    if (QThread::currentThread() == thread())
-        is();
-    else
-        QMetaObject::invokeMethod(this, is, Qt::BlockingQueuedConnection);
+    auto b = std::make_shared<BaslangicBaglami>();
+    b->pencere = this;
+    b->sablon = bagc->clone();
+    b->bilgi.Kopyala(*sbilgi);
+    b->acilisadet = _acilisadet.load();
+    b->kullanicilbl = kullanicilbl;
+    b->cariadilbl = cariadilbl;
+    b->saticilbl = saticilbl;
+    b->RxGIFAnimator1 = RxGIFAnimator1;
+    b->RxGIFAnimator2 = RxGIFAnimator2;
+    b->Panel5 = Panel5;
+    b->Image3 = Image3.get();
+    b->RealTimeMarquee1 = RealTimeMarquee1;
+    b->kayanyazi = kayanyazi;
+    b->sPageControl1 = sPageControl1;
+    b->ssepet = ssepet;
+    b->syeniler = syeniler;
+    b->skampanyali = skampanyali;
+    b->sTabSheetduyuru = sTabSheetduyuru;
+    b->sTabbakiyeler = sTabbakiyeler;
+    return b;
 }
 
 void TForm1::BaslangicIsiniBaslat()
 {
     m_baslangicBitti = false;
     // The window may go away while the work runs (the program's end does not wait for it). So the work
-    // reads its own copy of the login record and reaches the window only through hand-overs that run
-    // while it lives; and the window never waits for the work, which may be waiting for the GUI thread
-    // in a hand-over or in a message box a step raises.
-    auto baglam = std::make_shared<BaslangicBaglami>();
-    baglam->pencere = this;
-    baglam->bilgi.Kopyala(*sbilgi);
+    // reads its own copies and reaches the window only through hand-overs that run while it lives; and the
+    // window never waits for the work, which may be waiting for the GUI thread in a hand-over or in a
+    // message box a step raises.
+    auto baglam = baslangicBaglami();
     Async([baglam] {
         AnaBilgiAl(*baglam);
         KayanYaziAl(*baglam);
@@ -530,40 +490,27 @@ void TForm1::BaslangicIsiniBaslat()
         BannerREsimAlAlt(*baglam);
         AcilisReklamAdetAl(*baglam);
         BalonYaz(*baglam);
-    })->Await(this, [this] {
+    })->Await(this, [this, baglam] {
+        _acilisadet = baglam->acilisadet.load();
         m_baslangicBitti = true;
         AcilisReklamGoster();
     });
 }
 
-void TForm1::AnaBilgiAl(const BaslangicBaglami &b)
-{
-    const QString kullanici = b.bilgi.ADI();
-    const QString cari = b.bilgi.CariAdi();
-    const QString satici = b.bilgi.SaticiAdi() + QStringLiteral(" Telefonu: ") + b.bilgi.SaticiTelefon() +
-                           QStringLiteral(" email: ") + b.bilgi.SaticiMail();
-    // The guard is read on the GUI thread only, inside the hand-over.
-    AnaIplikteCalistir(b.pencere, [&b, kullanici, cari, satici] {
-        b.pencere->kullanicilbl->setText(kullanici);
-        b.pencere->cariadilbl->setText(cari);
-        b.pencere->saticilbl->setText(satici);
-    });
-}
-
-// The ticker, the banners, the announcement count and the badges are loaded by the header and tab
-// screens; until they are in place these steps leave the window as it is laid out.
-void TForm1::KayanYaziAl(const BaslangicBaglami &) {}
-void TForm1::BannerREsimAl(const BaslangicBaglami &) {}
-void TForm1::BannerREsimAlUst(const BaslangicBaglami &) {}
-void TForm1::BannerREsimAlAlt(const BaslangicBaglami &) {}
-void TForm1::AcilisReklamAdetAl(const BaslangicBaglami &) {}
-void TForm1::BalonYaz(const BaslangicBaglami &) {}
-
 void TForm1::AcilisReklamGoster()
 {
-    if (_acilisgoruldu || _acilisadet == 0 || !acilisReklamUretici())
+    if (_acilisgoruldu || _acilisadet == 0)
         return;
-    AcilisReklamPenceresi p = acilisReklamUretici()(this, bagc.get(), sbilgi.get());
+    AcilisReklamPenceresi p;
+    if (acilisReklamUretici()) {
+        p = acilisReklamUretici()(this, bagc.get(), sbilgi.get());
+    } else {
+        auto d = std::make_unique<Tacilisreklam>(this);
+        d->Ac(this, bagc.get(), sbilgi.get());
+        Tacilisreklam *ham = d.get();
+        p.arama = [ham] { return ham->arama; };
+        p.diyalog = std::move(d);
+    }
     if (!p.diyalog)
         return;
     if (ModalGoster(*p.diyalog) == QDialog::Accepted) {
@@ -615,7 +562,253 @@ void TForm1::partnersitesi1Click()
     araedit->setFocus();
 }
 
+// ---- Controllers ----------------------------------------------------------------------------------------
+
+void TForm1::denetcileriKur()
+{
+    // Controllers hold raw pointers to the window's controls, which outlive them: the window frees its
+    // controllers before its widgets.
+    const AnaPencereOrtami o{this, bagc.get(), sbilgi.get()};
+    m_stok = std::make_unique<StokDenetcisi>(o,
+                                             StokDenetcisi::Kontroller{araedit, SpeedButton2, SpeedButton1,
+                                                                       gifstokara, sPageControl1,
+                                                                       sstoklistesi, cxGrid1, stok},
+                                             nullptr);
+    m_sepet = std::make_unique<SepetDenetcisi>(
+        o,
+        SepetDenetcisi::Kontroller{sPageControl1, ssepet, gifsepet, cxGrid2, sepet, cxGrid1, stok, cxGrid6,
+                                   YENILER, cxkampanyali, kampstok, S2, Deitir1, SatrSil1, HepsiniSil1},
+        nullptr);
+    m_yeniler = std::make_unique<YeniStokDenetcisi>(
+        o,
+        YeniStokDenetcisi::Kontroller{sPageControl1, syeniler, skampanyali, gifyeniler, gifkampanyali,
+                                      cxGrid6, cxkampanyali, YENILER, kampstok},
+        nullptr);
+    m_duyurular = std::make_unique<DuyuruDenetcisi>(
+        o,
+        DuyuruDenetcisi::Kontroller{sPageControl1, sTabSheetduyuru, syeniler, skampanyali, gifduyuru,
+                                    cxGridduyuru},
+        nullptr);
+    m_duyurular->AramaBaslat = [this](const QString &metin) {
+        araedit->setText(metin);
+        SpeedButton2Click();
+    };
+    m_iletisim = std::make_unique<IletisimDenetcisi>(o, IletisimDenetcisi::Kontroller{tab_iletisim}, nullptr);
+    m_oncekiler = std::make_unique<OncekiSiparisDenetcisi>(
+        o,
+        OncekiSiparisDenetcisi::Kontroller{sonceki, gifoncekiler, cxGrid3, ONCEKILER, cxGrid1, stok, S1, T1,
+                                           S3, StokHareketleri1},
+        nullptr);
+    m_ekstre = std::make_unique<EkstreDenetcisi>(
+        o, EkstreDenetcisi::Kontroller{sccariekstre, gifekstre, cxGrid5, EKSTRE, H1}, nullptr);
+    m_bakiyeler = std::make_unique<BakiyeDenetcisi>(
+        o, BakiyeDenetcisi::Kontroller{sTabbakiyeler, &benimbakiyesiparisler, SipariBakiyeleriniz1}, nullptr);
+    m_cariSecim = std::make_unique<CariSecimDenetcisi>(
+        o, CariSecimDenetcisi::Kontroller{musteritus, kullanicilbl, cariadilbl, saticilbl}, nullptr);
+    m_cariSecim->SepetAl = [this] { SepetAl(); };
+    m_cariSecim->StokHesapDegisti = [this] { m_stok->HesapDegisti(); };
+    m_raporlar = std::make_unique<RaporDenetcisi>(o, RaporDenetcisi::Kontroller{R1}, nullptr);
+    m_istekler = std::make_unique<IstekDenetcisi>(o, IstekDenetcisi::Kontroller{M1, N4}, nullptr);
+    m_denetciler = {m_stok.get(),      m_sepet.get(),     m_yeniler.get(), m_duyurular.get(),
+                    m_iletisim.get(),  m_oncekiler.get(), m_ekstre.get(),  m_bakiyeler.get(),
+                    m_cariSecim.get(), m_raporlar.get(),  m_istekler.get()};
+
+    m_gosterilenSekme = sPageControl1->currentWidget();
+    connect(sPageControl1, &QTabWidget::currentChanged, this, &TForm1::sekmeDegisti);
+}
+
+void TForm1::sekmeDegisti(int indeks)
+{
+    // The hide event of the tab left, then the show event of the tab shown.
+    if (m_gosterilenSekme == sTabbakiyeler)
+        sTabbakiyelerHide();
+    QWidget *yeni = sPageControl1->widget(indeks);
+    m_gosterilenSekme = yeni;
+    const std::pair<QWidget *, void (TForm1::*)()> olaylar[] = {
+        {ssepet, &TForm1::ssepetShow},
+        {sonceki, &TForm1::soncekiShow},
+        {sccariekstre, &TForm1::sccariekstreShow},
+        {syeniler, &TForm1::syenilerShow},
+        {skampanyali, &TForm1::skampanyaliShow},
+        {sTabSheetduyuru, &TForm1::sTabSheetduyuruShow},
+        {sTabbakiyeler, &TForm1::sTabbakiyelerShow},
+        {tab_iletisim, &TForm1::tab_iletisimShow},
+    };
+    for (const auto &[sekme, olay] : olaylar) {
+        if (sekme == yeni) {
+            (this->*olay)();
+            break;
+        }
+    }
+}
+
+// ---- Handlers of the layout: one line each ---------------------------------------------------------------
+
+void TForm1::araeditKeyPress(QChar &Key)
+{
+    m_stok->araeditKeyPress(Key);
+}
 void TForm1::SpeedButton2Click()
 {
-    // The stock search takes over here; until it is in place the button only keeps the box's text.
+    m_stok->SpeedButton2Click();
+}
+void TForm1::SpeedButton1Click()
+{
+    m_stok->SpeedButton1Click();
+}
+void TForm1::cxGrid1Resize()
+{
+    m_stok->cxGrid1Resize();
+}
+void TForm1::ssepetShow()
+{
+    m_sepet->ssepetShow();
+}
+void TForm1::Deitir1Click()
+{
+    m_sepet->Deitir1Click();
+}
+void TForm1::cxGridDBTableView1DblClick()
+{
+    m_sepet->cxGridDBTableView1DblClick();
+}
+void TForm1::SatrSil1Click()
+{
+    m_sepet->SatrSil1Click();
+}
+void TForm1::HepsiniSil1Click()
+{
+    m_sepet->HepsiniSil1Click();
+}
+void TForm1::Button1Click()
+{
+    m_sepet->Button1Click();
+}
+void TForm1::Button2Click()
+{
+    m_sepet->Button2Click();
+}
+void TForm1::Button4Click()
+{
+    m_sepet->Button4Click();
+}
+void TForm1::Button5Click()
+{
+    m_sepet->Button5Click();
+}
+void TForm1::cxGrid2Resize()
+{
+    m_sepet->cxGrid2Resize();
+}
+void TForm1::SepetAl()
+{
+    m_sepet->SepetAl();
+}
+void TForm1::cxGrid1DBTableView1DblClick()
+{
+    m_sepet->cxGrid1DBTableView1DblClick();
+}
+void TForm1::S2Click()
+{
+    m_sepet->S2Click();
+}
+void TForm1::cxGridDBTableView5DblClick()
+{
+    m_sepet->cxGridDBTableView5DblClick();
+}
+void TForm1::cxGridDBTableViewkampanyaliDblClick()
+{
+    m_sepet->cxGridDBTableViewkampanyaliDblClick();
+}
+void TForm1::syenilerShow()
+{
+    m_yeniler->syenilerShow();
+}
+void TForm1::skampanyaliShow()
+{
+    m_yeniler->skampanyaliShow();
+}
+void TForm1::cxGrid6Resize()
+{
+    m_yeniler->cxGrid6Resize();
+}
+void TForm1::cxkampanyaliResize()
+{
+    m_yeniler->cxkampanyaliResize();
+}
+void TForm1::sTabSheetduyuruShow()
+{
+    m_duyurular->sTabSheetduyuruShow();
+}
+void TForm1::cxGridduyuruBandedDuyuruDblClick()
+{
+    m_duyurular->cxGridduyuruBandedDuyuruDblClick();
+}
+void TForm1::tab_iletisimShow()
+{
+    m_iletisim->tab_iletisimShow();
+}
+void TForm1::soncekiShow()
+{
+    m_oncekiler->soncekiShow();
+}
+void TForm1::S1Click()
+{
+    m_oncekiler->S1Click();
+}
+void TForm1::cxGridDBTableView2DblClick()
+{
+    m_oncekiler->cxGridDBTableView2DblClick();
+}
+void TForm1::T1Click()
+{
+    m_oncekiler->T1Click();
+}
+void TForm1::S3Click()
+{
+    m_oncekiler->S3Click();
+}
+void TForm1::StokHareketleri1Click()
+{
+    m_oncekiler->StokHareketleri1Click();
+}
+void TForm1::sccariekstreShow()
+{
+    m_ekstre->sccariekstreShow();
+}
+void TForm1::H1Click()
+{
+    m_ekstre->H1Click();
+}
+void TForm1::cxGridDBTableView4DblClick()
+{
+    m_ekstre->cxGridDBTableView4DblClick();
+}
+void TForm1::sTabbakiyelerShow()
+{
+    m_bakiyeler->sTabbakiyelerShow();
+}
+void TForm1::sTabbakiyelerHide()
+{
+    m_bakiyeler->sTabbakiyelerHide();
+}
+void TForm1::SipariBakiyeleriniz1Click()
+{
+    m_bakiyeler->SipariBakiyeleriniz1Click();
+}
+void TForm1::CariSecimAc()
+{
+    m_cariSecim->CariSecimAc();
+}
+void TForm1::R1Click()
+{
+    m_raporlar->R1Click();
+}
+void TForm1::M1Click()
+{
+    m_istekler->M1Click();
+}
+void TForm1::N4Click()
+{
+    m_istekler->N4Click();
 }

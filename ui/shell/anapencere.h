@@ -1,12 +1,12 @@
 #pragma once
-// The main window `TForm1` and the program's start-up inside it.
+// The main window `TForm1`: the shell of the program after the login.
 //
-// The window owns the connection `bagc` and the login record `sbilgi` for the life of the process;
-// dialogs get them from here and never free them. Its controls are public, under the layout's names,
-// because the screens of the tabs work on them directly.
-//
-// Windows that are built elsewhere are reached through hand-over points (set once by the program's
-// entry, or by a test): the login dialog and the opening-announcements dialog.
+// A thin host. It owns the connection `bagc` and the login record `sbilgi` for the life of the process,
+// lays out the controls under their layout names, and owns one controller per tab (or menu family), to
+// which it hands the controls each works on (ui/README.md maps every screen to its folder). The handlers
+// the layout names on the main window forward to their controller in one line. What stays here: the
+// login, the customer-type table (each controller applies its own rows), the start-up work, the opening
+// announcements, the tab show and hide events, and closing the program.
 #include "server/data/baglantiu.h"
 
 #include <QMainWindow>
@@ -15,18 +15,33 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
+class QDialog;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPushButton;
 class QTabWidget;
 class QToolButton;
-class QPushButton;
-class QFrame;
-class QDialog;
+class TAltBantResmi;
 class TMesgulGosterge;
 class TRealTimeMarquee;
+class Denetci;
+class StokDenetcisi;
+class SepetDenetcisi;
+class YeniStokDenetcisi;
+class DuyuruDenetcisi;
+class IletisimDenetcisi;
+class OncekiSiparisDenetcisi;
+class EkstreDenetcisi;
+class BakiyeDenetcisi;
+class CariSecimDenetcisi;
+class RaporDenetcisi;
+class IstekDenetcisi;
+struct BaslangicBaglami;
 
 namespace zi::rpc {
 class Connection;
@@ -43,14 +58,15 @@ class TForm1 : public QMainWindow
     Q_OBJECT
 
 public:
-    // The login dialog (`Tgirisform` unless replaced), created with its owner and given the connection and
-    // the login record (its `bagim` and `Bilgim`). The main window shows it modally and frees it.
+    // The login dialog: `Tgirisform` unless a test puts another in its place. It is created with its owner
+    // and given the connection and the login record (its `bagim` and `Bilgim`); the main window shows it
+    // modally and frees it.
     using GirisFormuUretici = std::function<std::unique_ptr<QDialog>(
         QWidget *sahip, zi::rpc::Connection *bagim, TSonucBilgisi *Bilgim)>;
     static void GirisFormuAyarla(GirisFormuUretici uretici);
 
-    // The opening-announcements dialog, created and opened with `Ac`(main window, `bagc`, `sbilgi`);
-    // `arama` reads its search action after it has been closed with OK.
+    // The opening-announcements dialog: `Tacilisreklam` unless a test puts another in its place. Created
+    // and opened with `Ac`(main window, `bagc`, `sbilgi`); `arama` reads its search action after OK.
     struct AcilisReklamPenceresi
     {
         std::unique_ptr<QDialog> diyalog;
@@ -72,15 +88,61 @@ public:
     void FormCloseQuery(bool &CanClose);
     void G1Click();             // "Çıkış"
     void partnersitesi1Click(); // partner site
-    // "Ara": the stock search starts here once it is built; the hand-over point for announcements.
-    void SpeedButton2Click();
-
-    // Runs `is` on the GUI thread and waits for it. Only for callers that know the window outlives the
-    // call; work that may outlive the window hands over with AnaIplikteCalistir and a QPointer instead.
-    void AnaIstekteCalistir(const std::function<void()> &is);
 
     // Whether the start-up work has ended (its continuation has run).
     bool BaslangicBitti() const { return m_baslangicBitti; }
+
+    // ---- Handlers of the layout, each forwarded to its controller -------------------------------------
+    // Stock list
+    void araeditKeyPress(QChar &Key);
+    void SpeedButton2Click(); // "Ara"
+    void SpeedButton1Click(); // "Temizle"
+    void cxGrid1Resize();
+    // Basket
+    void ssepetShow();
+    void Deitir1Click();
+    void cxGridDBTableView1DblClick();
+    void SatrSil1Click();
+    void HepsiniSil1Click();
+    void Button1Click(); // "Gönder"
+    void Button2Click(); // "Excel Kaydet"
+    void Button4Click(); // "Hepsini Seç"
+    void Button5Click(); // "Seçimleri Kaldır"
+    void cxGrid2Resize();
+    void SepetAl();
+    void cxGrid1DBTableView1DblClick();
+    void S2Click();
+    void cxGridDBTableView5DblClick();
+    void cxGridDBTableViewkampanyaliDblClick();
+    // New items, campaign items
+    void syenilerShow();
+    void skampanyaliShow();
+    void cxGrid6Resize();
+    void cxkampanyaliResize();
+    // Announcements, contact
+    void sTabSheetduyuruShow();
+    void cxGridduyuruBandedDuyuruDblClick();
+    void tab_iletisimShow();
+    // Previous orders
+    void soncekiShow();
+    void S1Click();
+    void cxGridDBTableView2DblClick();
+    void T1Click();
+    void S3Click();
+    void StokHareketleri1Click();
+    // Account statement
+    void sccariekstreShow();
+    void H1Click();
+    void cxGridDBTableView4DblClick();
+    // Balances
+    void sTabbakiyelerShow();
+    void sTabbakiyelerHide();
+    void SipariBakiyeleriniz1Click();
+    // The seller's people and requests
+    void CariSecimAc(); // "Başka Cari Seç"
+    void R1Click();     // "Raporlar"
+    void M1Click();     // "Mail Gönder"
+    void N4Click();     // "Şifre Değiştirme İsteği"
 
     // ---- Shared with every screen ------------------------------------------------------------------
     std::unique_ptr<zi::rpc::Connection> bagc;
@@ -136,7 +198,7 @@ public:
     QFrame *Panel5 = nullptr; // bottom band
     TRealTimeMarquee *kayanyazi = nullptr;
     TRealTimeMarquee *RealTimeMarquee1 = nullptr;
-    QLabel *Image3 = nullptr;
+    std::unique_ptr<TAltBantResmi> Image3; // the picture the picture strip scrolls
 
     // ---- Menus -------------------------------------------------------------------------------------
     QMenu *Genelmenu = nullptr;
@@ -163,29 +225,31 @@ private:
     void durumAciklamasiKur(QWidget *ana);
     void altBantKur(QWidget *ana);
     void menuleriKur();
+    void denetcileriKur();
+    void sekmeDegisti(int indeks);
 
     void GirisYap();
     void MusteriTipiUygula(qint32 tip);
     void BaslangicIsiniBaslat();
+    std::shared_ptr<BaslangicBaglami> baslangicBaglami();
     void AcilisReklamGoster();
-
-    // What the start-up work may use on its pool thread: its own copy of the login record, and the window
-    // only inside hand-overs guarded by `pencere` (made on the GUI thread).
-    struct BaslangicBaglami
-    {
-        QPointer<TForm1> pencere;
-        TSonucBilgisi bilgi;
-    };
-    // Start-up steps, on the background task, in this order.
-    static void AnaBilgiAl(const BaslangicBaglami &b);
-    static void KayanYaziAl(const BaslangicBaglami &b);
-    static void BannerREsimAl(const BaslangicBaglami &b);
-    static void BannerREsimAlUst(const BaslangicBaglami &b);
-    static void BannerREsimAlAlt(const BaslangicBaglami &b);
-    static void AcilisReklamAdetAl(const BaslangicBaglami &b);
-    static void BalonYaz(const BaslangicBaglami &b);
 
     bool _acilisgoruldu = false;
     bool m_baslangicBitti = false;
     bool m_girisTamam = false;
+    QPointer<QWidget> m_gosterilenSekme;
+
+    // The controllers, in the order the customer-type table is applied.
+    std::unique_ptr<StokDenetcisi> m_stok;
+    std::unique_ptr<SepetDenetcisi> m_sepet;
+    std::unique_ptr<YeniStokDenetcisi> m_yeniler;
+    std::unique_ptr<DuyuruDenetcisi> m_duyurular;
+    std::unique_ptr<IletisimDenetcisi> m_iletisim;
+    std::unique_ptr<OncekiSiparisDenetcisi> m_oncekiler;
+    std::unique_ptr<EkstreDenetcisi> m_ekstre;
+    std::unique_ptr<BakiyeDenetcisi> m_bakiyeler;
+    std::unique_ptr<CariSecimDenetcisi> m_cariSecim;
+    std::unique_ptr<RaporDenetcisi> m_raporlar;
+    std::unique_ptr<IstekDenetcisi> m_istekler;
+    std::vector<Denetci *> m_denetciler;
 };

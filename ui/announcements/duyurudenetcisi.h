@@ -1,0 +1,41 @@
+#pragma once
+// The tab "Duyurular".
+#include "ui/common/denetci.h"
+
+#include <functional>
+
+class QString;
+class QTabWidget;
+class QWidget;
+class TMesgulGosterge;
+namespace zi::grid {
+class GridView;
+}
+
+class DuyuruDenetcisi final : public Denetci
+{
+    Q_OBJECT
+
+public:
+    // The controls of the main window this controller works on.
+    struct Kontroller
+    {
+        QTabWidget *sPageControl1 = nullptr;
+        QWidget *sTabSheetduyuru = nullptr;
+        QWidget *syeniler = nullptr;
+        QWidget *skampanyali = nullptr;
+        TMesgulGosterge *gifduyuru = nullptr;
+        zi::grid::GridView *cxGridduyuru = nullptr;
+    };
+
+    // Puts the text into the search box and starts the stock search as "Ara" does.
+    std::function<void(const QString &metin)> AramaBaslat;
+
+    DuyuruDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
+
+    void sTabSheetduyuruShow();              // the tab is shown
+    void cxGridduyuruBandedDuyuruDblClick(); // double click on an announcement
+
+private:
+    const Kontroller m_k;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The tab "Bakiyeler", which hosts the open order balances, and the menu item that opens them.
+#include "ui/common/denetci.h"
+
+#include <QPointer>
+#include <functional>
+
+class QAction;
+class QDialog;
+class QWidget;
+
+class BakiyeDenetcisi final : public Denetci
+{
+    Q_OBJECT
+
+public:
+    // The controls of the main window this controller works on.
+    struct Kontroller
+    {
+        QWidget *sTabbakiyeler = nullptr;
+        QPointer<QDialog> *benimbakiyesiparisler = nullptr;
+        QAction *SipariBakiyeleriniz1 = nullptr;
+    };
+
+    BakiyeDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
+
+    void sTabbakiyelerShow();         // the tab is shown
+    void sTabbakiyelerHide();         // the tab is left
+    void SipariBakiyeleriniz1Click(); // "Sipariş Bakiyeleriniz" of the previous orders
+
+private:
+    const Kontroller m_k;
+};

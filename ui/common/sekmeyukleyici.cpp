@@ -1,0 +1,93 @@
+#include "ui/common/sekmeyukleyici.h"
+
+#include "platform/dataset/dataset.h"
+#include "platform/grid/gridview.h"
+#include "server/shared/arkaplan.h"
+#include "server/shared/istem.h"
+#include "ui/common/izgara.h"
+#include "ui/common/mesgul.h"
+
+#include <QTabWidget>
+#include <memory>
+
+namespace zi::ui {
+
+SekmeYukleyici::SekmeYukleyici(TMesgulGosterge *animasyon, zi::grid::GridView *izgara,
+                               zi::dataset::Dataset *veri, QObject *parent)
+    : QObject(parent)
+    , m_animasyon(animasyon)
+    , m_izgara(izgara)
+    , m_veri(veri)
+{}
+
+bool SekmeYukleyici::Yukle(TabloIsi is, std::function<void(int)> yuklendi)
+{
+    return Yukle(Is([is = std::move(is), yuklendi = std::move(yuklendi),
+                     veri = m_veri]() -> std::optional<std::function<void()>> {
+        std::optional<zi::dataset::Table> tablo = is();
+        if (!tablo)
+            return std::nullopt;
+        auto satirlar = std::make_shared<zi::dataset::Table>(std::move(*tablo));
+        return std::function<void()>([satirlar, yuklendi, veri] {
+            if (!veri)
+                return;
+            veri->setData(std::move(*satirlar));
+            FloatAlanlariBicimle(*veri);
+            if (yuklendi)
+                yuklendi(veri->recordCount());
+        });
+    }));
+}
+
+bool SekmeYukleyici::Yukle(Is is)
+{
+    if (m_yukleniyor)
+        return false;
+    m_yukleniyor = true;
+    if (m_animasyon)
+        m_animasyon->show();
+    if (m_izgara) {
+        m_izgara->setEnabled(false);
+        if (m_veri)
+            m_izgara->detach();
+        m_izgara->beginUpdate();
+    }
+    auto sonuc = std::make_shared<std::optional<std::function<void()>>>();
+    auto calisti = std::make_shared<bool>(false);
+    Async([is = std::move(is), sonuc, calisti] {
+        *sonuc = is();
+        *calisti = true;
+    })->Await(this, [this, sonuc, calisti] {
+        const bool baglandi = !*calisti || sonuc->has_value();
+        if (*calisti && *sonuc && **sonuc)
+            (**sonuc)();
+        if (m_izgara) {
+            if (m_veri)
+                m_izgara->attach();
+            m_izgara->endUpdate();
+            m_izgara->setEnabled(true);
+        }
+        if (m_animasyon)
+            m_animasyon->hide();
+        m_yukleniyor = false;
+        if (!baglandi)
+            BaglantiKurulamadiGoster();
+        Q_EMIT bitti(*calisti && baglandi);
+    });
+    return true;
+}
+
+void SekmeBasligiYaz(QTabWidget &sekmeler, QWidget &sekme, qint64 sayi, const QString &baslik)
+{
+    const int i = sekmeler.indexOf(&sekme);
+    if (i >= 0)
+        sekmeler.setTabText(i, QString::number(sayi) + QLatin1Char('=') + baslik);
+}
+
+void BaglantiKurulamadiGoster()
+{
+    MesajGoster(QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"), TMsgDlgType::mtError,
+                {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
+}
+
+} // namespace zi::ui

@@ -1,0 +1,47 @@
+#pragma once
+// The tabs "Yeni Stoklar" and "Kampanyalı Stoklar".
+#include "ui/common/denetci.h"
+
+#include <functional>
+
+class QTabWidget;
+class QWidget;
+class TMesgulGosterge;
+namespace zi::grid {
+class GridView;
+}
+namespace zi::dataset {
+class Dataset;
+}
+
+class YeniStokDenetcisi final : public Denetci
+{
+    Q_OBJECT
+
+public:
+    // The controls of the main window this controller works on.
+    struct Kontroller
+    {
+        QTabWidget *sPageControl1 = nullptr;
+        QWidget *syeniler = nullptr;
+        QWidget *skampanyali = nullptr;
+        TMesgulGosterge *gifyeniler = nullptr;
+        TMesgulGosterge *gifkampanyali = nullptr;
+        zi::grid::GridView *cxGrid6 = nullptr;
+        zi::grid::GridView *cxkampanyali = nullptr;
+        zi::dataset::Dataset *YENILER = nullptr;
+        zi::dataset::Dataset *kampstok = nullptr;
+    };
+
+    YeniStokDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
+
+    void MusteriTipiUygula(qint32 tip) override;
+
+    void syenilerShow();       // "Yeni Stoklar" is shown
+    void skampanyaliShow();    // "Kampanyalı Stoklar" is shown
+    void cxGrid6Resize();      // column sizing
+    void cxkampanyaliResize(); // column sizing
+
+private:
+    const Kontroller m_k;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// The tab "Önceki Siparişler" and the order windows behind it, and the stock list's order menu items.
+#include "ui/common/denetci.h"
+
+#include <functional>
+
+class QAction;
+class QWidget;
+class TMesgulGosterge;
+namespace zi::grid {
+class GridView;
+}
+namespace zi::dataset {
+class Dataset;
+}
+
+class OncekiSiparisDenetcisi final : public Denetci
+{
+    Q_OBJECT
+
+public:
+    // The controls of the main window this controller works on.
+    struct Kontroller
+    {
+        QWidget *sonceki = nullptr;
+        TMesgulGosterge *gifoncekiler = nullptr;
+        zi::grid::GridView *cxGrid3 = nullptr;
+        zi::dataset::Dataset *ONCEKILER = nullptr;
+        zi::grid::GridView *cxGrid1 = nullptr;
+        zi::dataset::Dataset *stok = nullptr;
+        QAction *S1 = nullptr;
+        QAction *T1 = nullptr;
+        QAction *S3 = nullptr;
+        QAction *StokHareketleri1 = nullptr;
+    };
+
+    OncekiSiparisDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
+
+    void soncekiShow();                // the tab is shown
+    void S1Click();                    // "Siparişi İncele"
+    void cxGridDBTableView2DblClick(); // double click on an order
+    void T1Click();                    // "Tüm Siparişler"
+    void S3Click();                    // "Siparişleri Göster" of the stock list
+    void StokHareketleri1Click();      // "Stok Hareketleri" of the stock list
+
+private:
+    const Kontroller m_k;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The menu item "Raporlar" of the seller's people.
+#include "ui/common/denetci.h"
+
+#include <functional>
+
+class QAction;
+
+class RaporDenetcisi final : public Denetci
+{
+    Q_OBJECT
+
+public:
+    // The controls of the main window this controller works on.
+    struct Kontroller
+    {
+        QAction *R1 = nullptr;
+    };
+
+    RaporDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
+
+    void MusteriTipiUygula(qint32 tip) override;
+
+    void R1Click(); // "Raporlar"
+
+private:
+    const Kontroller m_k;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// The tab "Cari Ekstre" and the document windows behind it.
+#include "ui/common/denetci.h"
+
+#include <functional>
+
+class QAction;
+class QWidget;
+class TMesgulGosterge;
+namespace zi::grid {
+class GridView;
+}
+namespace zi::dataset {
+class Dataset;
+}
+
+class EkstreDenetcisi final : public Denetci
+{
+    Q_OBJECT
+
+public:
+    // The controls of the main window this controller works on.
+    struct Kontroller
+    {
+        QWidget *sccariekstre = nullptr;
+        TMesgulGosterge *gifekstre = nullptr;
+        zi::grid::GridView *cxGrid5 = nullptr;
+        zi::dataset::Dataset *EKSTRE = nullptr;
+        QAction *H1 = nullptr;
+    };
+
+    EkstreDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
+
+    void sccariekstreShow();           // the tab is shown
+    void H1Click();                    // "Hareket İncele"
+    void cxGridDBTableView4DblClick(); // double click on a statement row
+
+private:
+    const Kontroller m_k;
+};
