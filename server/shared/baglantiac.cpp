@@ -9,8 +9,11 @@
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 
 namespace {
+
+std::atomic<int> g_beklemeMs{kBaglantiBeklemeMs};
 
 void duraklat()
 {
@@ -18,15 +21,16 @@ void duraklat()
     if (app && QThread::currentThread() == app->thread()) {
         // The GUI thread keeps painting and running timers during the pause, but the user cannot start
         // anything new in the middle of a connection attempt.
+        const int bekleme = g_beklemeMs;
         QElapsedTimer saat;
         saat.start();
         QEventLoop dongu;
-        for (qint64 kalan = kBaglantiBeklemeMs; kalan > 0; kalan = kBaglantiBeklemeMs - saat.elapsed()) {
+        for (qint64 kalan = bekleme; kalan > 0; kalan = bekleme - saat.elapsed()) {
             QTimer::singleShot(std::chrono::milliseconds(kalan), Qt::PreciseTimer, &dongu, &QEventLoop::quit);
             dongu.exec(QEventLoop::ExcludeUserInputEvents);
         }
     } else {
-        QThread::msleep(kBaglantiBeklemeMs);
+        QThread::msleep(static_cast<unsigned long>(g_beklemeMs.load()));
     }
 }
 
@@ -59,4 +63,13 @@ bool BaglantiAcDene(const std::function<void()> &ac, const std::function<void()>
 bool BaglantiAc(zi::rpc::Connection &baglanti, int uyar)
 {
     return BaglantiAcDene([&] { baglanti.open(); }, [&] { baglanti.close(); }, uyar, duraklat);
+}
+
+BaglantiBeklemesiKapsami::BaglantiBeklemesiKapsami(int ms)
+    : m_onceki(g_beklemeMs.exchange(ms))
+{}
+
+BaglantiBeklemesiKapsami::~BaglantiBeklemesiKapsami()
+{
+    g_beklemeMs = m_onceki;
 }

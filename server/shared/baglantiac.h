@@ -21,3 +21,17 @@ bool BaglantiAcDene(const std::function<void()> &ac, const std::function<void()>
 
 inline constexpr int kBaglantiDenemeSayisi = 11;
 inline constexpr int kBaglantiBeklemeMs = 500;
+
+// Tests: shortens the pause after a failed try for the scope's lifetime (GUI thread, no tries running).
+// One test of BaglantiAc keeps the real pause; the others need not wait 11 × 500 ms.
+class BaglantiBeklemesiKapsami
+{
+public:
+    explicit BaglantiBeklemesiKapsami(int ms);
+    ~BaglantiBeklemesiKapsami();
+    BaglantiBeklemesiKapsami(const BaglantiBeklemesiKapsami &) = delete;
+    BaglantiBeklemesiKapsami &operator=(const BaglantiBeklemesiKapsami &) = delete;
+
+private:
+    int m_onceki;
+};

@@ -41,10 +41,12 @@ QString SalvineStilSayfasi()
     // Tab bars are painted by the badge painter; a rule for them here would take the painting away
     // from it, so none is given.
     // A style sheet takes over the fonts of the widgets it styles, so the main window's own font (bold,
-    // its tab captions regular) is given here too.
+    // its tab captions regular) is given here too; but only to the window's own bands and lists. A rule on
+    // every widget of the window would also take the ticker's font and the fonts of every dialog the
+    // window owns (the order summary lines up in a fixed-pitch font).
     return QStringLiteral(R"(
-TForm1, TForm1 QWidget { font: bold 13px "Tahoma"; }
-TForm1 QTabBar { font: 13px "Tahoma"; }
+QFrame#Panel1 QWidget, QFrame#Panel2 QWidget, QFrame#Panel3 QWidget { font: bold 13px "Tahoma"; }
+QTabWidget#sPageControl1 > QTabBar { font: 13px "Tahoma"; }
 QFrame#Panel1, QFrame#Panel2 { background: #efe9e1; border-bottom: 1px solid #d8cfc3; }
 QFrame#Panel3 { background: #ebe4da; border-top: 1px solid #d8cfc3; }
 QFrame#Panel5 { background: #273c57; }

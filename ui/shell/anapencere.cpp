@@ -161,6 +161,9 @@ void TForm1::ustBantKur(QWidget *ana)
     RxGIFAnimator2 = adli(new QLabel(ana), QStringLiteral("RxGIFAnimator2"));
     RxGIFAnimator2->setAlignment(Qt::AlignCenter);
     RxGIFAnimator2->setFixedHeight(0);
+    // Pictures and texts from the server may be wider than a small screen: they are cut, never widening
+    // the window beyond the screen (a window must fit 1024 × 768 with every control reachable).
+    RxGIFAnimator2->setMinimumWidth(1);
 
     Panel1 = panel(QStringLiteral("Panel1"), 100, ana);
     auto *yatay = new QHBoxLayout(Panel1);
@@ -181,6 +184,7 @@ void TForm1::ustBantKur(QWidget *ana)
         b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         *degerler[i] = adli(new QLabel(Panel1), adlar[i]);
         (*degerler[i])->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        (*degerler[i])->setMinimumWidth(1);
         satirlar->addWidget(b, i, 0);
         satirlar->addWidget(*degerler[i], i, 1);
     }
@@ -191,6 +195,7 @@ void TForm1::ustBantKur(QWidget *ana)
     RxGIFAnimator1->setAlignment(Qt::AlignCenter);
     RxGIFAnimator1->setPixmap(zi::ui::BasBannerResmi());
     RxGIFAnimator1->setFixedHeight(100);
+    RxGIFAnimator1->setMinimumWidth(1);
     yatay->addWidget(RxGIFAnimator1);
 
     Button3 = adli(new QToolButton(Panel1), QStringLiteral("Button3"));

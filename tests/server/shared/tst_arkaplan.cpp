@@ -1,15 +1,18 @@
 #include "server/shared/arkaplan.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
+#include <qpa/qwindowsysteminterface.h>
 #include <stdexcept>
 
 namespace {
@@ -170,6 +173,79 @@ TEST(Async, WaitingWorkDoesNotHoldBackNewWork)
     EXPECT_TRUE(QTest::qWaitFor([&] { return yeniCalisti.load(); }, 5000));
     birak = true;
     ASSERT_TRUE(QTest::qWaitFor([&] { return biten == bekleyen + 1; }, 10000));
+}
+
+} // namespace
+
+namespace {
+
+// A window that counts the key presses the window system delivers to it.
+class TusSayaci : public QWidget
+{
+public:
+    int tuslar = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent *) override { ++tuslar; }
+};
+
+TEST(GirdiTutarakCalistir, OnTheGuiThreadTimersTickAndInputWaitsUntilTheWorkEnds)
+{
+    TusSayaci hedef;
+    int tikler = 0;
+    QTimer saat;
+    saat.setInterval(20);
+    QObject::connect(&saat, &QTimer::timeout, [&] { ++tikler; });
+    saat.start();
+    std::atomic<bool> basladi{false};
+    std::atomic<bool> bitir{false};
+    QThread *isIpligi = nullptr;
+    int isBitinceTuslar = -1;
+    int isBitinceTikler = -1;
+
+    // The work ends only after the GUI thread has ticked several times and a key press has been posted.
+    hedef.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hedef));
+    hedef.activateWindow();
+    // A key press queued by the window system, as a user's would be, just as the wait begins.
+    QTimer::singleShot(0, [&] {
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            hedef.windowHandle(), QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    });
+    GirdiTutarakCalistir([&] {
+        isIpligi = QThread::currentThread();
+        basladi = true;
+        while (!bitir) {
+            QThread::msleep(5);
+            // The GUI thread is in its local loop: the tick counter moves while the work waits.
+            if (tikler >= 5)
+                bitir = true;
+        }
+        isBitinceTuslar = hedef.tuslar;
+        isBitinceTikler = tikler;
+    });
+    EXPECT_NE(isIpligi, QThread::currentThread());
+    EXPECT_GE(isBitinceTikler, 5);
+    EXPECT_EQ(isBitinceTuslar, 0) << "input reached the window while the work ran";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hedef.tuslar == 1; }, 5000))
+        << "held-back input is delivered after the work";
+}
+
+TEST(GirdiTutarakCalistir, RethrowsTheWorksErrorAndRunsInPlaceOffTheGuiThread)
+{
+    EXPECT_THROW(GirdiTutarakCalistir([] { throw std::runtime_error("Connection refused"); }),
+                 std::runtime_error);
+
+    QThread *cagiran = nullptr;
+    QThread *calisan = nullptr;
+    std::atomic<bool> bitti{false};
+    Async([&] {
+        cagiran = QThread::currentThread();
+        GirdiTutarakCalistir([&] { calisan = QThread::currentThread(); });
+        bitti = true;
+    })->Await([] {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bitti.load(); }, 10000));
+    EXPECT_EQ(cagiran, calisan);
 }
 
 } // namespace

@@ -3,24 +3,33 @@
 #include "platform/grid/gridview.h"
 #include "platform/transport/connection.h"
 #include "server/shared/bitir.h"
+#include "ticker/marquee/realtimemarquee.h"
 #include "ui/common/mesaj.h"
+#include "ui/common/mesgul.h"
+#include "ui/common/salvine.h"
 #include "ui/config/uclar.h"
 #include "ui/shell/anapencere.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 struct TForm1Erisim
 {
+    static void tip(TForm1 &f, int t) { f.MusteriTipiUygula(t); }
     static void baslangicIsi(TForm1 &f) { f.BaslangicIsiniBaslat(); }
 };
 
@@ -103,6 +112,8 @@ TEST_F(AnaPencere, StartsWithTheBuildsEndpointsAndRunsTheStartUpAfterTheLogin)
     EXPECT_TRUE(bitisler.isEmpty());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("ZirurIrizo B2B Programı"));
     EXPECT_EQ(ProgramBasligi(), QStringLiteral("ZirurIrizo B2B"));
+    // Qt appends an application display name to every window title; the windows carry their own captions.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     EXPECT_EQ(MesajFontBoyutu(), 15);
     EXPECT_EQ(girisBaglantisi, f->bagc.get());
     EXPECT_EQ(f->bagc->param(QStringLiteral("HostName")), QStringLiteral("127.0.0.9"));
@@ -182,6 +193,8 @@ TEST_F(AnaPencere, CustomerTypeShowsAndHidesColumnsTabsAndMenus)
         EXPECT_EQ(f->cxGrid2->offeredColumns().contains(QStringLiteral("Durum")), b.sepetDurum) << b.tip;
         EXPECT_EQ(f->cxGrid1->isColumnVisible(u"KALAN"), b.stokKalan) << b.tip;
         EXPECT_EQ(f->cxGrid2->isColumnVisible(u"KALAN"), b.stokKalan) << b.tip;
+        // A dealer must not be able to reveal the remaining stock through the column chooser either.
+        EXPECT_EQ(f->cxGrid2->offeredColumns().contains(QStringLiteral("Kalan")), b.stokKalan) << b.tip;
         EXPECT_EQ(f->cxGrid6->isColumnVisible(u"ALINANSIPARIS"), b.stokKalan) << b.tip;
         EXPECT_EQ(f->cxkampanyali->isColumnVisible(u"VERILENSIPARIS"), b.stokKalan) << b.tip;
         EXPECT_EQ(f->cxGrid1->isColumnVisible(u"KAMPFIYAT"), b.stokKampFiyat) << b.tip;
@@ -286,6 +299,86 @@ TEST_F(AnaPencere, PartnerSiteOpensInTheBrowserAndTheSearchBoxTakesTheFocus)
     EXPECT_EQ(kaydedici.acilanlar, QList<QUrl>{QUrl(QStringLiteral("http://ortak.example/"))});
     EXPECT_EQ(f->araedit->selectedText(), QStringLiteral("FREN"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return f->araedit->hasFocus(); }, 2000));
+}
+
+// Under the program's own style and style sheet, as the real program runs.
+class AnaPencereGorunumu : public AnaPencere
+{
+protected:
+    void SetUp() override
+    {
+        AnaPencere::SetUp();
+        m_stilSayfasi = qApp->styleSheet();
+        SalvineUygula(*qApp);
+    }
+    void TearDown() override
+    {
+        qApp->setStyleSheet(m_stilSayfasi);
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        AnaPencere::TearDown();
+    }
+
+private:
+    QString m_stilSayfasi;
+};
+
+TEST_F(AnaPencereGorunumu, TheStyleSheetLeavesTheTickerAndTheDialogsTheirOwnFonts)
+{
+    auto f = olustur();
+    QDialog ozet(f.get());
+    QLabel satir(QStringLiteral("Toplam: 1.234,50"), &ozet);
+    satir.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    f->show();
+    ozet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    f->ensurePolished();
+    satir.ensurePolished();
+
+    EXPECT_EQ(f->kayanyazi->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(f->kayanyazi->font().pixelSize(), 24);
+    EXPECT_FALSE(f->kayanyazi->font().bold());
+    EXPECT_TRUE(QFontInfo(satir.font()).fixedPitch());
+    EXPECT_EQ(satir.font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // The window's own controls keep the layout's bold 13-pixel Tahoma, the tab captions regular.
+    EXPECT_EQ(f->kullanicilbl->font().family(), QStringLiteral("Tahoma"));
+    EXPECT_TRUE(f->kullanicilbl->font().bold());
+    EXPECT_EQ(f->kullanicilbl->font().pixelSize(), 13);
+    EXPECT_FALSE(f->sPageControl1->tabBar()->font().bold());
+}
+
+TEST_F(AnaPencereGorunumu, FitsA1024By768ScreenWithEveryControlReachable)
+{
+    giris.tip = 1; // the most controls: "Başka Cari Seç" and "Raporlar" shown
+    auto f = olustur();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->BaslangicBitti(); }, 10000));
+    // Long texts from the server, as a real account and seller have them.
+    f->cariadilbl->setText(
+        QStringLiteral("Öztürk Otomotiv Yedek Parça İnşaat Taahhüt Sanayi ve Ticaret Ltd. Şti."));
+    f->saticilbl->setText(QStringLiteral(
+        "Mehmet Yılmaz Telefonu: 0532 123 45 67 email: mehmet.yilmaz@ziruririzo-otomotiv.com.tr"));
+    f->RxGIFAnimator2->setPixmap(QPixmap(1600, 60));
+    f->resize(1024, 768);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    QTest::qWait(0);
+
+    EXPECT_LE(f->minimumSizeHint().width(), 1024);
+    EXPECT_LE(f->minimumSizeHint().height(), 768);
+    EXPECT_EQ(f->size(), QSize(1024, 768));
+    const QRect pencere = f->rect();
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{f->Button3, f->araedit, f->SpeedButton2, f->SpeedButton1,
+                                          f->musteritus, f->sPageControl1, f->Panel3, f->kayanyazi}) {
+        const QRect alan(w->mapTo(f.get(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        EXPECT_TRUE(pencere.contains(alan)) << w->objectName().toStdString();
+    }
+    // Every tab can be reached, by the tab bar's scroll buttons where the row is wider than the window.
+    QTabBar *sekmeler = f->sPageControl1->tabBar();
+    const int son = f->sPageControl1->indexOf(f->tab_iletisim);
+    EXPECT_TRUE(sekmeler->usesScrollButtons() ||
+                pencere.contains(QRect(sekmeler->mapTo(f.get(), sekmeler->tabRect(son).topLeft()),
+                                       sekmeler->tabRect(son).size())));
 }
 
 } // namespace
