@@ -186,12 +186,14 @@ void Tgirisform::AyarOku()
 
 bool Tgirisform::AyarKaydet()
 {
-    // The name and password are written even when "Beni hatırla" is off: the box only decides whether
-    // they are filled in at the next start.
+    // The name is written even when "Beni hatırla" is off (the box decides whether it is filled in at the
+    // next start), but the password is not: a user who unticks the box asks not to be remembered, and
+    // the file holds it in plain text.
     KullaniciAyari ayar;
     ayar.isim = adi->text();
-    ayar.sifre = sifre->text();
     ayar.hatirla = benihatirla->isChecked();
+    if (ayar.hatirla)
+        ayar.sifre = sifre->text();
     QString hata;
     if (KullaniciAyariYaz(AyarDosyasiYolu(), ayar, &hata))
         return true;

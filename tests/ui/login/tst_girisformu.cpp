@@ -233,11 +233,15 @@ TEST_F(GirisFormu, RemembersTheLoginInTheSettingsFile)
         EXPECT_TRUE(form->benihatirla->isChecked());
         EXPECT_EQ(form->adi->text(), QStringLiteral("BAYI"));
         EXPECT_EQ(form->sifre->text(), QStringLiteral("1234"));
-        // Unticked, the name and password are still written; they are only not filled in next time.
+        // Unticked, the user asks not to be remembered: the password is not kept, the name is but is not
+        // filled in next time.
         form->benihatirla->setChecked(false);
         girisYap(*form, QStringLiteral("BAYI"), QStringLiteral("1234"));
         ASSERT_EQ(m_kabul->count(), 1);
     }
+    ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dosya.readAll(), QByteArray("[kullanici]\r\nisim=BAYI\r\nsifre=\r\nhat\xC4\xB1rla=0\r\n"));
+    dosya.close();
     auto form = yeniForm(kMachineDealer);
     EXPECT_FALSE(form->benihatirla->isChecked());
     EXPECT_TRUE(form->adi->text().isEmpty());
