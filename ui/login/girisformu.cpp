@@ -89,6 +89,10 @@ Tgirisform::Tgirisform(QWidget *parent)
     setWindowTitle(kGiris);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(369, 554);
+    // The password box echoes "*". The rule is given here, before any box exists: a box keeps the style
+    // rules it met first until it is polished, so with the program's style sheet on, a sheet set on the
+    // box itself after it was made went unseen and the style's own dot showed.
+    setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     QFont yazi(QStringLiteral("Tahoma"));
     yazi.setPixelSize(13);
     yazi.setBold(true);
@@ -117,7 +121,6 @@ Tgirisform::Tgirisform(QWidget *parent)
     sifre->setObjectName(QStringLiteral("sifre"));
     sifre->setGeometry(40, 300, 289, 28);
     sifre->setEchoMode(QLineEdit::Password);
-    sifre->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     buyukHarfYap(adi);
     buyukHarfYap(sifre);
     adi->installEventFilter(this);

@@ -6,6 +6,7 @@
 #include "tests/standin/fixture/standinprocess.h"
 #include "ui/common/mesaj.h"
 #include "ui/common/mesgul.h"
+#include "ui/common/salvine.h"
 #include "ui/config/uclar.h"
 #include "ui/login/ayardosyasi.h"
 #include "ui/login/girisformu.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -366,6 +368,20 @@ TEST_F(GirisFormu, SellerStaffChooseTheirAccountFirst)
     auto form = yeniForm(kMachineDealer);
     girisYap(*form, QStringLiteral("BAYI"), QStringLiteral("1234"));
     EXPECT_TRUE(m_diyaloglar.isEmpty());
+}
+
+// The password box shows a star for every character, in the program's look as well as without it.
+TEST_F(GirisFormu, PasswordBoxEchoesStars)
+{
+    const auto geriAl = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    for (const QString &gorunum : {QString(), SalvineStilSayfasi()}) {
+        SCOPED_TRACE(gorunum.isEmpty() ? "plain" : "program's look");
+        qApp->setStyleSheet(gorunum);
+        auto form = yeniForm(kMachineDealer);
+        QTest::keyClicks(form->sifre, QStringLiteral("ab1"));
+        EXPECT_EQ(form->sifre->text(), QStringLiteral("AB1"));
+        EXPECT_EQ(form->sifre->displayText(), QStringLiteral("***"));
+    }
 }
 
 TEST_F(GirisFormu, EnterInTheBoxes)
