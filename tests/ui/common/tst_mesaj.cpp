@@ -182,6 +182,24 @@ TEST_F(Mesaj, RealDialogDrawsTheTextAtTheMessageFontSizeOnOneLine)
     }
 }
 
+// A plain box (a failed connection try) speaks Turkish too.
+TEST_F(Mesaj, PlainBoxHasOneTamamButton)
+{
+    QString baslik;
+    QStringList dugmeler;
+    ModalGelinceYap([&](QWidget *w) {
+        baslik = w->windowTitle();
+        const auto liste = w->findChildren<QPushButton *>();
+        for (QPushButton *b : liste)
+            dugmeler << b->text();
+        if (!liste.isEmpty())
+            liste.first()->click();
+    });
+    DuzMesajGoster(QStringLiteral("Connection refused"));
+    EXPECT_EQ(baslik, "ZirurIrizo B2B");
+    EXPECT_EQ(dugmeler, QStringList{"Tamam"});
+}
+
 // The real modal dialog: Enter answers with the Enter button, Escape with No when there is no Cancel.
 TEST_F(Mesaj, RealDialogAnswersEnterAndEscape)
 {
