@@ -214,14 +214,15 @@ void TMarqueeItem::PrepareText()
     } else {
         flags |= Qt::TextSingleLine;
     }
-    // Right-to-left alignment mirrors left and right.
+    // Right-to-left alignment mirrors left and right. The sides are then the picture's own: the painter
+    // reads right to left below and would otherwise mirror them a second time, back where they were.
     if (m->UseRightToLeftAlignment()) {
         if (horizontal == Qt::AlignLeft)
             horizontal = Qt::AlignRight;
         else if (horizontal == Qt::AlignRight)
             horizontal = Qt::AlignLeft;
     }
-    flags |= int(horizontal) | Qt::AlignTop;
+    flags |= int(horizontal) | Qt::AlignAbsolute | Qt::AlignTop;
 
     const QFont font = m->ItemFont();
     // Metrics of the device the text is drawn on, so that measured is drawn.

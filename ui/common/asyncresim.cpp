@@ -34,18 +34,19 @@ void TAsyncResim::SetUrl(const QString &deger)
 
 void TAsyncResim::ResimIndir()
 {
-    if (FUrl.isEmpty())
-        return;
-    // Only the latest address may set the picture; an older answer arriving late would show the
-    // previous item's picture.
+    // Only the latest address may set the picture, an empty one included: an older answer arriving late
+    // would show the previous item's picture.
     if (m_yanit) {
         m_yanit->disconnect(this);
         m_yanit->abort();
         m_yanit->deleteLater();
+        m_yanit = nullptr;
     }
+    m_veri.clear();
+    if (FUrl.isEmpty())
+        return;
     QNetworkReply *yanit = FHTTPClient->get(QNetworkRequest(QUrl(FUrl)));
     m_yanit = yanit;
-    m_veri.clear();
     // The answer is taken in as it arrives and the reply holds little of its own, so a host that streams
     // without end is cut off at the limit instead of filling the memory.
     yanit->setReadBufferSize(kOkumaParcasi);

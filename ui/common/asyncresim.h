@@ -2,8 +2,9 @@
 // A picture control that loads its picture over HTTP: assigning a new, non-empty Url starts a GET in the
 // background; when the answer arrives, its Content-Type ("image/" + png, bmp, jpeg or jpg) chooses the
 // decoder and the picture is shown scaled to fit, keeping its aspect ratio, centred. Every failure leaves
-// the current picture as it was, silently. A newer Url supersedes a download still running, and
-// destroying the control aborts its download, so no late answer ever reaches it.
+// the current picture as it was, silently. A newer Url supersedes a download still running (an empty one
+// cancels it and keeps the current picture), and destroying the control aborts its download, so no late
+// answer ever reaches it.
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -59,6 +60,37 @@ const char *dugmeAdi(TMsgDlgBtn b)
                                             "mbNoToAll", "mbYesToAll", "mbHelp",   "mbClose"};
     return adlar[static_cast<int>(b)];
 }
+
+// The message text. A word-wrapped QLabel picks its own width for a pleasing shape, halving it for a
+// short text, which puts the last word of a one-line question on a line of its own; this one is as wide
+// as its longest line and wraps only where a line would pass its maximum width.
+class MesajMetni final : public QLabel
+{
+public:
+    MesajMetni(const QString &metin, QWidget *sahip)
+        : QLabel(metin, sahip)
+    {
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        QFont f = font();
+        f.setPointSize(MesajFontBoyutu());
+        setFont(f);
+        // A style sheet sets the font of the widgets it styles (the program's gives the main window and
+        // everything in it one font, message boxes over it included); the text's own sheet comes first.
+        setStyleSheet(QStringLiteral("font-size: %1pt;").arg(MesajFontBoyutu()));
+    }
+
+    QSize sizeHint() const override
+    {
+        const QMargins m = contentsMargins();
+        const int yan = m.left() + m.right();
+        const int oda = std::max(1, maximumWidth() - yan);
+        const QRect satirlar = fontMetrics().boundingRect(QRect(0, 0, oda, QWIDGETSIZE_MAX),
+                                                          Qt::AlignLeft | Qt::TextWordWrap, text());
+        const int genislik = std::min(satirlar.width(), oda) + yan;
+        return {genislik, heightForWidth(genislik)};
+    }
+};
 
 class MesajDiyalogu final : public QDialog
 {
@@ -117,13 +149,8 @@ QDialog *diyalogKur(const QString &metin, TMsgDlgType tip, TMsgDlgButtons dugmel
         resim->setAlignment(Qt::AlignTop);
         ust->addWidget(resim);
     }
-    auto *yazi = new QLabel(metin, dlg);
+    auto *yazi = new MesajMetni(metin, dlg);
     yazi->setObjectName(QStringLiteral("metin"));
-    yazi->setTextFormat(Qt::PlainText);
-    yazi->setWordWrap(true);
-    QFont f = yazi->font();
-    f.setPointSize(MesajFontBoyutu());
-    yazi->setFont(f);
     ust->addWidget(yazi, 1);
 
     // Buttons are created in tab order (the first button first), so the focus chain follows it, and are

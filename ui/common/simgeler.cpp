@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace zi::ui {
@@ -42,18 +43,56 @@ QPixmap rozet(const QColor &renk, const QString &isaret, int boyut = 32, bool da
     return p;
 }
 
-QIcon onbellekli(const QString &ad, const std::function<QPixmap()> &ciz)
+QIcon onbellekli(const QString &ad, const std::function<QIcon()> &ciz)
 {
     static QHash<QString, QIcon> onbellek;
     auto it = onbellek.constFind(ad);
     if (it != onbellek.constEnd())
         return *it;
-    QIcon i(ciz());
+    QIcon i = ciz();
     onbellek.insert(ad, i);
     return i;
 }
 
+// The wheel of the brand (a rim and six spokes) in white on the logo's red tile, `boyut` square.
+QPixmap carkIsareti(int boyut)
+{
+    QPixmap p = bosResim(boyut, boyut);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    const QRectF kare(0.5, 0.5, boyut - 1, boyut - 1);
+    QLinearGradient grad(kare.topLeft(), kare.bottomLeft());
+    grad.setColorAt(0, QColor(0xa8, 0x24, 0x36));
+    grad.setColorAt(1, QColor(0x6e, 0x10, 0x1e));
+    g.setBrush(grad);
+    g.setPen(Qt::NoPen);
+    g.drawRoundedRect(kare, boyut / 5.0, boyut / 5.0);
+
+    const QPointF merkez(boyut / 2.0, boyut / 2.0);
+    const double yaricap = boyut * 0.32;
+    g.setPen(QPen(Qt::white, std::max(1.5, boyut / 14.0)));
+    g.setBrush(Qt::NoBrush);
+    g.drawEllipse(merkez, yaricap, yaricap);
+    for (int i = 0; i < 6; ++i) {
+        QLineF kol(merkez, merkez + QPointF(yaricap, 0));
+        kol.setAngle(i * 60.0 + 30.0);
+        g.drawLine(kol);
+    }
+    return p;
+}
+
 } // namespace
+
+QIcon ProgramSimgesi()
+{
+    return onbellekli(QStringLiteral("program"), [] {
+        // One drawing per size: a scaled-down large wheel loses its spokes at 16 px.
+        QIcon simge;
+        for (int boyut : {16, 32, 48, 64})
+            simge.addPixmap(carkIsareti(boyut));
+        return simge;
+    });
+}
 
 QIcon SekmeSimgesi(int indeks)
 {

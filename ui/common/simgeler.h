@@ -19,6 +19,9 @@ QIcon AramaSimgesi();    // search bar icon and "Ara"
 QIcon TemizleSimgesi();  // "Temizle"
 QIcon MenuSimgesi();     // the general-menu button
 
+// The program's window icon: the logo's wheel mark, drawn at 16, 32, 48 and 64 px.
+QIcon ProgramSimgesi();
+
 QPixmap LogoResmi();      // header logo, 100 px high
 QPixmap BasBannerResmi(); // built-in header banner until the server sends one
 QPixmap AltBandResmi();   // built-in bitmap of the bottom picture strip

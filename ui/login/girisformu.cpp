@@ -89,6 +89,10 @@ Tgirisform::Tgirisform(QWidget *parent)
     setWindowTitle(kGiris);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(369, 554);
+    // The password box echoes "*". The rule is given here, before any box exists: a box keeps the style
+    // rules it met first until it is polished, so with the program's style sheet on, a sheet set on the
+    // box itself after it was made went unseen and the style's own dot showed.
+    setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     QFont yazi(QStringLiteral("Tahoma"));
     yazi.setPixelSize(13);
     yazi.setBold(true);
@@ -117,7 +121,6 @@ Tgirisform::Tgirisform(QWidget *parent)
     sifre->setObjectName(QStringLiteral("sifre"));
     sifre->setGeometry(40, 300, 289, 28);
     sifre->setEchoMode(QLineEdit::Password);
-    sifre->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     buyukHarfYap(adi);
     buyukHarfYap(sifre);
     adi->installEventFilter(this);
@@ -186,12 +189,14 @@ void Tgirisform::AyarOku()
 
 bool Tgirisform::AyarKaydet()
 {
-    // The name and password are written even when "Beni hatırla" is off: the box only decides whether
-    // they are filled in at the next start.
+    // The name is written even when "Beni hatırla" is off (the box decides whether it is filled in at the
+    // next start), but the password is not: a user who unticks the box asks not to be remembered, and
+    // the file holds it in plain text.
     KullaniciAyari ayar;
     ayar.isim = adi->text();
-    ayar.sifre = sifre->text();
     ayar.hatirla = benihatirla->isChecked();
+    if (ayar.hatirla)
+        ayar.sifre = sifre->text();
     QString hata;
     if (KullaniciAyariYaz(AyarDosyasiYolu(), ayar, &hata))
         return true;

@@ -78,27 +78,54 @@ TEST_F(MarqueeItems, TextItemIsOneLineWithHalfACharacterMarginEachSide)
     EXPECT_LT(last, item->GetWidth() - a / 2);
 }
 
-TEST_F(MarqueeItems, VerticalTextWrapsAtTheWidthAndAlignsByAlignment)
+// Where a line's ink lands in the item: in a vertical ticker by Alignment, which right-to-left reading
+// turns around (left and right stand for the reading's start and end); a horizontal item is one line
+// with its margins, whatever the direction.
+TEST_F(MarqueeItems, TextAlignsByAlignmentOnTheReadingSide)
 {
-    marquee->SetOrientation(moVertical);
-    marquee->resize(120, 200);
+    enum Side { Start, Middle, End, Whole };
+    const struct
+    {
+        const char *name;
+        TMarqueeOrientation orientation;
+        Qt::LayoutDirection direction;
+        TMarqueeAlignment alignment;
+        Side inkAt; // in picture terms: Start is the left edge
+    } cases[] = {
+        {"vertical, left to right, left", moVertical, Qt::LeftToRight, maLeftOrTop, Start},
+        {"vertical, left to right, centre", moVertical, Qt::LeftToRight, maCenter, Middle},
+        {"vertical, left to right, right", moVertical, Qt::LeftToRight, maRightOrBottom, End},
+        {"vertical, right to left, left", moVertical, Qt::RightToLeft, maLeftOrTop, End},
+        {"vertical, right to left, centre", moVertical, Qt::RightToLeft, maCenter, Middle},
+        {"vertical, right to left, right", moVertical, Qt::RightToLeft, maRightOrBottom, Start},
+        {"horizontal, left to right", moHorizontal, Qt::LeftToRight, maLeftOrTop, Whole},
+        {"horizontal, right to left", moHorizontal, Qt::RightToLeft, maLeftOrTop, Whole},
+    };
     // The last line is short, so it shows which side lines are pushed to.
     const QString text = QStringLiteral("aaaaaaaa bbbbbbbb cccccccc dddddddd\ne");
     const int a = Metrics().averageCharWidth();
-    const struct
-    {
-        TMarqueeAlignment alignment;
-        bool inkAtLeft, inkAtRight;
-    } cases[] = {{maLeftOrTop, true, false}, {maRightOrBottom, false, true}};
     for (const auto &c : cases) {
-        TMarqueeItem *item = Add(text);
+        SCOPED_TRACE(c.name);
+        marquee->setLayoutDirection(c.direction);
+        marquee->SetOrientation(c.orientation);
+        marquee->resize(c.orientation == moVertical ? QSize(120, 200) : QSize(400, 40));
+        TMarqueeItem *item = Add(c.orientation == moVertical ? text : QStringLiteral("e"));
         item->SetAlignment(c.alignment);
-        EXPECT_LE(item->GetWidth(), 120);
-        EXPECT_GT(item->GetHeight(), Metrics().height()) << "wrapped to several lines";
-        EXPECT_EQ(item->GetExtent(), item->GetHeight());
+        if (c.orientation == moVertical) {
+            EXPECT_LE(item->GetWidth(), 120);
+            EXPECT_GT(item->GetHeight(), Metrics().height()) << "wrapped to several lines";
+            EXPECT_EQ(item->GetExtent(), item->GetHeight());
+        }
+        const int width = item->GetWidth();
         const auto [first, last] = InkColumns(item->Bitmap(), item->GetHeight() - Metrics().height());
-        EXPECT_EQ(first <= a / 2 + 2, c.inkAtLeft) << first;
-        EXPECT_EQ(last >= item->GetWidth() - a / 2 - 3, c.inkAtRight) << last;
+        ASSERT_GE(first, 0) << "nothing drawn";
+        const bool atStart = first <= a / 2 + 2;
+        const bool atEnd = last >= width - a / 2 - 3;
+        EXPECT_EQ(atStart, c.inkAt == Start || c.inkAt == Whole) << first;
+        EXPECT_EQ(atEnd, c.inkAt == End || c.inkAt == Whole) << last << " of " << width;
+        if (c.inkAt == Middle) {
+            EXPECT_NEAR(first + last, width, 4);
+        }
         marquee->Items()->Clear();
     }
 }

@@ -167,6 +167,20 @@ TEST_F(AsyncResim, DestroyedWhileLoadingDropsTheDownload)
     QCoreApplication::processEvents();
 }
 
+// Answers a request the control has given up with a picture it must not show; true once the control
+// has dropped the connection, after which nothing of it can reach the control.
+bool gecYanitla(QTcpSocket *s)
+{
+    const QByteArray png = pngBaytlari(Qt::green);
+    s->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
+             QByteArray::number(png.size()) + "\r\n\r\n" + png);
+    s->flush();
+    const bool birakti =
+        QTest::qWaitFor([&] { return s->state() == QAbstractSocket::UnconnectedState; }, 10000);
+    QCoreApplication::processEvents();
+    return birakti;
+}
+
 TEST_F(AsyncResim, NewerAddressWinsOverALateOlderAnswer)
 {
     SessizSunucu sunucu;
@@ -178,13 +192,27 @@ TEST_F(AsyncResim, NewerAddressWinsOverALateOlderAnswer)
     yukle(r, adres(standin::demo::kPictureJpg));
     ASSERT_EQ(r.Resim().size(), QSize(64, 48));
 
-    const QByteArray png = pngBaytlari(Qt::green);
-    eski->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
-                QByteArray::number(png.size()) + "\r\n\r\n" + png);
-    eski->flush();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return eski->state() == QAbstractSocket::UnconnectedState; }, 10000));
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(gecYanitla(eski));
     EXPECT_EQ(r.Resim().size(), QSize(64, 48));
+}
+
+// Clearing the address (the dialog moving to an item without a picture) cancels the download still
+// running: the connection is dropped at once and the old item's picture never shows.
+TEST_F(AsyncResim, EmptyAddressCancelsTheRunningDownload)
+{
+    SessizSunucu sunucu;
+    TAsyncResim r;
+    yukle(r, adres(standin::demo::kPictureJpg));
+    const QImage once = r.Resim();
+    r.SetUrl(sunucu.adres());
+    QTcpSocket *s = sunucu.bekle();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(r.Yukleniyor());
+
+    r.SetUrl(QString());
+    EXPECT_FALSE(r.Yukleniyor());
+    EXPECT_TRUE(gecYanitla(s));
+    EXPECT_EQ(r.Resim(), once);
 }
 
 // A host that answers with an endless picture: the control gives up at its size limit instead of

@@ -1,6 +1,7 @@
 #include "server/shared/bitir.h"
 #include "tests/support/modalsurucu.h"
 #include "ui/common/mesaj.h"
+#include "ui/common/salvine.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
@@ -16,6 +18,12 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
+
+// Stands for the main window, whose class the program's style sheet gives one font for all it holds.
+class TForm1 final : public QMainWindow
+{
+    Q_OBJECT
+};
 
 namespace {
 
@@ -129,6 +137,67 @@ TEST_F(Mesaj, MessageUsesTheSettableFontSize)
     EXPECT_EQ(dlg->findChild<QLabel *>("metin")->font().pointSize(), 15);
     EXPECT_EQ(dlg->findChild<QLabel *>("metin")->text(), "yazı");
     MesajFontBoyutuAyarla(onceki);
+}
+
+// The close question, over the main window in the program's look: its text is drawn at the message font
+// size whatever the window's own font, and at the program's size it keeps its question mark on its line.
+TEST_F(Mesaj, RealDialogDrawsTheTextAtTheMessageFontSizeOnOneLine)
+{
+    const int onceki = MesajFontBoyutu();
+    qApp->setStyleSheet(SalvineStilSayfasi());
+    const auto geriAl = qScopeGuard([onceki] {
+        qApp->setStyleSheet(QString());
+        MesajFontBoyutuAyarla(onceki);
+        MesajSahibiAyarla(nullptr);
+    });
+    TForm1 ana;
+    ana.show();
+    MesajSahibiAyarla(&ana);
+    const QString soru = QStringLiteral("Programdan Çıkmak İstiyor musunuz ?");
+    for (int punto : {15, 21}) {
+        SCOPED_TRACE(punto);
+        MesajFontBoyutuAyarla(punto);
+        int boyut = 0;
+        int yukseklik = 0;
+        int satir = 0;
+        ModalGelinceYap([&](QWidget *w) {
+            const auto *etiket = w->findChild<QLabel *>("metin");
+            boyut = etiket->font().pointSize();
+            // Laid out the way the label draws it, in the room the label has.
+            const QFontMetrics fm(etiket->font());
+            yukseklik = fm.boundingRect(etiket->contentsRect(), int(etiket->alignment()) | Qt::TextWordWrap,
+                                        etiket->text())
+                            .height();
+            satir = fm.height();
+            w->findChild<QPushButton *>("mbNo")->click();
+        });
+        EXPECT_EQ(MesajGoster(soru, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo},
+                              TMsgDlgBtn::mbNo),
+                  TModalResult::mrNo);
+        EXPECT_EQ(boyut, punto);
+        EXPECT_GT(satir, 0);
+        if (punto == 15) {
+            EXPECT_EQ(yukseklik, satir) << "the question wraps";
+        }
+    }
+}
+
+// A plain box (a failed connection try) speaks Turkish too.
+TEST_F(Mesaj, PlainBoxHasOneTamamButton)
+{
+    QString baslik;
+    QStringList dugmeler;
+    ModalGelinceYap([&](QWidget *w) {
+        baslik = w->windowTitle();
+        const auto liste = w->findChildren<QPushButton *>();
+        for (QPushButton *b : liste)
+            dugmeler << b->text();
+        if (!liste.isEmpty())
+            liste.first()->click();
+    });
+    DuzMesajGoster(QStringLiteral("Connection refused"));
+    EXPECT_EQ(baslik, "ZirurIrizo B2B");
+    EXPECT_EQ(dugmeler, QStringList{"Tamam"});
 }
 
 // The real modal dialog: Enter answers with the Enter button, Escape with No when there is no Cancel.
@@ -264,3 +333,5 @@ TEST(ProgramiBitir, HookObservesTheCodeAndTheRealOneEndsAtOnce)
 }
 
 } // namespace
+
+#include "tst_mesaj.moc"

@@ -6,6 +6,7 @@
 #include "tests/standin/fixture/standinprocess.h"
 #include "ui/common/mesaj.h"
 #include "ui/common/mesgul.h"
+#include "ui/common/salvine.h"
 #include "ui/config/uclar.h"
 #include "ui/login/ayardosyasi.h"
 #include "ui/login/girisformu.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -233,11 +235,15 @@ TEST_F(GirisFormu, RemembersTheLoginInTheSettingsFile)
         EXPECT_TRUE(form->benihatirla->isChecked());
         EXPECT_EQ(form->adi->text(), QStringLiteral("BAYI"));
         EXPECT_EQ(form->sifre->text(), QStringLiteral("1234"));
-        // Unticked, the name and password are still written; they are only not filled in next time.
+        // Unticked, the user asks not to be remembered: the password is not kept, the name is but is not
+        // filled in next time.
         form->benihatirla->setChecked(false);
         girisYap(*form, QStringLiteral("BAYI"), QStringLiteral("1234"));
         ASSERT_EQ(m_kabul->count(), 1);
     }
+    ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dosya.readAll(), QByteArray("[kullanici]\r\nisim=BAYI\r\nsifre=\r\nhat\xC4\xB1rla=0\r\n"));
+    dosya.close();
     auto form = yeniForm(kMachineDealer);
     EXPECT_FALSE(form->benihatirla->isChecked());
     EXPECT_TRUE(form->adi->text().isEmpty());
@@ -362,6 +368,20 @@ TEST_F(GirisFormu, SellerStaffChooseTheirAccountFirst)
     auto form = yeniForm(kMachineDealer);
     girisYap(*form, QStringLiteral("BAYI"), QStringLiteral("1234"));
     EXPECT_TRUE(m_diyaloglar.isEmpty());
+}
+
+// The password box shows a star for every character, in the program's look as well as without it.
+TEST_F(GirisFormu, PasswordBoxEchoesStars)
+{
+    const auto geriAl = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    for (const QString &gorunum : {QString(), SalvineStilSayfasi()}) {
+        SCOPED_TRACE(gorunum.isEmpty() ? "plain" : "program's look");
+        qApp->setStyleSheet(gorunum);
+        auto form = yeniForm(kMachineDealer);
+        QTest::keyClicks(form->sifre, QStringLiteral("ab1"));
+        EXPECT_EQ(form->sifre->text(), QStringLiteral("AB1"));
+        EXPECT_EQ(form->sifre->displayText(), QStringLiteral("***"));
+    }
 }
 
 TEST_F(GirisFormu, EnterInTheBoxes)
