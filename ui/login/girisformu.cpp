@@ -10,6 +10,7 @@
 #include "ui/common/mesaj.h"
 #include "ui/common/mesgul.h"
 #include "ui/config/uclar.h"
+#include "ui/customers/seccari.h"
 #include "ui/login/ayardosyasi.h"
 #include "ui/login/istekformu.h"
 #include "ui/update/guncelleme.h"
@@ -327,8 +328,10 @@ void Tgirisform::Devamet()
     bagim->setParam(QStringLiteral("HostName"), zi::config::SaticiHost());
     // The clone is made here, where the connection lives; the work only opens and uses its own copy.
     std::shared_ptr<zi::rpc::Connection> klon = bagim->clone();
+    // The work fills a record of its own; the window's record changes only in the continuation, on the GUI
+    // thread, so nothing reads it half-written and a window closed meanwhile is never written to.
     auto basarili = std::make_shared<std::atomic<bool>>(false);
-    TSonucBilgisi *bilgi = Bilgim;
+    auto bilgi = std::make_shared<TSonucBilgisi>();
     const QString id = idsi;
     Async([klon, basarili, bilgi, id] {
         bool sonuc = false;
@@ -354,7 +357,11 @@ void Tgirisform::Devamet()
             bilgi->setDisip(DisIpAl());
         }
         basarili->store(sonuc);
-    })->Await(this, [this, basarili] { HesapSonucu(basarili->load()); });
+    })->Await(this, [this, basarili, bilgi] {
+        if (basarili->load())
+            Bilgim->Kopyala(*bilgi);
+        HesapSonucu(basarili->load());
+    });
 }
 
 void Tgirisform::tekrarDenet()
@@ -424,12 +431,20 @@ void Tgirisform::CariSecimGoster()
         QMutexLocker kilit(&g_yapiciKilit);
         yapici = g_cariSecimYapici;
     }
+    std::unique_ptr<QDialog> secim;
     if (yapici) {
-        std::unique_ptr<QDialog> secim = yapici(this, *bagim, *Bilgim);
-        if (secim && ModalGoster(*secim) != QDialog::Accepted) {
-            ProgramiBitir(0);
-            return;
-        }
+        secim = yapici(this, *bagim, *Bilgim);
+    } else {
+        auto pencere = std::make_unique<Tseccari>(this);
+        pencere->bag = bagim;
+        pencere->bilgim = Bilgim;
+        pencere->SepetSayisiYaz();
+        pencere->TusSonuclari();
+        secim = std::move(pencere);
+    }
+    if (!secim || ModalGoster(*secim) != QDialog::Accepted) {
+        ProgramiBitir(0);
+        return;
     }
     accept();
 }

@@ -73,11 +73,10 @@ private:
     void tekrarDenet();
 };
 
-// The customer selection of customer types 1 and 2. The login asks the registered maker for the window
-// with its owner, the connection and the login record (which the window writes the chosen account into);
-// the maker returns it ready to show (its basket count and status buttons filled). A result other than
-// QDialog::Accepted ends the program. Without a registered maker the user goes on with the account the
-// server returned for the login.
+// The customer selection of customer types 1 and 2: `Tseccari`, unless a test registers a maker of
+// another window. A maker gets the owner, the connection and the login record (which the window writes
+// the chosen account into) and returns the window ready to show (its basket count and status buttons
+// filled). A result other than QDialog::Accepted ends the program.
 using CariSecimYapici =
     std::function<std::unique_ptr<QDialog>(QWidget *sahip, zi::rpc::Connection &bagc, TSonucBilgisi &bilgi)>;
 // Returns the previous maker.

@@ -8,6 +8,7 @@
 #include "ui/common/mesgul.h"
 #include "ui/common/salvine.h"
 #include "ui/config/uclar.h"
+#include "ui/customers/seccari.h"
 #include "ui/login/ayardosyasi.h"
 #include "ui/login/girisformu.h"
 #include "ui/login/istekformu.h"
@@ -362,6 +363,23 @@ TEST_F(GirisFormu, SellerStaffChooseTheirAccountFirst)
     }
     EXPECT_EQ(yapilan, 3);
     CariSecimPenceresiAyarla(onceki);
+
+    // The program registers nothing: the real selection window comes, given the same connection and record.
+    {
+        const CariSecimYapici kayitli = CariSecimPenceresiAyarla({});
+        Tseccari *gelen = nullptr;
+        m_diyaloglar.clear();
+        m_diyalogYaniti = [&](QDialog &d) {
+            gelen = qobject_cast<Tseccari *>(&d);
+            return int(QDialog::Accepted);
+        };
+        auto form = yeniForm(kMachineManager);
+        girisYap(*form, QStringLiteral("YONETICI"), QStringLiteral("1234"));
+        ASSERT_NE(gelen, nullptr);
+        EXPECT_EQ(m_diyaloglar, QList<QString>{QStringLiteral("seccari")});
+        EXPECT_EQ(m_kabul->count(), 1);
+        CariSecimPenceresiAyarla(kayitli);
+    }
 
     // A dealer never sees it.
     m_diyaloglar.clear();

@@ -4,6 +4,7 @@
 #include "platform/transport/connection.h"
 #include "server/shared/bitir.h"
 #include "ticker/marquee/realtimemarquee.h"
+#include "ui/announcements/acilisreklam.h"
 #include "ui/common/mesaj.h"
 #include "ui/common/mesgul.h"
 #include "ui/common/salvine.h"
@@ -282,6 +283,23 @@ TEST_F(AnaPencere, OpeningAnnouncementsAreShownOnceAfterTheStartUpAndActOnTheirS
         EXPECT_EQ(f->araedit->text(), d.kutu) << d.arama.toStdString();
         TForm1::AcilisReklamAyarla({});
     }
+}
+
+TEST_F(AnaPencere, WithNothingRegisteredTheRealOpeningAnnouncementsComeOnce)
+{
+    auto f = olustur();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->BaslangicBitti(); }, 10000));
+    QList<bool> diyaloglar; // whether each was the real dialog
+    IstemYanitlayiciKapsami kapsam([&](const Istem &i) {
+        if (i.tur == Istem::Tur::Diyalog)
+            diyaloglar.append(qobject_cast<Tacilisreklam *>(i.diyalog) != nullptr);
+        return int(QDialog::Rejected);
+    });
+    f->_acilisadet = 2;
+    TForm1Erisim::baslangicIsi(*f);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->BaslangicBitti(); }, 10000));
+    EXPECT_EQ(diyaloglar, QList<bool>{true});
+    EXPECT_EQ(f->sPageControl1->currentWidget(), f->sstoklistesi);
 }
 
 TEST_F(AnaPencere, PartnerSiteOpensInTheBrowserAndTheSearchBoxTakesTheFocus)
