@@ -18,8 +18,9 @@ namespace {
 const char kUsage[] =
     "Kullanım: b2b-standin [--port N] [--http-port M] [--db DOSYA|:memory:] [--demo] [--stock-count N]\n"
     "                      [--machine KIMLIK[=KULLANICI]]... [--client-version N] [--setup-file YOL]\n"
-    "                      [--search-limit N] [--exit-with-parent]\n"
-    "                      [--fault refuse|drop|garbage|silent] [--fail YONTEM=METIN]...\n";
+    "                      [--search-limit N] [--latency MS] [--exit-with-parent]\n"
+    "                      [--fault refuse|drop|garbage|silent] [--fail YONTEM=METIN]...\n"
+    "  --latency MS  her yanıttan önce MS milisaniye bekler (yavaş hat; sunucu ve web)\n";
 
 struct Options
 {
@@ -88,6 +89,11 @@ Options parse(const QStringList &args)
             o.searchLimit = value().toInt(&ok);
             if (!ok || o.searchLimit < 0)
                 usage(QStringLiteral("geçersiz arama sınırı"));
+        } else if (a == QLatin1String("--latency")) {
+            bool ok = false;
+            o.rpc.latencyMs = value().toInt(&ok);
+            if (!ok || o.rpc.latencyMs < 0 || o.rpc.latencyMs > 60000)
+                usage(QStringLiteral("geçersiz gecikme (0-60000 ms)"));
         } else if (a == QLatin1String("--setup-file")) {
             o.setupFile = value();
         } else if (a == QLatin1String("--fault")) {
@@ -166,7 +172,7 @@ int main(int argc, char **argv)
 
         standin::Service service(db, {o.clientVersion, httpListener.port(), o.searchLimit});
         standin::RpcServer rpc(service, o.rpc);
-        standin::WebHost web(db, setup);
+        standin::WebHost web(db, setup, o.rpc.latencyMs);
         if (o.rpc.fault != standin::Fault::Refuse)
             rpcListener.start([&rpc](int fd) { rpc.serve(fd); });
         httpListener.start([&web](int fd) { web.serve(fd); });

@@ -134,9 +134,10 @@ QByteArray renderResponse(const HttpResponse &r, bool headOnly)
     return out;
 }
 
-WebHost::WebHost(Database &db, QByteArray setupFile)
+WebHost::WebHost(Database &db, QByteArray setupFile, int latencyMs)
     : m_db(db)
     , m_setup(std::move(setupFile))
+    , m_latencyMs(latencyMs)
 {
     if (m_setup.isEmpty()) {
         // A tiny stand-in for the setup program: a shell script the update can start.
@@ -256,6 +257,11 @@ HttpResponse WebHost::requestForm(const HttpRequest &req)
 
 void WebHost::serve(int fd)
 {
+    const auto answer = [this, fd](const HttpResponse &response, bool headOnly) {
+        delayAnswer(m_latencyMs);
+        const QByteArray out = renderResponse(response, headOnly);
+        return writeAll(fd, out.constData(), static_cast<size_t>(out.size()), 10000);
+    };
     QByteArray head;
     char buf[2048];
     // One deadline for the whole head, so that a client trickling bytes cannot hold
@@ -263,8 +269,7 @@ void WebHost::serve(int fd)
     const QDeadlineTimer headDeadline(5000);
     while (!head.contains("\r\n\r\n")) {
         if (head.size() > kMaxRequestHead) {
-            const QByteArray out = renderResponse(error(431));
-            writeAll(fd, out.constData(), static_cast<size_t>(out.size()), 5000);
+            answer(error(431), false);
             return;
         }
         const long r = headDeadline.hasExpired()
@@ -273,8 +278,7 @@ void WebHost::serve(int fd)
         if (r == 0)
             return;
         if (r < 0) {
-            const QByteArray out = renderResponse(error(408));
-            writeAll(fd, out.constData(), static_cast<size_t>(out.size()), 5000);
+            answer(error(408), false);
             return;
         }
         head.append(buf, r);
@@ -294,8 +298,7 @@ void WebHost::serve(int fd)
             response = error(500);
         }
     }
-    const QByteArray out = renderResponse(response, headOnly);
-    if (!writeAll(fd, out.constData(), static_cast<size_t>(out.size()), 10000))
+    if (!answer(response, headOnly))
         return;
     // Read what the client still sends (a body we do not take) before closing, so
     // that closing does not reset the connection under the answer. Bounded in time and size.

@@ -36,7 +36,8 @@ QByteArray renderResponse(const HttpResponse &response, bool headOnly = false);
 class WebHost
 {
 public:
-    WebHost(Database &db, QByteArray setupFile);
+    // `latencyMs` is added before every answer, as a slow line would.
+    WebHost(Database &db, QByteArray setupFile, int latencyMs = 0);
     HttpResponse handle(const HttpRequest &request);
     // Reads one request from the socket and answers it.
     void serve(int fd);
@@ -46,6 +47,7 @@ private:
     HttpResponse requestForm(const HttpRequest &request);
     Database &m_db;
     QByteArray m_setup;
+    int m_latencyMs = 0;
 };
 
 } // namespace standin

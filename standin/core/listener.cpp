@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <netinet/in.h>
 #include <poll.h>
@@ -159,6 +160,12 @@ bool writeAll(int fd, const char *buf, size_t n, int timeoutMs)
         sent += static_cast<size_t>(r);
     }
     return true;
+}
+
+void delayAnswer(int ms)
+{
+    if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 } // namespace standin

@@ -54,5 +54,8 @@ bool readExact(int fd, char *buf, size_t n, int timeoutMs);
 bool writeAll(int fd, const char *buf, size_t n, int timeoutMs);
 // Reads what is there (at least one byte); returns bytes read, 0 on close, -1 on timeout/error.
 long readSome(int fd, char *buf, size_t n, int timeoutMs);
+// Holds an answer back by `ms`, as a slow line would. Only the calling connection's thread waits, so
+// call it holding no lock that other connections take.
+void delayAnswer(int ms);
 
 } // namespace standin

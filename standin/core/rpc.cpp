@@ -153,7 +153,8 @@ QByteArray RpcServer::answer(const QByteArrayView &requestPayload)
 void RpcServer::serve(int fd)
 {
     zi::rpc::FrameBuffer frames(kRequestLimit);
-    const auto send = [fd](const QByteArray &payload) {
+    const auto send = [this, fd](const QByteArray &payload) {
+        delayAnswer(m_options.latencyMs);
         const QByteArray frame = zi::rpc::encodeFrame(payload);
         return writeAll(fd, frame.constData(), static_cast<size_t>(frame.size()), kWriteTimeoutMs);
     };
@@ -212,6 +213,7 @@ void RpcServer::serve(int fd)
         case Fault::Drop: {
             // Half an answer, then the connection goes away.
             const QByteArray frame = zi::rpc::encodeFrame(answer(payload));
+            delayAnswer(m_options.latencyMs);
             writeAll(fd, frame.constData(), static_cast<size_t>(frame.size() / 2), kWriteTimeoutMs);
             return;
         }

@@ -18,6 +18,7 @@ struct RpcOptions
 {
     Fault fault = Fault::None;
     QHash<QString, QString> failures; // method name -> error text
+    int latencyMs = 0;                // added before every answer frame, the greeting's too
 };
 
 // Turns a method's answer into the answer payload (tables row by row).
