@@ -1,0 +1,17 @@
+// The login window as it first stands, before anything is typed.
+#include "tests/tour/tur.h"
+#include "ui/login/girisformu.h"
+
+#include <QPushButton>
+
+namespace {
+
+QWidget *girisPenceresi(zi::tur::Tur &)
+{
+    auto *giris = qobject_cast<Tgirisform *>(zi::tur::Tur::modal());
+    return giris && giris->Button1->isEnabled() ? giris : nullptr;
+}
+
+const bool kayit = zi::tur::AdimEkle({QStringLiteral("giris"), 100, zi::tur::kBayi, girisPenceresi});
+
+} // namespace
