@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the client against loopback, starts the stand-in with its demo data, registers this machine with
-# it, and starts the client. The stand-in stops when the client ends.
+# Installs what is missing (scripts/setup), builds the client against loopback, starts the stand-in with its
+# demo data, registers this machine with it, and starts the client. The stand-in stops when the client ends.
 #
 #   scripts/demo.sh            # build dir build-demo, order server 9090, web and download host 8080
 #   DEMO_PORT=9190 DEMO_HTTP_PORT=8180 scripts/demo.sh
+#   DEMO_JOBS=2 scripts/demo.sh  # build jobs (default: all cores)
 #
 # Log in as BAYI / 1234 (dealer). With DEMO_USER=TEMSILCI (sales rep) or YONETICI (manager) this machine
 # is registered for that user instead, and the customer selection follows the login.
@@ -14,7 +15,10 @@ build="${DEMO_BUILD_DIR:-$root/build-demo}"
 port="${DEMO_PORT:-9090}"
 http_port="${DEMO_HTTP_PORT:-8080}"
 user="${DEMO_USER:-BAYI}"
-jobs="${DEMO_JOBS:-4}"
+jobs="${DEMO_JOBS:-$(nproc)}"
+
+# A fresh machine has nothing yet: the demo command alone must be enough.
+"$root/scripts/setup"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZI_BENCH=OFF \
   -DZI_SELLER_HOST=127.0.0.1 -DZI_SELLER_PORT="$port" -DZI_WEB_PORT="$http_port" \
