@@ -96,7 +96,8 @@ public:
 private:
     void adimaBasla()
     {
-        m_tur.adimaBasla();
+        if (m_sira < m_adimlar.size())
+            m_tur.adimaBasla(m_adimlar[m_sira].ad);
         m_sure.setRemainingTime(kAdimSuresiMs);
         m_mesajSuresi = QDeadlineTimer(QDeadlineTimer::Forever);
         m_cekilecek.clear();
@@ -153,6 +154,8 @@ private:
         if (m_cekilecek->isWindow() && (resim.width() > 1024 || resim.height() > 768))
             satir += QStringLiteral(" (larger than 1024x768: it cannot shrink to fit the screen)");
         yaz(satir);
+        if (adim.sonra)
+            adim.sonra(m_tur);
         sonraki();
     }
 

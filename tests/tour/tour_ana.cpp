@@ -1,7 +1,9 @@
-// The main window after the login: a dealer's, and the seller's user's with the customer selection that
-// comes up inside the login for customer types 1 and 2.
+// The main window after the login, once its start-up work has ended: a dealer's, and the seller's user's
+// (after the customer selection, tour_cari_secim.cpp).
 #include "tests/tour/tur.h"
-#include "ui/login/girisformu.h"
+#include "ui/shell/anapencere.h"
+
+#include <QDialog>
 
 namespace {
 
@@ -9,42 +11,33 @@ using zi::tur::Tur;
 
 QWidget *anaPencere(Tur &t)
 {
-    if (!t.girisYap() || !Tur::anaPencereHazir())
-        return nullptr;
-    return Tur::anaPencereyiHazirla();
-}
-
-// A modal window over the login that is neither the login nor a message box: the customer selection.
-QWidget *cariSecimPenceresi()
-{
-    QWidget *m = Tur::modal();
-    if (!m || qobject_cast<Tgirisform *>(m) || Tur::mesajVar() || Tur::anaPencere())
-        return nullptr;
-    return m;
-}
-
-QWidget *cariSecim(Tur &t)
-{
     if (!t.girisYap())
         return nullptr;
-    if (QWidget *secim = cariSecimPenceresi())
-        return secim;
-    if (Tur::anaPencere())
-        return t.atla(
-            QStringLiteral("no customer selection yet: the login went straight on to the main window"));
-    return nullptr;
+    const TForm1 *ana = Tur::anaPencere();
+    if (!ana || !ana->BaslangicBitti())
+        return nullptr;
+    // A dialog the start-up opened over the window (the opening announcements) has its own step, which
+    // closes it after its picture; if it still stands, it is closed here, as the user would.
+    if (auto *d = qobject_cast<QDialog *>(Tur::modal()); d && !Tur::mesajVar()) {
+        t.yaz(QStringLiteral("closed \"%1\", which the start-up opened").arg(d->objectName()));
+        d->reject();
+        return nullptr;
+    }
+    return Tur::modal() ? nullptr : Tur::anaPencereyiHazirla();
 }
 
-QWidget *anaPencereSecimle(Tur &t)
+// The customer selection comes up inside the login, so the main window comes only once it is left.
+QWidget *anaPencereCariSecimle(Tur &t)
 {
-    if (t.girisYap() && cariSecimPenceresi())
-        return t.atla(QStringLiteral("the customer selection stands and no step chooses an account"));
+    if (t.girisYap() && !Tur::anaPencere()) {
+        if (QWidget *m = Tur::modal(); m && m->objectName() == QLatin1String("seccari"))
+            return t.atla(QStringLiteral("the customer selection stands and no step chooses an account"));
+    }
     return anaPencere(t);
 }
 
 const bool kayit =
-    zi::tur::AdimEkle({QStringLiteral("ana_bayi"), 200, zi::tur::kBayi, anaPencere}) &&
-    zi::tur::AdimEkle({QStringLiteral("cari_secim"), 1000, zi::tur::kYonetici, cariSecim}) &&
-    zi::tur::AdimEkle({QStringLiteral("ana_yonetici"), 1100, zi::tur::kYonetici, anaPencereSecimle});
+    zi::tur::AdimEkle({QStringLiteral("ana_bayi"), 200, zi::tur::kBayi, anaPencere, {}}) &&
+    zi::tur::AdimEkle({QStringLiteral("ana_yonetici"), 1100, zi::tur::kYonetici, anaPencereCariSecimle, {}});
 
 } // namespace

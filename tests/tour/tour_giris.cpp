@@ -12,6 +12,6 @@ QWidget *girisPenceresi(zi::tur::Tur &)
     return giris && giris->Button1->isEnabled() ? giris : nullptr;
 }
 
-const bool kayit = zi::tur::AdimEkle({QStringLiteral("giris"), 100, zi::tur::kBayi, girisPenceresi});
+const bool kayit = zi::tur::AdimEkle({QStringLiteral("giris"), 100, zi::tur::kBayi, girisPenceresi, {}});
 
 } // namespace

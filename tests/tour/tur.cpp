@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 
 namespace zi::tur {
 namespace {
@@ -41,8 +42,9 @@ Tur::Tur(QString kullanici)
     : m_kullanici(std::move(kullanici))
 {}
 
-void Tur::adimaBasla()
+void Tur::adimaBasla(const QString &ad)
 {
+    m_adim = ad;
     m_ilkKez = true;
     m_atlamaNedeni.clear();
 }
@@ -51,6 +53,12 @@ QWidget *Tur::atla(const QString &neden)
 {
     m_atlamaNedeni = neden.isEmpty() ? QStringLiteral("(no reason given)") : neden;
     return nullptr;
+}
+
+void Tur::yaz(const QString &not_) const
+{
+    std::fputs((m_adim + QStringLiteral(": ") + not_ + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fflush(stdout);
 }
 
 TForm1 *Tur::anaPencere()

@@ -9,23 +9,25 @@
 //     namespace {
 //     QWidget *stokListesi(zi::tur::Tur &t)
 //     {
-//         TForm1 *ana = t.anaPencere();
+//         TForm1 *ana = zi::tur::Tur::anaPencere();
 //         if (t.ilkKez()) {
 //             ana->araedit->setText(QStringLiteral("FREN"));
-//             t.tikla(ana->SpeedButton2);
+//             zi::tur::Tur::tikla(ana->SpeedButton2);
 //         }
-//         if (ana->stok->recordCount() == 0)
-//             return nullptr;                          // not there yet: asked again on the next tick
-//         return t.anaPencereyiHazirla();              // the main window at 1024x768
+//         if (!aramaBitti(ana))                          // the screen's own sign that its rows are in
+//             return nullptr;                            // not yet: asked again on the next tick
+//         return zi::tur::Tur::anaPencereyiHazirla();    // the main window at 1024x768
 //     }
-//     const bool kayit = zi::tur::AdimEkle({QStringLiteral("stok_listesi"), 300, zi::tur::kBayi,
-//     stokListesi}); } // namespace
+//     const bool kayit =
+//         zi::tur::AdimEkle({QStringLiteral("stok_listesi"), 300, zi::tur::kBayi, stokListesi, {}});
+//     } // namespace
 //
 // A step's function is called on the GUI thread every 20 ms, from whatever event loop runs then (a modal
 // dialog's too), until it returns the widget to picture or skips with t.atla(reason). So it must never wait
 // inside: it starts what it needs once (ilkKez) and looks again on the next call. A button that opens a
 // modal window is pressed with t.tikla, which presses it from the event loop and so returns at once. The
-// picture is taken one tick after the widget is returned, so that its layout and paint have settled.
+// picture is taken one tick after the widget is returned, so that its layout and paint have settled; then
+// the step's `sonra` runs, where a dialog's step closes its dialog.
 #include <QString>
 #include <functional>
 #include <vector>
@@ -50,6 +52,8 @@ struct Adim
     int sira = 0;      // order among all steps; leave gaps for the steps of other screens
     QString kullanici; // the demo user whose session this step runs in
     std::function<QWidget *(Tur &)> getir;
+    // Optional: runs once the picture is taken, e.g. to close the dialog the step brought up.
+    std::function<void(Tur &)> sonra;
 };
 
 // Registers a step; meant for a namespace-scope initialiser. A second step of the same name or order is
@@ -70,6 +74,8 @@ public:
     bool ilkKez() const { return m_ilkKez; }
     // Skips the current step with a reason the tour prints; returns nullptr, for `return t.atla(...)`.
     QWidget *atla(const QString &neden);
+    // Prints a line about what the step did, under the step's name.
+    void yaz(const QString &not_) const;
 
     // The visible main window, or nullptr.
     static TForm1 *anaPencere();
@@ -90,13 +96,14 @@ public:
     static void tikla(QAbstractButton *dugme);
 
     // ---- For the tour's runner ----
-    void adimaBasla();
+    void adimaBasla(const QString &ad);
     const QString &atlamaNedeni() const { return m_atlamaNedeni; }
     bool atlandi() const { return !m_atlamaNedeni.isEmpty(); }
     void sonrakiCagri() { m_ilkKez = false; }
 
 private:
     QString m_kullanici;
+    QString m_adim;
     QString m_atlamaNedeni;
     bool m_ilkKez = true;
     bool m_girisBasildi = false;
