@@ -1,6 +1,7 @@
 #include "tests/tour/tur.h"
 
 #include "standin/core/demoaccounts.h"
+#include "tests/tour/oturum.h"
 #include "ui/login/girisformu.h"
 #include "ui/shell/anapencere.h"
 
@@ -12,7 +13,6 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
-#include <cstdio>
 
 namespace zi::tur {
 namespace {
@@ -57,8 +57,7 @@ QWidget *Tur::atla(const QString &neden)
 
 void Tur::yaz(const QString &not_) const
 {
-    std::fputs((m_adim + QStringLiteral(": ") + not_ + QLatin1Char('\n')).toUtf8().constData(), stdout);
-    std::fflush(stdout);
+    Yaz(m_adim + QStringLiteral(": ") + not_);
 }
 
 TForm1 *Tur::anaPencere()
