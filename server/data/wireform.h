@@ -32,6 +32,6 @@ std::unique_ptr<T> UnmarshalAs(std::string_view json)
     return std::unique_ptr<T>(static_cast<T *>(object.release()));
 }
 
-// The number text of the form: at most 15 significant digits, exponent form from 1E15 up and
-// below 0.0001. Exposed for tests and for callers that show the same text.
+// The number text of the form: at most 15 significant digits, halves rounded away from zero,
+// exponent form from 1E15 up and below 0.0001. Exposed for tests and for callers that show the same text.
 QByteArray wireDoubleText(double value);

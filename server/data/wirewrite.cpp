@@ -8,6 +8,64 @@
 #include <string>
 #include <unordered_map>
 
+namespace {
+
+constexpr int kWireDigits = 15;
+// The exact decimal value of a double has at most this many significant digits.
+constexpr int kExactDigits = 767;
+
+// A magnitude to `count` significant digits, correctly rounded: the digits, and the power of ten of
+// the first.
+std::string significantDigits(double magnitude, int count, int &exponent)
+{
+    char text[kExactDigits + 16];
+    const auto res =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, count - 1);
+    const std::string_view s(text, std::size_t(res.ptr - text));
+    const std::size_t ePos = s.find('e');
+    std::from_chars(s.data() + ePos + 1 + (s[ePos + 1] == '+' ? 1 : 0), s.data() + s.size(), exponent);
+    std::string digits(1, s[0]);
+    if (ePos > 1)
+        digits.append(s.substr(2, ePos - 2));
+    return digits;
+}
+
+// True when a magnitude lies exactly half-way between two 15-digit numbers. to_chars settles such a
+// half to the even digit, while this system rounds halves away from zero everywhere else (money,
+// the grid), so the wire form does too.
+bool isExactHalf(double magnitude)
+{
+    int exponent = 0;
+    const std::string near = significantDigits(magnitude, kWireDigits + 2, exponent);
+    if (near[kWireDigits] != '5' || near[kWireDigits + 1] != '0')
+        return false; // not within a hair of a half: the usual case, decided cheaply
+    const std::string exact = significantDigits(magnitude, kExactDigits, exponent);
+    return exact[kWireDigits] == '5' && exact.find_first_not_of('0', kWireDigits + 1) == std::string::npos;
+}
+
+// The 15 significant digits of the form and the power of ten of the first, halves rounded away
+// from zero.
+std::string wireDigits(double magnitude, int &exponent)
+{
+    if (!isExactHalf(magnitude))
+        return significantDigits(magnitude, kWireDigits, exponent);
+    std::string digits = significantDigits(magnitude, kWireDigits + 1, exponent); // exact
+    digits.pop_back();
+    int i = kWireDigits - 1;
+    while (i >= 0 && digits[std::size_t(i)] == '9')
+        digits[std::size_t(i--)] = '0';
+    if (i >= 0) {
+        ++digits[std::size_t(i)];
+    } else {
+        digits.insert(digits.begin(), '1');
+        digits.pop_back();
+        ++exponent;
+    }
+    return digits;
+}
+
+} // namespace
+
 QByteArray wireDoubleText(double value)
 {
     // Non-finite values have no JSON number; null reads back as 0.
@@ -16,25 +74,13 @@ QByteArray wireDoubleText(double value)
     if (value == 0)
         return QByteArrayLiteral("0");
 
-    // 15 significant digits, correctly rounded: d.dddddddddddddde±x
-    char sci[40];
-    const auto res = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, 14);
-    std::string_view text(sci, std::size_t(res.ptr - sci));
-    const bool negative = text.front() == '-';
-    if (negative)
-        text.remove_prefix(1);
-    const std::size_t ePos = text.find('e');
     int exponent = 0;
-    std::from_chars(text.data() + ePos + 1 + (text[ePos + 1] == '+' ? 1 : 0), text.data() + text.size(),
-                    exponent);
-    std::string digits;
-    digits += text[0];
-    digits.append(text.substr(2, ePos - 2));
+    std::string digits = wireDigits(std::fabs(value), exponent);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
     QByteArray out;
-    if (negative)
+    if (value < 0)
         out += '-';
     if (exponent >= 15 || exponent < -4) {
         out += digits[0];

@@ -54,6 +54,36 @@ TEST(WireNumberText, FifteenSignificantDigitsAndExponentForms)
         EXPECT_EQ(wireDoubleText(c.value), QByteArray(c.text)) << c.text;
 }
 
+TEST(WireNumberText, ExactTiesAtTheFifteenthDigitRoundAwayFromZero)
+{
+    // Each tie is a double whose exact value ends in a 5 at the 16th significant digit; the
+    // doubles beside it are a hair below and above the half.
+    const struct
+    {
+        double value;
+        const char *text;
+    } cases[] = {
+        {12345678901234.25, "12345678901234.3"},
+        {std::nextafter(12345678901234.25, 0.0), "12345678901234.2"},
+        {std::nextafter(12345678901234.25, 1e300), "12345678901234.3"},
+        {100000000000002.5, "100000000000003"},
+        {0.1000518798828125, "0.100051879882813"},
+        {std::nextafter(0.1000518798828125, 0.0), "0.100051879882812"},
+        {std::nextafter(0.1000518798828125, 1.0), "0.100051879882813"},
+        {1.239776611328125e-05, "1.23977661132813E-5"}, // 13 / 2^20
+        {1000000000000005.0, "1.00000000000001E15"},
+        {1234567890123425.0, "1.23456789012343E15"},
+        {std::nextafter(1234567890123425.0, 0.0), "1.23456789012342E15"},
+        {std::nextafter(1234567890123425.0, 1e300), "1.23456789012343E15"},
+        {1234567890123435.0, "1.23456789012344E15"}, // an odd digit before the half: up either way
+        {999999999999999.5, "1E15"},                 // the carry reaches the next power of ten
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(wireDoubleText(c.value), QByteArray(c.text)) << c.text;
+        EXPECT_EQ(wireDoubleText(-c.value), QByteArray("-") + c.text) << c.text;
+    }
+}
+
 TEST(WireNumberText, NonFiniteValuesAreWrittenAsNull)
 {
     EXPECT_EQ(wireDoubleText(std::numeric_limits<double>::quiet_NaN()), "null");
