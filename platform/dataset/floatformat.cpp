@@ -112,9 +112,11 @@ void roundDigits(double value, int decimals, std::string *integerPart, std::stri
         digits.insert(0, std::size_t(-point), '0');
         point = 0;
     }
-    if (int(digits.size()) < point)
-        digits.append(std::size_t(point - int(digits.size())), '0');
     const int keep = point + decimals;
+    // Places past the 18 decided digits are zeros: the integer digits of large values, and the
+    // decimals from 1E16 up (with two decimals).
+    if (int(digits.size()) < keep)
+        digits.append(std::size_t(keep - int(digits.size())), '0');
     bool carry = keep < int(digits.size()) && digits[std::size_t(keep)] >= '5';
     digits.resize(std::size_t(keep));
     for (int i = keep - 1; carry && i >= 0; --i) {

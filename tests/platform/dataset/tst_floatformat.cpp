@@ -1,5 +1,6 @@
 #include "platform/dataset/floatformat.h"
 
+#include <cfloat>
 #include <gtest/gtest.h>
 
 using zi::dataset::formatFloat;
@@ -38,4 +39,24 @@ TEST(FloatFormat, PatternsInTurkishAndPlainLocales)
         EXPECT_EQ(formatFloat(k.value, QStringView(k.pattern), *k.locale), QStringView(k.expected))
             << k.value << " " << QString::fromUtf16(k.pattern).toStdString();
     }
+
+    // From 1E16 up the decimals lie past the 18 digits that are decided: they are zeros, as are
+    // the integer digits past the 18th, grouped like any others.
+    const QString thousands = QStringLiteral(",000");
+    const struct
+    {
+        double value;
+        QString expected;
+    } large[] = {
+        {1e16, QStringLiteral("10,000,000,000,000,000.00")},
+        {1e17, QStringLiteral("100,000,000,000,000,000.00")},
+        {123456789012345678.0, QStringLiteral("123,456,789,012,345,680.00")}, // the nearest double
+        {-1e16, QStringLiteral("-10,000,000,000,000,000.00")},
+        {1e300, QStringLiteral("1,000,000,000,000,000,050") + thousands.repeated(94) + QStringLiteral(".00")},
+        {DBL_MAX, QStringLiteral("179,769,313,486,231,571") + thousands.repeated(97) + QStringLiteral(".00")},
+    };
+    for (const auto &k : large)
+        EXPECT_EQ(formatFloat(k.value, u"#,###,##0.00", c), k.expected) << k.value;
+    EXPECT_EQ(formatFloat(1e16, u"#,###,##0.00", tr), QStringLiteral("10.000.000.000.000.000,00"));
+    EXPECT_EQ(formatFloat(1.5, u"0.00000000000000000000", c), QStringLiteral("1.50000000000000000000"));
 }

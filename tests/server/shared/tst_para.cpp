@@ -54,11 +54,21 @@ TEST(ParaBicimle, GroupsThousandsAndAlwaysShowsTwoDecimals)
         {-1234.5, "-1,234.50", "-1.234,50"},
         {-0.001, "0.00", "0,00"},
         {123.0, "123.00", "123,00"},
+        // From 1E16 up the places past the 18 decided digits are zeros, grouped like any others.
+        {1e16, "10,000,000,000,000,000.00", "10.000.000.000.000.000,00"},
+        {1e17, "100,000,000,000,000,000.00", "100.000.000.000.000.000,00"},
+        {123456789012345678.0, "123,456,789,012,345,680.00", "123.456.789.012.345.680,00"}, // nearest double
+        {-1e16, "-10,000,000,000,000,000.00", "-10.000.000.000.000.000,00"},
     };
     for (const Durum &d : durumlar) {
         EXPECT_EQ(ParaBicimle(d.girdi, c), QString::fromUtf8(d.c)) << d.girdi;
         EXPECT_EQ(ParaBicimle(d.girdi, tr), QString::fromUtf8(d.tr)) << d.girdi;
     }
+    // The largest values: their 18 decided digits, then zeros.
+    const QString binler = QStringLiteral(".000");
+    EXPECT_EQ(ParaBicimle(1e300, tr), QString("1.000.000.000.000.000.050" + binler.repeated(94) + ",00"));
+    EXPECT_EQ(ParaBicimle(std::numeric_limits<double>::max(), tr),
+              QString("179.769.313.486.231.571" + binler.repeated(97) + ",00"));
 }
 
 TEST(Klasorler, DataFolderIsCreatedOnceAndDocumentsHasNoTrailingSeparator)
