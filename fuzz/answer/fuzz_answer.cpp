@@ -26,15 +26,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         {Expect::Int32, Expect::Int32, Expect::Boolean, Expect::Double},
         {Expect::Int64, Expect::String, Expect::Stream},
         {Expect::Int64, Expect::Array},
+        {Expect::String, Expect::Object, Expect::Int32, Expect::Table, Expect::Object},
     };
     const auto &expected = signatures[data[0] % signatures.size()];
     const QByteArrayView payload(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
 
     try {
         std::vector<Value> values = decodeAnswer(payload, expected);
-        for (const Value &v : values)
+        for (const Value &v : values) {
             if (v.kind() == ValueKind::Table)
                 (void)v.tableData()->memoryUsage();
+            // A data object is the server's own text, never a re-written one.
+            if (v.kind() == ValueKind::Object && !payload.contains(QByteArrayView(v.json())))
+                __builtin_trap();
+        }
     } catch (const Error &) {
     }
 

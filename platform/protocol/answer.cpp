@@ -3,12 +3,15 @@
 #include "platform/dataset/table.h"
 #include "platform/protocol/codec.h"
 #include "platform/protocol/jsonread.h"
+#include "platform/protocol/rawtext.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace zi::rpc {
@@ -344,9 +347,9 @@ Value readValue(dom::element v, Expect expect, int position)
             wrong();
         return Value::boolean(v.get_bool());
     case Expect::Object:
-        if (jt != dom::element_type::OBJECT)
-            wrong();
-        return Value::objectJson(jsonread::jsonText(v));
+        // A data object is taken from the answer's own text (readObjectAnswer), never from the
+        // tape, whose numbers have lost the text the server wrote. Here it is the wrong kind.
+        break;
     case Expect::Array:
         if (jt != dom::element_type::ARRAY)
             wrong();
@@ -366,6 +369,7 @@ Value readValue(dom::element v, Expect expect, int position)
 // of fresh ones. Small answers use one parser per thread; large ones share a
 // single cached parser, so that at most one large set of buffers stays alive,
 // and one grown by an exceptionally large answer is let go.
+template<class Parser>
 class ParserLease
 {
 public:
@@ -376,7 +380,7 @@ public:
         std::lock_guard lock(s_mutex);
         m_big = std::move(s_cached);
         if (!m_big)
-            m_big = std::make_unique<dom::parser>();
+            m_big = std::make_unique<Parser>();
     }
     ~ParserLease()
     {
@@ -391,9 +395,9 @@ public:
     ParserLease(const ParserLease &) = delete;
     ParserLease &operator=(const ParserLease &) = delete;
 
-    dom::parser &parser()
+    Parser &parser()
     {
-        thread_local dom::parser small;
+        thread_local Parser small;
         return m_big ? *m_big : small;
     }
 
@@ -401,53 +405,163 @@ private:
     static constexpr size_t kSmall = 256 * 1024;
     static constexpr size_t kCacheLimit = 48 * 1024 * 1024;
     static inline std::mutex s_mutex;
-    static inline std::unique_ptr<dom::parser> s_cached;
-    std::unique_ptr<dom::parser> m_big;
+    static inline std::unique_ptr<Parser> s_cached;
+    std::unique_ptr<Parser> m_big;
 };
+
+// The answer's members, whichever front end reads them: one "values" or one
+// "error", and nothing else.
+class Members
+{
+public:
+    enum Kind { Values, ServerError };
+
+    Kind next(std::string_view key)
+    {
+        if (!m_seen && key == "values") {
+            m_seen = true;
+            return Values;
+        }
+        if (!m_seen && key == "error") {
+            m_seen = true;
+            return ServerError;
+        }
+        fail(QStringLiteral("Yanıtta beklenmeyen ya da yinelenen alan: %1").arg(toQString(key)));
+    }
+    void finish() const
+    {
+        if (!m_seen)
+            fail(QStringLiteral("Yanıtta \"values\" ya da \"error\" yok."));
+    }
+
+    [[noreturn]] static void notAnObject() { fail(QStringLiteral("Yanıt bir JSON nesnesi olmalı.")); }
+    [[noreturn]] static void valuesNotAnArray()
+    {
+        fail(QStringLiteral("Yanıttaki \"values\" bir JSON dizisi olmalı."));
+    }
+    [[noreturn]] static void errorNotAString()
+    {
+        fail(QStringLiteral("Yanıttaki \"error\" bir metin olmalı."));
+    }
+    static void checkCount(size_t count, std::span<const Expect> expected)
+    {
+        if (count != expected.size())
+            fail(QStringLiteral("Yanıtta %1 değer var, %2 olmalı.").arg(count).arg(expected.size()));
+    }
+
+private:
+    bool m_seen = false;
+};
+
+std::vector<Value> readAnswer(const char *data, size_t size, bool padded, std::span<const Expect> expected,
+                              std::optional<QString> &serverError)
+{
+    ParserLease<dom::parser> lease(size);
+    const dom::element root = lease.parser().parse(data, size, !padded);
+    if (root.type() != dom::element_type::OBJECT)
+        Members::notAnObject();
+    std::vector<Value> out;
+    Members members;
+    for (auto [key, value] : dom::object(root.get_object())) {
+        if (members.next(key) == Members::ServerError) {
+            if (value.type() != dom::element_type::STRING)
+                Members::errorNotAString();
+            serverError = toQString(value.get_string());
+            continue;
+        }
+        if (value.type() != dom::element_type::ARRAY)
+            Members::valuesNotAnArray();
+        const dom::array array = value.get_array();
+        Members::checkCount(array.size(), expected);
+        out.reserve(expected.size());
+        int position = 0;
+        for (dom::element element : array) {
+            out.push_back(readValue(element, expected[size_t(position)], position));
+            ++position;
+        }
+    }
+    members.finish();
+    return out;
+}
+
+// --- Answers that hold data objects ------------------------------------------
+//
+// The wire reader decides what a number in a data object means for its field,
+// so it gets the server's own text, byte for byte: a string field keeps
+// "12.50" and a code of more than 64 bits, which the DOM front end would have
+// re-written or refused. Such answers are read on demand, which can hand out a
+// value's text (rawtext.h); every other value in them is read from its own
+// text by the same code as above.
+
+namespace od = simdjson::ondemand;
+
+// `data` is readable kAnswerPadding bytes past its end.
+std::vector<Value> readObjectAnswer(const char *data, size_t size, std::span<const Expect> expected,
+                                    std::optional<QString> &serverError)
+{
+    ParserLease<od::parser> lease(size);
+    ParserLease<dom::parser> valueLease(size);
+    od::document document = lease.parser().iterate(data, size, size + kAnswerPadding);
+    if (od::json_type(document.type()) != od::json_type::object)
+        Members::notAnObject();
+    od::object root = document.get_object();
+    // Only blanks may follow the answer.
+    const std::string_view rootText = rawtext::withoutTrailingBlanks(root.raw_json());
+    const std::string_view toEnd(rootText.data(), size_t(data + size - rootText.data()));
+    if (rawtext::withoutTrailingBlanks(toEnd).size() != rootText.size())
+        throw simdjson_error(TRAILING_CONTENT);
+    (void)bool(root.reset());
+    std::vector<Value> out;
+    Members members;
+    for (auto member : root) {
+        od::field field(std::move(member));
+        const std::string_view key = field.unescaped_key();
+        od::value value = field.value();
+        if (members.next(key) == Members::ServerError) {
+            if (od::json_type(value.type()) != od::json_type::string)
+                Members::errorNotAString();
+            serverError = toQString(value.get_string());
+            continue;
+        }
+        if (od::json_type(value.type()) != od::json_type::array)
+            Members::valuesNotAnArray();
+        od::array array = value.get_array();
+        Members::checkCount(array.count_elements(), expected);
+        out.reserve(expected.size());
+        int position = 0;
+        for (auto item : array) {
+            od::value element(std::move(item));
+            const Expect expect = expected[size_t(position)];
+            if (expect == Expect::Object && od::json_type(element.type()) == od::json_type::object) {
+                const std::string_view text = rawtext::checkedObjectText(element);
+                out.push_back(Value::objectJson(QByteArray(text.data(), qsizetype(text.size()))));
+            } else {
+                // The text lies inside the padded answer, so the parser may read past its end.
+                const std::string_view text = rawtext::valueText(element);
+                out.push_back(
+                    readValue(valueLease.parser().parse(text.data(), text.size(), false), expect, position));
+            }
+            ++position;
+        }
+    }
+    members.finish();
+    return out;
+}
 
 std::vector<Value> decode(const char *data, size_t size, bool padded, std::span<const Expect> expected)
 {
-    QString serverError;
-    bool haveError = false;
+    std::optional<QString> serverError;
     std::vector<Value> values = jsonread::guarded([&] {
-        ParserLease lease(size);
-        dom::parser &parser = lease.parser();
-        const dom::element root = parser.parse(data, size, !padded);
-        if (root.type() != dom::element_type::OBJECT)
-            fail(QStringLiteral("Yanıt bir JSON nesnesi olmalı."));
-        std::vector<Value> out;
-        bool haveValues = false;
-        for (auto [key, value] : dom::object(root.get_object())) {
-            if (key == "values" && !haveValues && !haveError) {
-                haveValues = true;
-                if (value.type() != dom::element_type::ARRAY)
-                    fail(QStringLiteral("Yanıttaki \"values\" bir JSON dizisi olmalı."));
-                const dom::array array = value.get_array();
-                if (array.size() != expected.size())
-                    fail(QStringLiteral("Yanıtta %1 değer var, %2 olmalı.")
-                             .arg(array.size())
-                             .arg(expected.size()));
-                out.reserve(expected.size());
-                int position = 0;
-                for (dom::element element : array) {
-                    out.push_back(readValue(element, expected[size_t(position)], position));
-                    ++position;
-                }
-            } else if (key == "error" && !haveValues && !haveError) {
-                if (value.type() != dom::element_type::STRING)
-                    fail(QStringLiteral("Yanıttaki \"error\" bir metin olmalı."));
-                serverError = toQString(value.get_string());
-                haveError = true;
-            } else {
-                fail(QStringLiteral("Yanıtta beklenmeyen ya da yinelenen alan: %1").arg(toQString(key)));
-            }
-        }
-        if (!haveValues && !haveError)
-            fail(QStringLiteral("Yanıtta \"values\" ya da \"error\" yok."));
-        return out;
+        if (std::find(expected.begin(), expected.end(), Expect::Object) == expected.end())
+            return readAnswer(data, size, padded, expected, serverError);
+        if (padded)
+            return readObjectAnswer(data, size, expected, serverError);
+        auto copy = std::make_unique_for_overwrite<char[]>(size + kAnswerPadding);
+        std::memcpy(copy.get(), data, size);
+        return readObjectAnswer(copy.get(), size, expected, serverError);
     });
-    if (haveError)
-        throw Error(Error::Kind::Server, serverError);
+    if (serverError)
+        throw Error(Error::Kind::Server, *serverError);
     return values;
 }
 

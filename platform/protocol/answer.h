@@ -23,7 +23,7 @@ enum class Expect : std::uint8_t {
     Int64,
     Double,
     Boolean,
-    Object, // a data object, or null
+    Object, // a data object, or null; its text is handed on as the server wrote it
     Array,  // a JSON array, or null
     Stream, // bytes; null reads as no bytes
     Table,

@@ -238,10 +238,13 @@ TEST(Answer, RoundTripsEveryResultKind)
 
 TEST(Answer, ErrorAnswerRaisesTheServersText)
 {
-    const Error e = errorOf([] { decodeAnswer(encodeError(u"Stok bulunamadı"), {}); });
-    EXPECT_EQ(e.kind(), Error::Kind::Server);
-    EXPECT_FALSE(e.breaksConnection());
-    EXPECT_EQ(e.text(), QStringLiteral("Stok bulunamadı"));
+    // Answers that hold a data object are read by another front end: the same for them.
+    for (const std::vector<Expect> &expected : {std::vector<Expect>{}, std::vector<Expect>{Expect::Object}}) {
+        const Error e = errorOf([&] { decodeAnswer(encodeError(u"Stok bulunamadı"), expected); });
+        EXPECT_EQ(e.kind(), Error::Kind::Server);
+        EXPECT_FALSE(e.breaksConnection());
+        EXPECT_EQ(e.text(), QStringLiteral("Stok bulunamadı"));
+    }
 }
 
 TEST(Answer, NullStreamReadsAsNoBytes)
@@ -249,6 +252,32 @@ TEST(Answer, NullStreamReadsAsNoBytes)
     const Expect expected[] = {Expect::Stream};
     const auto v = decodeAnswer("{\"values\":[null]}", expected);
     EXPECT_TRUE(v[0].bytes().isEmpty());
+}
+
+TEST(Answer, ObjectValueIsTheServersOwnTextByteForByte)
+{
+    // The wire reader decides what a number means for its field, so it must see the server's own
+    // text: a code sent as a number keeps every digit, and one beyond 64 bits fails nothing.
+    const QByteArray object = "{\"type\":\"baglantiu.TSonucBilgisi\", \"id\":1,\n \"fields\":{\"FADI\":12.50,"
+                              "\"Fcarikod\":1E15,\"FSaticiTelefon\":123456789012345678901234,"
+                              "\"FSIFRE\":\"\\u00c7\\/\xc5\x9f\",\"x\":[-0.0e-0,{},[]]}}";
+    const QByteArray table = R"({"table":{"columns":[{"name":"A","type":"int64"}],"rows":[[12]]}})";
+    const QByteArray answer = "{\"values\":[\"\xc3\xbc\", " + object + " ,7," + table + ",null]}";
+    const Expect expected[] = {Expect::String, Expect::Object, Expect::Int32, Expect::Table, Expect::Object};
+    const auto check = [&](const std::vector<Value> &v) {
+        ASSERT_EQ(v.size(), 5u);
+        EXPECT_EQ(v[0].toString(), QStringLiteral("ü"));
+        EXPECT_EQ(v[1].json(), object);
+        EXPECT_EQ(v[2].toInt32(), 7);
+        EXPECT_EQ(v[3].tableData()->int64(0, 0), 12);
+        EXPECT_TRUE(v[4].isNull());
+    };
+    check(decodeAnswer(answer, expected));
+    // Whatever lies in the padding past the payload is not read as part of it.
+    const QByteArray padded = answer + QByteArray(qsizetype(kAnswerPadding), '1');
+    check(decodeAnswerPadded(padded.constData(), size_t(answer.size()), expected));
+    const Expect alone[] = {Expect::Object};
+    EXPECT_EQ(decodeAnswer(QByteArray("{\"values\":[" + object + "]}"), alone)[0].json(), object);
 }
 
 TEST(Answer, MalformedOrMismatchedAnswersFailWithProtocolError)
@@ -289,6 +318,28 @@ TEST(Answer, MalformedOrMismatchedAnswersFailWithProtocolError)
         {R"({"values":[{"table":{"columns":[{"name":"B","type":"blob"}],"rows":[["%%"]]}}]})",
          {Expect::Table}},
         {R"({"values":[{"table":{"columns":[],"rows":[]},"x":1}]})", {Expect::Table}},
+        // An object value is handed on as it came, but only once it is sound JSON.
+        {"{\"values\":[{\"a\":tru}]}", {Expect::Object}},
+        {"{\"values\":[{\"a\":1,}]}", {Expect::Object}},
+        {"{\"values\":[{\"a\" 1}]}", {Expect::Object}},
+        {"{\"values\":[{\"a\":01}]}", {Expect::Object}},
+        {"{\"values\":[{\"a\":1.}]}", {Expect::Object}},
+        {"{\"values\":[{\"a\":\"\x01\"}]}", {Expect::Object}},
+        {"{\"values\":[{\"a\":\"\xff\"}]}", {Expect::Object}},
+        {"{\"values\":[{\"a\":\"\\x\"}]}", {Expect::Object}},
+        {"{\"values\":[{\"a\":[1}]}", {Expect::Object}},
+        {"{\"values\":[{\"a\":1}}", {Expect::Object}},
+        {"{\"values\":[{\"a\":1}]} x", {Expect::Object}},
+        {"{\"values\":[{\"a\":1}],\"values\":[{}]}", {Expect::Object}},
+        {"{\"error\":\"e\",\"values\":[{}]}", {Expect::Object}},
+        {"{\"values\":[[1]]}", {Expect::Object}},
+        {"{\"values\":[\"{}\"]}", {Expect::Object}},
+        {"[{}]", {Expect::Object}},
+        {"{\"values\":[{}]}", {Expect::Object, Expect::Int32}},
+        {"{\"values\":[{},123456789012345678901234]}", {Expect::Object, Expect::Int64}},
+        {"{\"values\":[{},1.5]}", {Expect::Object, Expect::Int32}},
+        {"{\"values\":[{},{\"stream\":1}]}", {Expect::Object, Expect::Stream}},
+        {"{\"values\":[{\"a\":" + QByteArray(1100, '[') + QByteArray(1100, ']') + "}]}", {Expect::Object}},
     };
     for (const auto &[text, expected] : cases) {
         const Error e = errorOf([&] { decodeAnswer(text, expected); });

@@ -257,6 +257,24 @@ TEST_F(ProximTest, ObjectResultOfAnotherClassOrMalformedFailsTheCall)
     EXPECT_EQ(e.text(), QStringLiteral("Internal: Cannot instantiate type baglantiu.Yok"));
 }
 
+TEST_F(ProximTest, ObjectResultKeepsTheNumberTextsTheServerSent)
+{
+    // Codes the server sends as numbers reach string fields digit for digit.
+    start({{"BuyukGetir", [](const Request &) {
+                return answer([](AnswerWriter &w) {
+                    w.addObject(R"({"type":"baglantiu.TSonucBilgisi","id":1,"fields":{"FADI":12.50,)"
+                                R"("Fcarikod":1E15,"FSaticiTelefon":123456789012345678901234,"FCARINO":7}})");
+                });
+            }}});
+    TServerMethods1Client client(*connection);
+    const TSonucBilgisi *record = client.BuyukGetir(QStringLiteral("1"));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->ADI(), QStringLiteral("12.50"));
+    EXPECT_EQ(record->carikod(), QStringLiteral("1E15"));
+    EXPECT_EQ(record->SaticiTelefon(), QStringLiteral("123456789012345678901234"));
+    EXPECT_EQ(record->CARINO(), 7);
+}
+
 TEST_F(ProximTest, UnknownMethodFailsWithTheServersText)
 {
     start({});
