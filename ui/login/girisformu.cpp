@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
@@ -150,6 +151,10 @@ Tgirisform::Tgirisform(QWidget *parent)
     QFont iletisim(QStringLiteral("Arial"));
     iletisim.setPixelSize(15);
     iletisim.setBold(true);
+    // Where Arial is missing a wider face takes its place: the lines shrink until the widest fits the band.
+    while (iletisim.pixelSize() > 9 &&
+           QFontMetrics(iletisim).boundingRect(QRect(), 0, kIletisim).width() > RxLabel1->width())
+        iletisim.setPixelSize(iletisim.pixelSize() - 1);
     RxLabel1->setFont(iletisim);
     QPalette ip = RxLabel1->palette();
     ip.setColor(QPalette::WindowText, Qt::black);

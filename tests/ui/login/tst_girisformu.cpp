@@ -135,6 +135,16 @@ protected:
 
 } // namespace
 
+TEST_F(GirisFormu, TheContactLinesFitTheWindowWhateverFaceStandsInForArial)
+{
+    auto form = yeniForm(kMachineDealer);
+    const QLabel *iletisim = form->RxLabel1;
+    const QRect gereken = QFontMetrics(iletisim->font()).boundingRect(QRect(), 0, iletisim->text());
+    EXPECT_LE(gereken.width(), iletisim->width());
+    EXPECT_LE(gereken.height(), iletisim->height());
+    EXPECT_GE(iletisim->font().pixelSize(), 10);
+}
+
 TEST_F(GirisFormu, OutcomesOfTheChecks)
 {
     struct Durum
