@@ -104,6 +104,8 @@ public:
     ~TSimpleHTML() override;
 
     bool IsValid() const { return fParsed; }
+    // How many DUR pauses drawing has taken so far (at most kMaxHtmlPauses).
+    int PausesTaken() const { return m_pausesDone; }
 
     TGetImageEvent OnGetImage;
 

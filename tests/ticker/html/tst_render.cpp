@@ -585,18 +585,18 @@ TEST(RenderPause, DurDelaysDrawingOnlyAndIsBounded)
     TSimpleLinks links;
 
     QElapsedTimer clock;
-    clock.start();
     doc.Extend(canvas);
     doc.CollectLinks(canvas, TRect{0, 0, 400, 60}, links);
-    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_EQ(doc.PausesTaken(), 0) << "measuring never pauses";
 
     // The pause dispatches nothing, so the ticker cannot be re-entered
     // while one of its items is being drawn.
     bool dispatched = false;
     QTimer::singleShot(0, [&] { dispatched = true; });
-    clock.restart();
+    clock.start();
     draw(doc, TRect{0, 0, 400, 60});
     EXPECT_GE(clock.elapsed(), 500);
+    EXPECT_EQ(doc.PausesTaken(), 1);
     EXPECT_FALSE(dispatched);
     EXPECT_TRUE(QTest::qWaitFor([&] { return dispatched; }, 5000));
 
@@ -605,7 +605,7 @@ TEST(RenderPause, DurDelaysDrawingOnlyAndIsBounded)
     clock.restart();
     draw(many, TRect{0, 0, 400, 60});
     EXPECT_GE(clock.elapsed(), kMaxHtmlPauses * 500);
-    EXPECT_LT(clock.elapsed(), 20 * 500);
+    EXPECT_EQ(many.PausesTaken(), kMaxHtmlPauses);
 }
 
 } // namespace
