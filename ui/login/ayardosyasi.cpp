@@ -2,9 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
+#include <cerrno>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -65,6 +69,57 @@ bool tamSayiOku(const QString &metin, qlonglong *sayi)
     bool tamam = false;
     *sayi = metin.toLongLong(&tamam);
     return tamam;
+}
+
+QString sistemHatasi(int kod)
+{
+    return QString::fromStdString(std::generic_category().message(kod));
+}
+
+// Replaces the file at `yol` whole with `metin`, through a new file beside it that is renamed over it.
+// The new file is created readable and writable by its owner alone, by the very call that creates it:
+// the password is in it in plain text, and a file that is opened once while its mode still lets others
+// in stays readable through that descriptor whatever its mode becomes later. Unnamed temporary files,
+// which would hide it until it is complete, are not offered by every file system (network home folders
+// among them), so none is relied on.
+bool gizliDegistir(const QString &yol, const QByteArray &metin, QString *neden)
+{
+    const QFileInfo bilgi(yol);
+    // A link stays a link: the file it points to is the one replaced.
+    const QByteArray hedef = QFile::encodeName(bilgi.isSymLink() ? bilgi.symLinkTarget() : yol);
+    QByteArray gecici;
+    int fd = -1;
+    for (int deneme = 0; fd < 0 && deneme < 16; ++deneme) {
+        gecici = hedef + ".yeni-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        fd = ::open(gecici.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        *neden = sistemHatasi(errno);
+        return false;
+    }
+    int hata = 0;
+    for (qsizetype yazilan = 0; yazilan < metin.size() && hata == 0;) {
+        const ssize_t n = ::write(fd, metin.constData() + yazilan, size_t(metin.size() - yazilan));
+        if (n > 0)
+            yazilan += n;
+        else if (n < 0 && errno != EINTR)
+            hata = errno;
+    }
+    // Flushed before the rename, so that a crash never leaves an empty file in place of the old one.
+    if (hata == 0 && ::fsync(fd) != 0)
+        hata = errno;
+    if (::close(fd) != 0 && hata == 0 && errno != EINTR)
+        hata = errno;
+    if (hata == 0 && ::rename(gecici.constData(), hedef.constData()) != 0)
+        hata = errno;
+    if (hata != 0) {
+        ::unlink(gecici.constData());
+        *neden = sistemHatasi(hata);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -240,16 +295,8 @@ bool KullaniciAyariYaz(const QString &yol, const KullaniciAyari &ayar, QString *
         !belge.DegerAyarla(kBolum, kHatirla, ayar.hatirla ? QStringLiteral("1") : QStringLiteral("0")))
         return hataVer(QStringLiteral("değerde kontrol karakteri var"));
 
-    QSaveFile dosya(yol);
-    if (!dosya.open(QIODevice::WriteOnly))
-        return hataVer(dosya.errorString());
-    // The password is kept in plain text, so nobody but the owner may read the file, not even briefly.
-    if (!dosya.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return hataVer(dosya.errorString());
-    const QByteArray metin = belge.Yaz();
-    if (dosya.write(metin) != metin.size())
-        return hataVer(dosya.errorString());
-    if (!dosya.commit())
-        return hataVer(dosya.errorString());
+    QString neden;
+    if (!gizliDegistir(yol, belge.Yaz(), &neden))
+        return hataVer(neden);
     return true;
 }

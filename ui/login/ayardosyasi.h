@@ -60,6 +60,7 @@ struct KullaniciAyari
 KullaniciAyari KullaniciAyariOku(const QString &yol, bool *varmi = nullptr);
 
 // Writes "isim", "sifre" and "hatırla" into the section "kullanici", keeping whatever else a readable
-// file holds. The file is replaced whole or not at all and is readable only by its owner. On failure
-// returns false with a Turkish message naming the file in `hata`.
+// file holds. The file is replaced whole or not at all, and whatever the umask and the file system, every
+// file written on the way is readable only by its owner from the moment it exists. On failure returns
+// false with a Turkish message naming the file in `hata`.
 bool KullaniciAyariYaz(const QString &yol, const KullaniciAyari &ayar, QString *hata = nullptr);

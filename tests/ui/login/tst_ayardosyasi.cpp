@@ -4,8 +4,122 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstdarg>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <sys/stat.h>
+#include <vector>
+
+// Watches the folder of a save at the moment each file comes into being: the calls that create files and
+// change modes pass through here, so a file's mode is seen before its first byte is written, whichever
+// library creates it. A file system without unnamed temporary files (such as a network home folder) is
+// played by refusing O_TMPFILE, as such a file system does.
+namespace {
+
+struct Olusan
+{
+    QByteArray ad;
+    unsigned kip;
+};
+
+struct KlasorGozcusu
+{
+    QByteArray klasor; // with a trailing '/'
+    bool adsizDosyaYok = false;
+    std::mutex kilit;
+    std::vector<Olusan> olusanlar;      // named files, with the mode they were created with
+    bool adsizGoruldu = false;          // an unnamed file: nobody else can open it, whatever its mode
+    std::vector<unsigned> acilanKipler; // modes set later that let others in
+};
+
+KlasorGozcusu *g_gozcu = nullptr;
+
+template<typename F>
+F gercegi(const char *ad)
+{
+    return reinterpret_cast<F>(::dlsym(RTLD_NEXT, ad));
+}
+
+bool klasorde(const char *yol)
+{
+    return g_gozcu && yol && QByteArray(yol).startsWith(g_gozcu->klasor);
+}
+
+int izleyerekAc(int (*gercek)(const char *, int, ...), const char *yol, int bayraklar, va_list ap)
+{
+    const bool kipli = (bayraklar & O_CREAT) || (bayraklar & O_TMPFILE) == O_TMPFILE;
+    const mode_t kip = kipli ? mode_t(va_arg(ap, unsigned)) : 0;
+    const bool adsiz = (bayraklar & O_TMPFILE) == O_TMPFILE && g_gozcu &&
+                       QByteArray(QByteArray(yol) + '/').startsWith(g_gozcu->klasor);
+    if (adsiz && g_gozcu->adsizDosyaYok) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    const int fd = gercek(yol, bayraklar, kip);
+    if (fd >= 0 && adsiz) {
+        std::lock_guard<std::mutex> l(g_gozcu->kilit);
+        g_gozcu->adsizGoruldu = true;
+    } else if (fd >= 0 && kipli && klasorde(yol)) {
+        struct stat s = {};
+        ::fstat(fd, &s);
+        std::lock_guard<std::mutex> l(g_gozcu->kilit);
+        g_gozcu->olusanlar.push_back(
+            {QByteArray(yol).mid(g_gozcu->klasor.size()), unsigned(s.st_mode & 0777)});
+    }
+    return fd;
+}
+
+void kipIzle(mode_t kip)
+{
+    if (g_gozcu && (kip & 077)) {
+        std::lock_guard<std::mutex> l(g_gozcu->kilit);
+        g_gozcu->acilanKipler.push_back(unsigned(kip & 0777));
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+int open(const char *yol, int bayraklar, ...)
+{
+    static const auto gercek = gercegi<int (*)(const char *, int, ...)>("open");
+    va_list ap;
+    va_start(ap, bayraklar);
+    const int fd = izleyerekAc(gercek, yol, bayraklar, ap);
+    va_end(ap);
+    return fd;
+}
+
+int open64(const char *yol, int bayraklar, ...)
+{
+    static const auto gercek = gercegi<int (*)(const char *, int, ...)>("open64");
+    va_list ap;
+    va_start(ap, bayraklar);
+    const int fd = izleyerekAc(gercek, yol, bayraklar, ap);
+    va_end(ap);
+    return fd;
+}
+
+int fchmod(int fd, mode_t kip)
+{
+    static const auto gercek = gercegi<int (*)(int, mode_t)>("fchmod");
+    kipIzle(kip);
+    return gercek(fd, kip);
+}
+
+int chmod(const char *yol, mode_t kip)
+{
+    static const auto gercek = gercegi<int (*)(const char *, mode_t)>("chmod");
+    if (klasorde(yol))
+        kipIzle(kip);
+    return gercek(yol, kip);
+}
+
+} // extern "C"
 
 namespace {
 
@@ -164,14 +278,77 @@ TEST_F(KullaniciAyari_, WritesTheThreeKeysPrivatelyAndKeepsTheRest)
     EXPECT_TRUE(oku(yol()).startsWith("[kullanici]\r\nisim="));
 }
 
+TEST_F(KullaniciAyari_, NoFileWithThePasswordIsEverOpenToOthers)
+{
+    struct Durum
+    {
+        const char *ad;
+        bool adsizDosyaYok; // the file system offers no unnamed temporary files
+        mode_t umask;
+        int eskiKip; // the mode of a file already there, or -1 for the first save
+    };
+    const Durum durumlar[] = {
+        {"first save, no unnamed temporary files", true, 022, -1},
+        {"first save, no unnamed temporary files, open umask", true, 0, -1},
+        {"over a file others may read, no unnamed temporary files", true, 022, 0644},
+        {"first save, unnamed temporary files, open umask", false, 0, -1},
+    };
+    KullaniciAyari a;
+    a.isim = QStringLiteral("BAYI");
+    a.sifre = QStringLiteral("GIZLI");
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QFile::remove(yol());
+        if (d.eskiKip >= 0) {
+            yaz(yol(), "[kullanici]\r\nisim=ESKI\r\n");
+            ASSERT_EQ(::chmod(QFile::encodeName(yol()).constData(), mode_t(d.eskiKip)), 0);
+        }
+        KlasorGozcusu gozcu;
+        gozcu.klasor = QFile::encodeName(m_klasor.path()) + '/';
+        gozcu.adsizDosyaYok = d.adsizDosyaYok;
+        const mode_t eskiUmask = ::umask(d.umask);
+        g_gozcu = &gozcu;
+        QString hata;
+        const bool yazildi = KullaniciAyariYaz(yol(), a, &hata);
+        g_gozcu = nullptr;
+        ::umask(eskiUmask);
+
+        ASSERT_TRUE(yazildi) << hata.toStdString();
+        ASSERT_TRUE(!gozcu.olusanlar.empty() || gozcu.adsizGoruldu) << "the save was not seen";
+        for (const Olusan &o : gozcu.olusanlar)
+            EXPECT_EQ(o.kip & 077, 0u) << o.ad.constData() << " was created with mode 0" << std::oct << o.kip;
+        for (unsigned kip : gozcu.acilanKipler)
+            ADD_FAILURE() << "a mode of 0" << std::oct << kip << " was set on the way";
+        EXPECT_EQ(kip(yol()), 0600);
+        EXPECT_EQ(KullaniciAyariOku(yol()).sifre, a.sifre);
+        EXPECT_EQ(QDir(m_klasor.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("ayar.ini")});
+    }
+}
+
 TEST_F(KullaniciAyari_, AFailedWriteNamesTheFileAndLeavesNothingBehind)
 {
-    // The folder the file should go into is a plain file.
+    struct Durum
+    {
+        const char *ad;
+        QString hedef;
+    };
+    // The folder the file should go into is a plain file; a folder with something in it stands where the
+    // file should be, so the finished file cannot take its place.
     const QString engel = m_klasor.filePath(QStringLiteral("klasor"));
     yaz(engel, "x");
-    const QString yanlis = engel + QStringLiteral("/ayar.ini");
-    QString hata;
-    EXPECT_FALSE(KullaniciAyariYaz(yanlis, KullaniciAyari{}, &hata));
-    EXPECT_TRUE(hata.contains(yanlis)) << hata.toStdString();
-    EXPECT_EQ(QDir(m_klasor.path()).entryList(QDir::Files), QStringList{QStringLiteral("klasor")});
+    const QString dolu = m_klasor.filePath(QStringLiteral("dolu"));
+    ASSERT_TRUE(QDir().mkpath(dolu + QStringLiteral("/icerik")));
+    const Durum durumlar[] = {
+        {"folder is a file", engel + QStringLiteral("/ayar.ini")},
+        {"target is a folder", dolu},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QString hata;
+        EXPECT_FALSE(KullaniciAyariYaz(d.hedef, KullaniciAyari{}, &hata));
+        EXPECT_TRUE(hata.contains(d.hedef)) << hata.toStdString();
+        EXPECT_EQ(QDir(m_klasor.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("klasor")});
+    }
 }
