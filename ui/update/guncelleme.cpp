@@ -25,6 +25,7 @@ namespace {
 
 const QString kDosyaAdi = QStringLiteral("ZirurIrizoSetup.exe");
 const QString kYol = QStringLiteral("/exe/ZirurIrizoSetup.exe");
+const QString kBaskaSunucu = QStringLiteral("İndirme başka bir sunucuya yönlendirildi.");
 
 QString klasorSec()
 {
@@ -171,13 +172,16 @@ void Tdosyaindir::KurulumIndir()
     m_ag = std::make_unique<QNetworkAccessManager>();
     QNetworkRequest istek(zi::config::IndirmeAdresi(kYol));
     istek.setTransferTimeout(60000);
-    istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Another host's file is never started as ours: only redirects within the download host are followed.
+    istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     istek.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     istek.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     istek.setRawHeader("Accept",
                        "text/html,application/xhtml+xml,application/xml;q=0.9,image/webp,image/apng,"
                        "*/*;q=0.8");
-    // Accept-Encoding is left to the network layer: it announces gzip and deflate and inflates the answer.
+    // The file is asked for as it is: a compressed answer loses its length in the network layer, which
+    // then passes a body cut short as complete, and a setup program must be known to be whole.
+    istek.setRawHeader("Accept-Encoding", "identity");
     istek.setRawHeader("Accept-Language", "en-US,tr-TR;q=0.8,tr;q=0.6,en;q=0.4");
     istek.setRawHeader("User-Agent",
                        "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like "
@@ -194,12 +198,9 @@ void Tdosyaindir::KurulumIndir()
         m_dosya->write(parca);
         m_okunan += parca.size();
         // Counted here rather than from the reply's own progress signal, which is held back for a while
-        // after the request starts and would leave the bar still on a slow line. A compressed answer's
-        // length counts other bytes than these, so it shows no figures.
-        const QByteArray kodlama = m_yanit->rawHeader("Content-Encoding").trimmed().toLower();
+        // after the request starts and would leave the bar still on a slow line.
         const QVariant boy = m_yanit->header(QNetworkRequest::ContentLengthHeader);
-        NetHTTPClient1ReceiveData(
-            m_okunan, (kodlama.isEmpty() || kodlama == "identity") && boy.isValid() ? boy.toLongLong() : -1);
+        NetHTTPClient1ReceiveData(m_okunan, boy.isValid() ? boy.toLongLong() : -1);
     });
     connect(m_yanit, &QNetworkReply::finished, this, &Tdosyaindir::indirmeBitti);
 }
@@ -223,12 +224,19 @@ void Tdosyaindir::indirmeBitti()
 
     QString hata;
     const QVariant durum = yanit->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (durum.isValid() && (durum.toInt() < 200 || durum.toInt() > 299)) {
+    if (yanit->error() == QNetworkReply::InsecureRedirectError) {
+        hata = kBaskaSunucu;
+    } else if (durum.isValid() && (durum.toInt() < 200 || durum.toInt() > 299)) {
         // An error page is not a setup program, whatever the host sends with it.
         hata = QString::number(durum.toInt()) + QLatin1Char(' ') +
                yanit->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     } else if (yanit->error() != QNetworkReply::NoError) {
         hata = yanit->errorString();
+    } else {
+        const QByteArray son = yanit->readAll();
+        m_dosya->write(son);
+        m_okunan += son.size();
+        hata = kurulumDegil(*yanit);
     }
     if (!hata.isEmpty()) {
         m_dosya->cancelWriting();
@@ -237,9 +245,6 @@ void Tdosyaindir::indirmeBitti()
         return;
     }
 
-    const QByteArray son = yanit->readAll();
-    m_dosya->write(son);
-    m_okunan += son.size();
     if (!m_dosya->commit()) {
         const QString neden = m_dosya->errorString();
         m_dosya.reset();
@@ -248,6 +253,40 @@ void Tdosyaindir::indirmeBitti()
     }
     m_dosya.reset();
     KurulumuCalistir();
+}
+
+QString Tdosyaindir::kurulumDegil(const QNetworkReply &yanit) const
+{
+    const QUrl istenen = yanit.request().url();
+    const QUrl gelen = yanit.url();
+    if (gelen.scheme() != istenen.scheme() || gelen.host() != istenen.host() ||
+        gelen.port(80) != istenen.port(80))
+        return kBaskaSunucu;
+    const QByteArray kodlama = yanit.rawHeader("Content-Encoding").trimmed().toLower();
+    if (!kodlama.isEmpty() && kodlama != "identity")
+        return QStringLiteral("Sunucu dosyayı sıkıştırarak gönderdi; tam indiği doğrulanamıyor.");
+    // Only the announced length tells a whole file from one cut short: without it the body ends wherever
+    // the connection happens to end, and the network layer takes a chunked body cut short for a whole one.
+    const QVariant boy = yanit.header(QNetworkRequest::ContentLengthHeader);
+    if (!boy.isValid())
+        return QStringLiteral("Sunucu dosyanın boyunu bildirmedi; tam indiği doğrulanamıyor.");
+    if (m_okunan == 0)
+        return QStringLiteral("Sunucu boş bir dosya gönderdi.");
+    if (m_okunan != boy.toLongLong())
+        return QStringLiteral("Dosya eksik indi (%1 / %2 bayt).").arg(m_okunan).arg(boy.toLongLong());
+    // What a host sends when something went wrong on its side, or in front of it, is a page or a text.
+    const QByteArray tur = yanit.header(QNetworkRequest::ContentTypeHeader)
+                               .toByteArray()
+                               .split(';')
+                               .constFirst()
+                               .trimmed()
+                               .toLower();
+    if (tur.isEmpty())
+        return QStringLiteral("Sunucu gönderdiği dosyanın türünü bildirmedi.");
+    if (tur.startsWith("text/") || tur == "application/xhtml+xml")
+        return QStringLiteral("Gelen dosya bir kurulum programı değil (türü: %1).")
+            .arg(QString::fromLatin1(tur));
+    return QString();
 }
 
 void Tdosyaindir::dosyaHatasi(const QString &neden)

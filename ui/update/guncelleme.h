@@ -1,9 +1,12 @@
 #pragma once
 // The self-update window: opened by the login when the server wants another client version. Once shown
 // it downloads the setup program from the download host into the user's Downloads folder, starts it with
-// "/silent" and ends the program (ProgramiBitir(0)). A failed request (no connection, time-out, an answer
-// whose status is not success) shows "Hata Oluştu !" with the reason and ends the program as well. Only
-// a setup file that cannot be written leaves the window open; closing it returns to the login.
+// "/silent" and ends the program (ProgramiBitir(0)). It starts only a complete download from the download
+// host itself: a success status, no redirect to another host, a body exactly as long as the host announced
+// and not empty, uncompressed, with a type that is no web page or text. Anything else (no connection, a
+// time-out, an error status, a redirect elsewhere, a missing or unmatched length, a page) shows "Hata
+// Oluştu !" with the reason, keeps no file, starts nothing and ends the program as well. Only a setup file
+// that cannot be written leaves the window open; closing it returns to the login.
 //
 // The download runs in the background of the event loop: the window stays responsive, shows its progress,
 // and cannot be closed until the download has ended.
@@ -56,6 +59,8 @@ private:
     void indirmeBitti();
     void KurulumuCalistir();
     void dosyaHatasi(const QString &neden);
+    // Why a finished, successful answer is not the whole setup program; empty when it is.
+    QString kurulumDegil(const QNetworkReply &yanit) const;
 
     std::unique_ptr<QNetworkAccessManager> m_ag;
     std::unique_ptr<QSaveFile> m_dosya;

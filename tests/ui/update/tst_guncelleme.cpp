@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -20,14 +21,14 @@
 
 namespace {
 
-// Answers every connection with one canned response and counts the requests.
+// Answers every request with one canned response, or the one set for its path, and counts the requests.
 class SabitHttp
 {
 public:
-    explicit SabitHttp(QByteArray yanit)
+    explicit SabitHttp(QByteArray yanit, const QHostAddress &adres = QHostAddress::LocalHost)
         : m_yanit(std::move(yanit))
     {
-        m_sunucu.listen(QHostAddress::LocalHost);
+        m_sunucu.listen(adres);
         QObject::connect(&m_sunucu, &QTcpServer::newConnection, &m_sunucu, [this] {
             while (QTcpSocket *s = m_sunucu.nextPendingConnection()) {
                 QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
@@ -35,13 +36,15 @@ public:
                     if (!m_gelen.contains("\r\n\r\n"))
                         return;
                     ++m_istek;
+                    const QByteArray yol = m_gelen.left(m_gelen.indexOf("\r\n")).split(' ').value(1);
+                    const QByteArray yanit = m_yollar.value(yol, m_yanit);
                     m_gelen.clear();
                     if (m_bekleyen > 0) {
                         m_soket = s;
-                        s->write(m_yanit.left(m_yanit.size() - m_bekleyen));
+                        s->write(yanit.left(yanit.size() - m_bekleyen));
                         return;
                     }
-                    s->write(m_yanit);
+                    s->write(yanit);
                     s->disconnectFromHost();
                 });
                 QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
@@ -50,6 +53,7 @@ public:
     }
     quint16 port() const { return m_sunucu.serverPort(); }
     int istek() const { return m_istek; }
+    void yolIcin(const QByteArray &yol, const QByteArray &yanit) { m_yollar.insert(yol, yanit); }
     // Holds back the answer's last `bayt` bytes until gonder() is called.
     void bekletSonu(qsizetype bayt) { m_bekleyen = bayt; }
     void gonder()
@@ -63,11 +67,19 @@ public:
 private:
     QTcpServer m_sunucu;
     QByteArray m_yanit;
+    QHash<QByteArray, QByteArray> m_yollar;
     QByteArray m_gelen;
     int m_istek = 0;
     qsizetype m_bekleyen = 0;
     QPointer<QTcpSocket> m_soket;
 };
+
+// A whole answer of the given type ("" for none) and body, its length announced.
+QByteArray tamYanit(const QByteArray &tur, const QByteArray &govde)
+{
+    return "HTTP/1.1 200 OK\r\n" + (tur.isEmpty() ? QByteArray() : "Content-Type: " + tur + "\r\n") +
+           "Content-Length: " + QByteArray::number(govde.size()) + "\r\n\r\n" + govde;
+}
 
 quint16 kapaliPort()
 {
@@ -171,38 +183,67 @@ TEST_F(Dosyaindir, DownloadsReplacesAndStartsTheSetupThenEnds)
     EXPECT_FALSE(QFile::exists(kurulum()));
 }
 
-TEST_F(Dosyaindir, AFailedRequestIsReportedAndStartsNothing)
+// Only a complete download of a program from the download host itself is started. Every other answer,
+// however it comes, is reported and leaves no file behind that anything could start.
+TEST_F(Dosyaindir, AnythingButTheWholeSetupIsReportedAndStartsNothing)
 {
+    const QByteArray hata = "Hata Oluştu !\nHata: ";
+    const QByteArray betik = "#!/bin/sh\ntouch /tmp/calisti\n";
     struct Durum
     {
         const char *ad;
-        QByteArray yanit; // empty: nothing listens
-        QString beklenen; // start of the message
+        QByteArray yanit; // empty: nothing listens; "{PORT}" stands for another host's port
+        QByteArray metin; // the message, or its start
     };
     const Durum durumlar[] = {
         {"missing file", "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nnot found",
-         QStringLiteral("Hata Oluştu !\nHata: 404 Not Found")},
+         hata + "404 Not Found"},
         {"server error", "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 4\r\n\r\n#!/b",
-         QStringLiteral("Hata Oluştu !\nHata: 500 Internal Server Error")},
-        {"cut short", "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\nabc",
-         QStringLiteral("Hata Oluştu !\nHata: ")},
-        {"unreachable host", QByteArray(), QStringLiteral("Hata Oluştu !\nHata: ")},
+         hata + "500 Internal Server Error"},
+        {"cut short", "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\nabc", hata},
+        {"unreachable host", QByteArray(), hata},
+        {"error page sent as success",
+         tamYanit("text/html; charset=utf-8", "<!DOCTYPE html><html><body>Dosya yok</body></html>"),
+         hata + "Gelen dosya bir kurulum programı değil (türü: text/html)."},
+        {"empty body", tamYanit("application/octet-stream", ""), hata + "Sunucu boş bir dosya gönderdi."},
+        {"script sent as text", tamYanit("text/x-shellscript", betik),
+         hata + "Gelen dosya bir kurulum programı değil (türü: text/x-shellscript)."},
+        {"no type", tamYanit("", "MZ\x90\x00"), hata + "Sunucu gönderdiği dosyanın türünü bildirmedi."},
+        {"no length, cut short by the connection's end",
+         "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n" + betik,
+         hata + "Sunucu dosyanın boyunu bildirmedi; tam indiği doğrulanamıyor."},
+        {"chunked, cut short inside a chunk",
+         "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nTransfer-Encoding: chunked\r\n\r\n"
+         "400\r\n" +
+             betik,
+         hata},
+        {"compressed though asked for as it is",
+         "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Encoding: gzip\r\n"
+         "Content-Length: 3\r\n\r\n\x1f\x8b\x08",
+         hata + "Sunucu dosyayı sıkıştırarak gönderdi; tam indiği doğrulanamıyor."},
+        {"redirect to another host",
+         "HTTP/1.1 302 Found\r\nLocation: http://localhost:{PORT}/exe/ZirurIrizoSetup.exe\r\n"
+         "Content-Length: 0\r\n\r\n",
+         hata + "İndirme başka bir sunucuya yönlendirildi."},
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.ad);
         m_mesajlar.clear();
         m_bitis.reset();
+        // Another host with a proper setup program, which must never be asked.
+        SabitHttp baskasi(tamYanit("application/octet-stream", betik), QHostAddress::Any);
         std::optional<SabitHttp> sunucu;
         if (!d.yanit.isEmpty()) {
-            sunucu.emplace(d.yanit);
+            sunucu.emplace(QByteArray(d.yanit).replace("{PORT}", QByteArray::number(baskasi.port())));
             indirmeHost(sunucu->port());
         } else {
             indirmeHost(kapaliPort());
         }
         auto pencere = calistir(4);
         ASSERT_EQ(m_mesajlar.size(), 1);
-        EXPECT_TRUE(m_mesajlar[0].metin.startsWith(d.beklenen)) << m_mesajlar[0].metin.toStdString();
-        EXPECT_GT(m_mesajlar[0].metin.size(), QStringLiteral("Hata Oluştu !\nHata: ").size());
+        EXPECT_TRUE(m_mesajlar[0].metin.startsWith(QString::fromUtf8(d.metin)))
+            << m_mesajlar[0].metin.toStdString();
+        EXPECT_GT(m_mesajlar[0].metin.size(), QString::fromUtf8(hata).size());
         EXPECT_EQ(m_mesajlar[0].tip, TMsgDlgType::mtError);
         EXPECT_EQ(m_bitis, 0);
         EXPECT_FALSE(QFile::exists(kurulum()));
@@ -210,12 +251,34 @@ TEST_F(Dosyaindir, AFailedRequestIsReportedAndStartsNothing)
         if (sunucu) {
             EXPECT_EQ(sunucu->istek(), 1);
         }
+        EXPECT_EQ(baskasi.istek(), 0);
     }
+}
+
+// A redirect that stays on the download host is still followed, and the file it leads to is started.
+TEST_F(Dosyaindir, ARedirectWithinTheDownloadHostIsFollowed)
+{
+    const QString kayit = m_ev.filePath(QStringLiteral("kayit.txt"));
+    const QByteArray betik = "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + QFile::encodeName(kayit) +
+                             ".tmp'\nmv '" + QFile::encodeName(kayit) + ".tmp' '" + QFile::encodeName(kayit) +
+                             "'\n";
+    SabitHttp sunucu(
+        "HTTP/1.1 302 Found\r\nLocation: /exe/3/ZirurIrizoSetup.exe\r\nContent-Length: 0\r\n\r\n");
+    sunucu.yolIcin("/exe/3/ZirurIrizoSetup.exe", tamYanit("application/x-msdownload", betik));
+    indirmeHost(sunucu.port());
+
+    auto pencere = calistir(4);
+    EXPECT_TRUE(m_mesajlar.isEmpty()) << (m_mesajlar.isEmpty() ? "" : m_mesajlar[0].metin.toStdString());
+    EXPECT_EQ(m_bitis, 0);
+    EXPECT_EQ(sunucu.istek(), 2);
+    EXPECT_EQ(oku(kurulum()), betik);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(kayit); }, 30000));
+    EXPECT_EQ(oku(kayit), QByteArray("/silent\n"));
 }
 
 TEST_F(Dosyaindir, ASetupFileThatCannotBeWrittenLeavesTheWindowOpen)
 {
-    SabitHttp sunucu("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    SabitHttp sunucu(tamYanit("application/octet-stream", "ok"));
     indirmeHost(sunucu.port());
     // A folder with something in it stands where the file should go, and cannot be deleted as a file.
     ASSERT_TRUE(QDir().mkpath(kurulum() + QStringLiteral("/icerik")));
@@ -234,7 +297,7 @@ TEST_F(Dosyaindir, ASetupFileThatCannotBeWrittenLeavesTheWindowOpen)
 TEST_F(Dosyaindir, ShowsProgressAndStaysOpenWhileDownloading)
 {
     const QByteArray govde(4096, 'k');
-    SabitHttp sunucu("HTTP/1.1 200 OK\r\nContent-Length: 4096\r\n\r\n" + govde);
+    SabitHttp sunucu(tamYanit("application/octet-stream", govde));
     sunucu.bekletSonu(1024);
     indirmeHost(sunucu.port());
     auto pencere = Tdosyaindir::Yeni(nullptr, 4);
