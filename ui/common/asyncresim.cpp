@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPainter>
+#include <QTimer>
 
 TAsyncResim::TAsyncResim(QWidget *AOwner)
     : QWidget(AOwner)
@@ -61,6 +62,8 @@ void TAsyncResim::ResimIndir()
         }
     });
     connect(yanit, &QNetworkReply::finished, this, [this, yanit] { Geldi(yanit); });
+    // Tied to the reply, so it goes when the reply does; aborting ends the reply as a failed one.
+    QTimer::singleShot(m_sure, yanit, [yanit] { yanit->abort(); });
 }
 
 void TAsyncResim::Geldi(QNetworkReply *yanit)
@@ -68,8 +71,12 @@ void TAsyncResim::Geldi(QNetworkReply *yanit)
     yanit->deleteLater();
     if (m_yanit == yanit)
         m_yanit = nullptr;
-    if (iptal)
+    // A failed request keeps the picture, even when part of one came: a download cut off at its time
+    // would otherwise show as much of the picture as had arrived.
+    if (iptal || yanit->error() != QNetworkReply::NoError) {
+        m_veri.clear();
         return;
+    }
     const QByteArray icerik = m_veri + yanit->readAll();
     m_veri.clear();
     if (icerik.isEmpty() || icerik.size() > kEnBuyukYanit)

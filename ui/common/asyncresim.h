@@ -4,11 +4,13 @@
 // decoder and the picture is shown scaled to fit, keeping its aspect ratio, centred. Every failure leaves
 // the current picture as it was, silently. A newer Url supersedes a download still running (an empty one
 // cancels it and keeps the current picture), and destroying the control aborts its download, so no late
-// answer ever reaches it.
+// answer ever reaches it. A download that has not ended within its time is abandoned like a failed one,
+// however slowly the host still sends.
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
+#include <chrono>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -37,6 +39,12 @@ public:
     static constexpr qint64 kEnBuyukYanit = 32 * 1024 * 1024;
     static constexpr qint64 kOkumaParcasi = 256 * 1024;
 
+    // The time a whole download may take, from the request to the last byte. One bound for all of it, not
+    // a wait per block: a host that trickles a byte now and then must not keep the control loading.
+    static constexpr std::chrono::milliseconds kIndirmeSuresi{30000};
+    // Another bound for the downloads started from now on (tests shorten it).
+    void SetIndirmeSuresi(std::chrono::milliseconds sure) { m_sure = sure; }
+
 protected:
     void paintEvent(QPaintEvent *e) override;
 
@@ -49,6 +57,7 @@ private:
     QPointer<QNetworkReply> m_yanit;
     QByteArray m_veri; // what has arrived of m_yanit's answer
     bool iptal = false;
+    std::chrono::milliseconds m_sure = kIndirmeSuresi;
     QImage m_resim;
     QPixmap m_olcekli; // m_resim scaled for the current size, made on first paint
 };
