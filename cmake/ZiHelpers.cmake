@@ -73,15 +73,28 @@ endfunction()
 # fuzz/<name>/fuzz_<name>.cpp defines LLVMFuzzerTestOneInput. Every build makes
 # fuzz_<name>_regress, which replays the corpus and is run by CTest; with
 # ZI_FUZZ (clang) it also makes fuzz_<name>, the libFuzzer binary for long runs.
+# Sanitized fuzz binaries carry the leak suppressions of tests/support/lsan.supp
+# (leaks of libraries that are not ours), so they need no LSAN_OPTIONS.
 function(zi_add_fuzzer name)
   cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
-  add_executable(fuzz_${name}_regress ${F_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/support/replay_main.cpp)
+  set(suppressions)
+  if(ZI_FUZZ OR ZI_SANITIZE)
+    set(supp_file ${PROJECT_SOURCE_DIR}/tests/support/lsan.supp)
+    set(suppressions ${PROJECT_BINARY_DIR}/fuzz/lsan_suppressions.cpp)
+    file(STRINGS ${supp_file} lines REGEX "^[^#]")
+    list(TRANSFORM lines REPLACE "([\\\"])" "\\\\1")
+    list(JOIN lines "\\n" ZI_LSAN_SUPPRESSIONS)
+    configure_file(${PROJECT_SOURCE_DIR}/fuzz/support/lsan_suppressions.cpp.in ${suppressions} @ONLY)
+    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${supp_file})
+  endif()
+  add_executable(fuzz_${name}_regress ${F_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/support/replay_main.cpp
+    ${suppressions})
   target_link_libraries(fuzz_${name}_regress PRIVATE ${F_LIBS} zi_warnings)
   add_test(NAME fuzz_${name}_corpus COMMAND fuzz_${name}_regress ${F_CORPUS})
   set_tests_properties(fuzz_${name}_corpus PROPERTIES TIMEOUT 120 LABELS fuzz
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
   if(ZI_FUZZ)
-    add_executable(fuzz_${name} ${F_SOURCES})
+    add_executable(fuzz_${name} ${F_SOURCES} ${suppressions})
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(fuzz_${name} PRIVATE ${F_LIBS} zi_warnings)
   endif()
