@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -69,10 +70,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     XlsWriter writer;
     std::map<std::pair<int, int>, Value> model;
     bool outside = false;
+    int longTextBudget = 4 * XlsWriter::MaxTextLength;
     for (int ops = 0; !in.empty() && ops < 2000; ++ops) {
         const uint8_t op = in.u8();
-        // Rows reach past the last one now and then; columns likewise.
-        const int row = (op & 0x80) ? int(in.u16()) + (op & 0x40 ? 1 : 0) : in.u8();
+        // Rows reach past the last one now and then; columns likewise. Rows within the sheet stay below
+        // 2048: a cell near the last row makes the writer lay out all 65536, which takes milliseconds
+        // under the sanitizers, and a corpus of such inputs runs at a few dozen a second. The writer's
+        // tests fill a sheet to its last row.
+        const int row = !(op & 0x80) ? in.u8() : (op & 0x40) ? XlsWriter::MaxRows + in.u8() : in.u16() % 2048;
         const int column = (op & 0x20) ? int(in.u16() % 300) : in.u8() % 16;
         const bool inside = row < XlsWriter::MaxRows && column < XlsWriter::MaxColumns;
         bool accepted = false;
@@ -87,7 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             break;
         }
         case 1: { // one character many times, past the cell limit too
-            const int n = in.u16() % 40000;
+            // Within a budget per input: each long text is copied several times on its way into the
+            // file and back, and an input of hundreds of them would run for a second.
+            const int n = std::min(in.u16() % 40000, longTextBudget);
+            longTextBudget -= n;
             const QString text(n, QChar(in.character()));
             accepted = writer.setCell(row, column, text);
             if (accepted)
