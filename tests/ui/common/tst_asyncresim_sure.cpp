@@ -104,8 +104,10 @@ TEST(AsyncResimSuresi, ADownloadEndsWithinItsTimeAndKeepsThePicture)
 {
     KotuSunucu sunucu;
     TAsyncResim r;
+    // The bad hosts get a short time; the good pictures around them a long one, so that a loaded machine
+    // cannot make a good download look timed out.
     constexpr auto sure = 300ms;
-    r.SetIndirmeSuresi(sure);
+    constexpr auto bolSure = 20s;
 
     struct Durum
     {
@@ -120,6 +122,7 @@ TEST(AsyncResimSuresi, ADownloadEndsWithinItsTimeAndKeepsThePicture)
     int n = 0;
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.ad);
+        r.SetIndirmeSuresi(bolSure);
         r.SetUrl(sunucu.adres("/yesil", ++n));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !r.Yukleniyor(); }, 10000));
         const QImage once = r.Resim();
@@ -127,6 +130,7 @@ TEST(AsyncResimSuresi, ADownloadEndsWithinItsTimeAndKeepsThePicture)
 
         QElapsedTimer gecen;
         gecen.start();
+        r.SetIndirmeSuresi(sure);
         r.SetUrl(sunucu.adres(d.yol, n));
         ASSERT_TRUE(r.Yukleniyor());
         // The host would go on for far longer than this wait.
@@ -135,6 +139,7 @@ TEST(AsyncResimSuresi, ADownloadEndsWithinItsTimeAndKeepsThePicture)
         EXPECT_EQ(r.Resim(), once);
         EXPECT_TRUE(QTest::qWaitFor([&] { return sunucu.kapandi(d.yol); }, 10000));
 
+        r.SetIndirmeSuresi(bolSure);
         r.SetUrl(sunucu.adres("/mavi", n));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !r.Yukleniyor(); }, 10000));
         EXPECT_EQ(r.Resim().pixelColor(0, 0), QColor(Qt::blue));
