@@ -44,13 +44,28 @@ Tkullanicikayit::Tkullanicikayit(QWidget *AOwner)
     auto *izgara = new QGridLayout;
     izgara->setColumnStretch(1, 1);
     izgara->setColumnStretch(2, 1);
-    int satir = 0;
-    // The boxes are made in the order the tab key walks them.
-    auto kutu = [this](QLineEdit *&k, const char *ad) {
-        k = new QLineEdit(this);
-        k->setObjectName(QString::fromLatin1(ad));
-        return k;
+    // The boxes are made one by one in the order the tab key walks them, before any goes into the layout.
+    const std::pair<QLineEdit **, const char *> kutular[] = {
+        {&firmaadi, "firmaadi"},
+        {&adres1, "adres1"},
+        {&adres2, "adres2"},
+        {&ilce, "ilce"},
+        {&sehir, "sehir"},
+        {&telefon, "telefon"},
+        {&fax, "fax"},
+        {&vd, "vd"},
+        {&vn, "vn"},
+        {&yetkili, "yetkili"},
+        {&kullaniciadi, "kullaniciadi"},
+        {&sifre, "sifre"},
+        {&mail, "mail"},
+        {&kargoambar, "kargoambar"},
     };
+    for (const auto &[kutu, ad] : kutular) {
+        *kutu = new QLineEdit(this);
+        (*kutu)->setObjectName(QString::fromLatin1(ad));
+    }
+    int satir = 0;
     auto ekle = [&](const char *yazi, QLineEdit *bir, QLineEdit *iki = nullptr) {
         izgara->addWidget(new QLabel(QString::fromUtf8(yazi), this), satir, 0, Qt::AlignRight);
         izgara->addWidget(bir, satir, 1, 1, iki ? 1 : 2);
@@ -59,18 +74,18 @@ Tkullanicikayit::Tkullanicikayit(QWidget *AOwner)
         ++satir;
     };
     izgara->addWidget(baslik(QStringLiteral("Firma Bilgileri"), this), satir++, 0, 1, 3);
-    ekle("Firma Adı:", kutu(firmaadi, "firmaadi"));
-    ekle("Adres:", kutu(adres1, "adres1"));
-    ekle("Adres2:", kutu(adres2, "adres2"));
-    ekle("İlçe/Şehir:", kutu(ilce, "ilce"), kutu(sehir, "sehir"));
-    ekle("Telefon/Fax:", kutu(telefon, "telefon"), kutu(fax, "fax"));
-    ekle("Vergi Dairesi / No:", kutu(vd, "vd"), kutu(vn, "vn"));
-    ekle("Yetkili:", kutu(yetkili, "yetkili"));
+    ekle("Firma Adı:", firmaadi);
+    ekle("Adres:", adres1);
+    ekle("Adres2:", adres2);
+    ekle("İlçe/Şehir:", ilce, sehir);
+    ekle("Telefon/Fax:", telefon, fax);
+    ekle("Vergi Dairesi / No:", vd, vn);
+    ekle("Yetkili:", yetkili);
     izgara->addWidget(baslik(QStringLiteral("Kullanıcı Bilgileri"), this), satir++, 0, 1, 3);
-    ekle("Kullanıcı Adı:", kutu(kullaniciadi, "kullaniciadi"));
-    ekle("Şifre:", kutu(sifre, "sifre")); // shown as typed: the seller reads it from the mail anyway
-    ekle("Mail:", kutu(mail, "mail"));
-    ekle("Kargo Ambar:", kutu(kargoambar, "kargoambar"));
+    ekle("Kullanıcı Adı:", kullaniciadi);
+    ekle("Şifre:", sifre); // shown as typed: the seller reads it from the mail anyway
+    ekle("Mail:", mail);
+    ekle("Kargo Ambar:", kargoambar);
     dikey->addLayout(izgara);
     dikey->addStretch(1);
 
