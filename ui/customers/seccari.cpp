@@ -188,7 +188,7 @@ void Tseccari::kartiKur()
     GroupBox1->setMinimumWidth(230);
     GroupBox1->setMaximumWidth(360);
     auto *form = new QFormLayout(GroupBox1);
-    form->setLabelAlignment(Qt::AlignRight);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
     form->setRowWrapPolicy(QFormLayout::DontWrapRows);
     auto deger = [this](QLabel *&etiket, const char *ad) {
         etiket = adli(new QLabel(GroupBox1), ad);
@@ -293,6 +293,9 @@ void Tseccari::KartGoster()
     };
     for (const auto &[etiket, metin] : degerler)
         etiket->setText(metin);
+    // An empty second line of the address, telephone or fax takes no room.
+    for (QLabel *ikinci : {adres2, telefon2, fax2})
+        ikinci->setVisible(!ikinci->text().isEmpty());
     GroupBox1->show();
 }
 

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <optional>
@@ -102,6 +103,9 @@ Traporform::~Traporform() = default;
 
 void Traporform::showEvent(QShowEvent *olay)
 {
+    // Maximised; the work area is its size as well where no window manager maximises it.
+    if (const QScreen *ekran = screen())
+        setGeometry(ekran->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     QDialog::showEvent(olay);
 }
