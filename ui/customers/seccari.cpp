@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -158,6 +160,9 @@ void Tseccari::izgarayiKur()
     cxGrid1->setLook(QStringLiteral("VS2010"));
     cxGrid1->setDataset(CARILER);
     cxGrid1->setMinimumWidth(200);
+    // Fitting the columns reads the rows on screen and this many more: with ten thousand accounts a
+    // thousand rows held the GUI thread some 50 ms, a quarter of that stays well under it.
+    cxGrid1->tableView()->horizontalHeader()->setResizeContentsPrecision(250);
     connect(cxGrid1, &zi::grid::GridView::focusedRowChanged, this, &Tseccari::KartGoster);
     connect(cxGrid1, &zi::grid::GridView::rowDoubleClicked, this, &Tseccari::CariSec);
 
