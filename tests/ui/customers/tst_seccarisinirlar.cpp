@@ -21,8 +21,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <optional>
+#include <thread>
 
 using zi::rpc::AnswerWriter;
 using zi::rpc::ColumnType;
@@ -232,6 +234,39 @@ TEST_F(SecimSinirlari, AnAccountWithoutAValidNumberCannotBeChosenNorReported)
     EXPECT_EQ(m_pencere->result(), QDialog::Accepted);
     EXPECT_EQ(m_bilgi.CARINO(), 42);
     EXPECT_EQ(m_bilgi.CariAdi(), QStringLiteral("Kırk İki"));
+}
+
+// Background work copies the shared record while the user chooses on the GUI thread: every copy holds the
+// number, code and name of one and the same account.
+TEST_F(SecimSinirlari, TheSharedRecordStaysWholeWhileBackgroundWorkCopiesIt)
+{
+    listele({{7, QStringLiteral("K7"), QStringLiteral("Yedi")},
+             {8, QStringLiteral("K8"), QStringLiteral("Sekiz")}});
+    std::atomic<bool> dur{false};
+    std::atomic<int> bozuk{0}, yedi{0}, sekiz{0};
+    std::thread kopyalayan([&] {
+        while (!dur) {
+            TSonucBilgisi k;
+            k.Kopyala(m_bilgi);
+            const int n = k.CARINO();
+            const QString kod = k.carikod(), ad = k.CariAdi();
+            if (n == 7 && kod == QLatin1String("K7") && ad == QLatin1String("Yedi"))
+                ++yedi;
+            else if (n == 8 && kod == QLatin1String("K8") && ad == QLatin1String("Sekiz"))
+                ++sekiz;
+            else if (!(n == 1001 && kod == QLatin1String("120.01.001") && ad == QStringLiteral("Öztürk")))
+                ++bozuk;
+        }
+    });
+    for (int i = 0; i < 20000 && (yedi < 50 || sekiz < 50 || i < 2000); ++i) {
+        m_pencere->cxGrid1->focusRow(i % 2);
+        m_pencere->CariSec();
+    }
+    dur = true;
+    kopyalayan.join();
+    EXPECT_EQ(bozuk, 0);
+    EXPECT_GT(yedi, 0);
+    EXPECT_GT(sekiz, 0);
 }
 
 TEST_F(SecimSinirlari, ListsOfNoneAndOfTenThousandAccounts)
