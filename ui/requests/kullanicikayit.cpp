@@ -6,6 +6,7 @@
 #include "server/shared/arkaplan.h"
 #include "server/shared/istem.h"
 #include "server/shared/kimlik.h"
+#include "ui/requests/gonderkapat.h"
 #include "ui/requests/istekmetni.h"
 
 #include <QGridLayout>
@@ -89,19 +90,7 @@ Tkullanicikayit::Tkullanicikayit(QWidget *AOwner)
     dikey->addLayout(izgara);
     dikey->addStretch(1);
 
-    Button1 = new QPushButton(QStringLiteral("Gönder"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Kapat"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    auto *alt = new QHBoxLayout;
-    alt->addWidget(Button1);
-    alt->addStretch(1);
-    alt->addWidget(Button2);
-    dikey->addLayout(alt);
-    for (QPushButton *d : {Button1, Button2}) {
-        d->setAutoDefault(false);
-        d->setMinimumSize(120, 32);
-    }
+    dikey->addLayout(GonderKapatSatiri(this, Button1, Button2));
     connect(Button1, &QPushButton::clicked, this, &Tkullanicikayit::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     setMinimumWidth(560);
@@ -114,8 +103,7 @@ std::unique_ptr<Tkullanicikayit> Tkullanicikayit::Ac(QWidget *AOwner, const zi::
 {
     std::unique_ptr<Tkullanicikayit> d(new Tkullanicikayit(AOwner));
     d->con = _c.clone();
-    d->Bilgim = std::make_unique<TSonucBilgisi>();
-    d->Bilgim->Kopyala(_b);
+    d->Bilgim = Kopya(_b);
     d->lblid->setText(QStringLiteral("Bilgisayar ID: ") + BilgisayarIdAl());
     d->kullaniciadi->setText(d->Bilgim->ADI());
     d->firmaadi->setText(d->Bilgim->CariAdi());

@@ -7,6 +7,7 @@
 #include "server/shared/arkaplan.h"
 #include "server/shared/istem.h"
 #include "server/shared/kimlik.h"
+#include "ui/requests/gonderkapat.h"
 #include "ui/requests/istekmetni.h"
 
 #include <QCloseEvent>
@@ -39,18 +40,7 @@ Tmailform::Tmailform(QWidget *AOwner)
     izgara->addWidget(konu, 1, 1);
     izgara->setRowStretch(1, 1);
 
-    Button1 = new QPushButton(QStringLiteral("Gönder"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Kapat"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    auto *alt = new QHBoxLayout;
-    alt->addWidget(Button1);
-    alt->addStretch(1);
-    alt->addWidget(Button2);
-    for (QPushButton *d : {Button1, Button2}) {
-        d->setAutoDefault(false);
-        d->setMinimumSize(120, 32);
-    }
+    QHBoxLayout *alt = GonderKapatSatiri(this, Button1, Button2);
     auto *dikey = new QVBoxLayout(this);
     dikey->addLayout(izgara, 1);
     dikey->addLayout(alt);
@@ -67,8 +57,7 @@ std::unique_ptr<Tmailform> Tmailform::Ac(QWidget *AOwner, const zi::rpc::Connect
 {
     std::unique_ptr<Tmailform> d(new Tmailform(AOwner));
     d->con = _c.clone();
-    d->Bilgim = std::make_unique<TSonucBilgisi>();
-    d->Bilgim->Kopyala(_b);
+    d->Bilgim = Kopya(_b);
     return d;
 }
 

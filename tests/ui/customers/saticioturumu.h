@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace zi::test {
@@ -29,6 +30,19 @@ inline quint16 KapaliPort()
     const quint16 p = s.serverPort();
     s.close();
     return p;
+}
+
+// The demo data set with a small catalogue, started for a test suite (`ek` adds arguments); null, with the
+// failure reported, when it does not start.
+inline std::unique_ptr<StandinProcess> DemoStandin(const QStringList &ek = {})
+{
+    auto s = std::make_unique<StandinProcess>(
+        QStringList{QStringLiteral("--demo"), QStringLiteral("--stock-count"), QStringLiteral("50")} + ek);
+    if (!s->start()) {
+        ADD_FAILURE() << s->errorString().toStdString();
+        return nullptr;
+    }
+    return s;
 }
 
 // The text of a PDF as poppler's pdftotext reads it; empty when it cannot.

@@ -48,16 +48,12 @@ std::function<int(QDialog &)> hesapSec(int carino)
 class HesapDegistirme : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        g_standin = std::make_unique<zi::test::StandinProcess>(
-            QStringList{QStringLiteral("--demo"), QStringLiteral("--stock-count"), QStringLiteral("50")});
-        ASSERT_TRUE(g_standin->start()) << g_standin->errorString().toStdString();
-    }
+    static void SetUpTestSuite() { g_standin = zi::test::DemoStandin(); }
     static void TearDownTestSuite() { g_standin.reset(); }
 
     void SetUp() override
     {
+        ASSERT_TRUE(g_standin);
         o.baglan(*g_standin);
         m_bilgi = o.giris(kMachineManager);
         m_denetci = std::make_unique<CariSecimDenetcisi>(
@@ -179,14 +175,13 @@ TEST_F(HesapDegistirme, ALoginOfASalesRepresentativeGoesThroughTheSelection)
     QTemporaryDir ev;
     ASSERT_TRUE(ev.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(ev.path())); // the remembered login
-    zi::test::StandinProcess standin({QStringLiteral("--demo"), QStringLiteral("--stock-count"),
-                                      QStringLiteral("50"), QStringLiteral("--machine"),
-                                      BilgisayarIdAl() + QLatin1Char('=') + QString::fromLatin1(kRepUser)});
-    ASSERT_TRUE(standin.start()) << standin.errorString().toStdString();
+    const auto standin = zi::test::DemoStandin(
+        {QStringLiteral("--machine"), BilgisayarIdAl() + QLatin1Char('=') + QString::fromLatin1(kRepUser)});
+    ASSERT_TRUE(standin);
     zi::config::UcNoktalar u = zi::config::VarsayilanUclar();
-    u.saticiHost = u.indirmeHost = standin.host();
-    u.saticiPort = standin.port();
-    u.webPort = u.indirmePort = standin.httpPort();
+    u.saticiHost = u.indirmeHost = standin->host();
+    u.saticiPort = standin->port();
+    u.webPort = u.indirmePort = standin->httpPort();
     zi::config::UclariDegistir(u);
     o.diyalogYaniti = [](QDialog &d) {
         auto *giris = qobject_cast<Tgirisform *>(&d);
@@ -215,7 +210,7 @@ TEST_F(HesapDegistirme, ALoginOfASalesRepresentativeGoesThroughTheSelection)
             b.Kopyala(*f.sbilgi);
             return b;
         }();
-        o.baglan(standin);
+        o.baglan(*standin);
         int balon = -1, sepet = -2;
         o.cagir([&](TServerMethods1Client &c) {
             zi::rpc::Reader *r = c.BalonGetir(Kopya(kopya));

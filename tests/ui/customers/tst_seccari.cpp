@@ -42,16 +42,12 @@ std::unique_ptr<zi::test::StandinProcess> g_standin;
 class SecimPenceresi : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        g_standin = std::make_unique<zi::test::StandinProcess>(
-            QStringList{QStringLiteral("--demo"), QStringLiteral("--stock-count"), QStringLiteral("50")});
-        ASSERT_TRUE(g_standin->start()) << g_standin->errorString().toStdString();
-    }
+    static void SetUpTestSuite() { g_standin = zi::test::DemoStandin(); }
     static void TearDownTestSuite() { g_standin.reset(); }
 
     void SetUp() override
     {
+        ASSERT_TRUE(g_standin);
         ASSERT_TRUE(m_ev.isValid());
         // The reports go to the documents folder of a home of the test's own.
         qputenv("HOME", QFile::encodeName(m_ev.path()));

@@ -51,13 +51,10 @@ double toplam(const zi::dataset::Dataset &v, const char *alan, const std::functi
 class RaporPenceresi : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        g_standin = std::make_unique<zi::test::StandinProcess>(
-            QStringList{QStringLiteral("--demo"), QStringLiteral("--stock-count"), QStringLiteral("50")});
-        ASSERT_TRUE(g_standin->start()) << g_standin->errorString().toStdString();
-    }
+    static void SetUpTestSuite() { g_standin = zi::test::DemoStandin(); }
     static void TearDownTestSuite() { g_standin.reset(); }
+
+    void SetUp() override { ASSERT_TRUE(g_standin); }
 
     std::unique_ptr<Traporform> ac(const char *makine)
     {

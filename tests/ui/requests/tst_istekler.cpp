@@ -34,8 +34,8 @@ namespace {
 const QString kBaglantiYok = QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
 const QString kMailHatasi = QStringLiteral("Mail Göndermede Hata\nLütfen Tekrar Deneyin !");
 
-QTemporaryDir *g_klasor = nullptr;
-zi::test::StandinProcess *g_standin = nullptr;
+std::unique_ptr<QTemporaryDir> g_klasor;
+std::unique_ptr<zi::test::StandinProcess> g_standin;
 
 struct Mesaj
 {
@@ -61,23 +61,22 @@ class Istekler : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        g_klasor = new QTemporaryDir;
+        g_klasor = std::make_unique<QTemporaryDir>();
         // This machine belongs to the dealer BAYI, so the server has a card for it.
-        g_standin = new zi::test::StandinProcess(
-            {QStringLiteral("--demo"), QStringLiteral("--stock-count"), QStringLiteral("50"),
-             QStringLiteral("--db"), g_klasor->filePath(QStringLiteral("veri.db")),
-             QStringLiteral("--machine"),
-             BilgisayarIdAl() + QLatin1Char('=') + QString::fromLatin1(kDealerUser)});
-        ASSERT_TRUE(g_standin->start()) << g_standin->errorString().toStdString();
+        g_standin =
+            zi::test::DemoStandin({QStringLiteral("--db"), g_klasor->filePath(QStringLiteral("veri.db")),
+                                   QStringLiteral("--machine"),
+                                   BilgisayarIdAl() + QLatin1Char('=') + QString::fromLatin1(kDealerUser)});
     }
     static void TearDownTestSuite()
     {
-        delete g_standin;
-        delete g_klasor;
+        g_standin.reset();
+        g_klasor.reset();
     }
 
     void SetUp() override
     {
+        ASSERT_TRUE(g_standin);
         o.baglan(*g_standin);
         m_bilgi = o.giris(kMachineDealer);
     }
