@@ -1,12 +1,19 @@
 #include "ui/customers/carisecimdenetcisi.h"
 
+#include "server/data/baglantiu.h"
+#include "ui/common/mesaj.h"
+#include "ui/customers/seccari.h"
+
+#include <QLabel>
 #include <QPushButton>
 
 CariSecimDenetcisi::CariSecimDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller,
                                        QObject *parent)
     : Denetci(ortam, parent)
     , m_k(kontroller)
-{}
+{
+    connect(m_k.musteritus, &QPushButton::clicked, this, &CariSecimDenetcisi::CariSecimAc);
+}
 
 void CariSecimDenetcisi::MusteriTipiUygula(qint32 tip)
 {
@@ -14,4 +21,24 @@ void CariSecimDenetcisi::MusteriTipiUygula(qint32 tip)
         m_k.musteritus->show();
 }
 
-void CariSecimDenetcisi::CariSecimAc() {}
+void CariSecimDenetcisi::CariSecimAc()
+{
+    {
+        auto pencere = std::make_unique<Tseccari>(m_ortam.pencere);
+        pencere->bag = m_ortam.bagc;
+        pencere->bilgim = m_ortam.sbilgi;
+        pencere->SepetSayisiYaz();
+        pencere->TusSonuclari();
+        // Whatever the answer, the window refreshes with the account the record now holds.
+        ModalGoster(*pencere);
+    }
+    const TSonucBilgisi &b = *m_ortam.sbilgi;
+    m_k.kullanicilbl->setText(b.ADI());
+    m_k.cariadilbl->setText(b.CariAdi());
+    m_k.saticilbl->setText(b.SaticiAdi() + QStringLiteral(" Telefonu: ") + b.SaticiTelefon() +
+                           QStringLiteral(" email: ") + b.SaticiMail());
+    if (SepetAl)
+        SepetAl();
+    if (StokHesapDegisti)
+        StokHesapDegisti();
+}

@@ -3,11 +3,35 @@
 // the login and by the main window's "Başka Cari Seç". An opener creates it with itself as owner, sets
 // `bag` and `bilgim`, calls SepetSayisiYaz and TusSonuclari, shows it modally and frees it; OK means an
 // account was chosen and written into `bilgim`.
+//
+// The window lists accounts by a search text or by an order status, shows the focused account's card,
+// opens any listed account's open order balances and fetches three PDF reports. Its conversations run on
+// the GUI thread through Konus (a clone of `bag`): the window keeps painting and holds input back while
+// it waits. A conversation that cannot connect is told by BaglantiAc's boxes; one that fails is told by
+// its error's text; either way the list, the card and the counters keep what they showed.
 #include <QDialog>
+#include <QVariant>
+#include <functional>
+#include <memory>
 
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class TServerMethods1Client;
 class TSonucBilgisi;
 namespace zi::rpc {
 class Connection;
+class Reader;
+} // namespace zi::rpc
+namespace zi::dataset {
+class Dataset;
+}
+namespace zi::grid {
+class GridView;
 }
 
 class Tseccari : public QDialog
@@ -22,8 +46,67 @@ public:
     zi::rpc::Connection *bag = nullptr;
     TSonucBilgisi *bilgim = nullptr;
 
-    // The number of accounts with a basket, on the basket button.
+    // The number of accounts with a basket, on the basket button (no caption below 1).
     void SepetSayisiYaz();
-    // The six order-status counters, on the other status buttons.
+    // The six order-status counters, on the other status buttons. Without counters from the server the
+    // captions stay empty rather than claim zeros.
     void TusSonuclari();
+
+    // ---- Layout ----------------------------------------------------------------------------------------
+    QToolButton *tumcaritus = nullptr; // "Tüm Carileri Listeler"
+    QPushButton *sepettus = nullptr;   // list code 1
+    QPushButton *alinditus = nullptr;  // 2
+    QPushButton *onaylanditus = nullptr;
+    QPushButton *goruldutus = nullptr;
+    QPushButton *parcalihazirlandi = nullptr;
+    QPushButton *hazirlanditus = nullptr;
+    QPushButton *sevktus = nullptr; // 7
+    QLineEdit *Edit1 = nullptr;     // the search box
+    zi::grid::GridView *cxGrid1 = nullptr;
+    zi::dataset::Dataset *CARILER = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *CariOzetiGoster1 = nullptr;      // "Cari Özeti Göster"
+    QAction *BakiyeleriniGoster1 = nullptr;   // "Bakiyelerini Göster"
+    QAction *CariAlisSatisTablosu1 = nullptr; // "Cari Alış Satış Tablosu (Satıcılı)"
+    QAction *CariTopluAlacak1 = nullptr;      // "Cari Toplu Alacak Vadeleri"
+    QGroupBox *GroupBox1 = nullptr;           // "Cari Bilgileri"
+    QLabel *carikod = nullptr, *cariadi = nullptr, *yetkili = nullptr, *ozelkod = nullptr, *anagrup = nullptr,
+           *altgrup = nullptr, *adres1 = nullptr, *adres2 = nullptr, *ilce = nullptr, *vergi = nullptr,
+           *telefon1 = nullptr, *telefon2 = nullptr, *fax1 = nullptr, *fax2 = nullptr, *gsm = nullptr,
+           *email = nullptr, *indirim = nullptr, *vade = nullptr, *bakiye = nullptr;
+    QPushButton *Button1 = nullptr; // "Seç"
+    QPushButton *Button2 = nullptr; // "Vazgeç"
+
+    // ---- Actions of the layout ---------------------------------------------------------------------------
+    void CariListele();             // Enter in the search box
+    void TumCarileriListele();      // the list-all button: the search box emptied, then CariListele
+    void DurumListele(int kod);     // a status button, list code 1 to 7
+    void CariSec();                 // "Seç" and a double click
+    void Vazgec();                  // "Vazgeç": ends the program
+    void BakiyeleriniGoster();      // "Bakiyelerini Göster"
+    void CariOzetiGoster();         // the account summary, report 6 of the focused account
+    void CariAlisSatisTablosu();    // the account table, report 7 of the focused account over two dates
+    void CariTopluAlacakVadeleri(); // the bulk receivables, report 6 of no account
+
+protected:
+    void showEvent(QShowEvent *olay) override;
+    void keyPressEvent(QKeyEvent *olay) override;
+
+private:
+    void dugmeleriKur();
+    void izgarayiKur();
+    void kartiKur();
+    void KartGoster();
+    void aramaKutusunaDon();
+    // One conversation over a clone of `bag`; false when it did not connect or failed (the user was told).
+    bool konus(const std::function<void(TServerMethods1Client &)> &is);
+    using ListeCagrisi =
+        std::function<zi::rpc::Reader *(TServerMethods1Client &, std::unique_ptr<TSonucBilgisi>)>;
+    void listele(const ListeCagrisi &cagri);
+    // The focused row's field; null (empty as text) without a row or such a field.
+    QVariant alanDegeri(const char *ad) const;
+    QString alan(const char *ad) const;
+    int odakCarino() const;
+    bool tarihSor(bool ikiTarih, double &tarih1, double &tarih2);
+    void raporAl(int raporno, int carino, const QString &saticiadi, bool ikiTarih);
 };

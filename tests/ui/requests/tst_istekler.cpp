@@ -1,0 +1,424 @@
+// The requests to the seller: both arrive at the stand-in with their fields; their checks, an unreachable
+// server, a card the server cannot give, and a mail dialog that stays while its send runs.
+#include "platform/transport/connection.h"
+#include "server/data/wireform.h"
+#include "server/shared/kimlik.h"
+#include "standin/core/database.h"
+#include "tests/ui/customers/sahtesunucu.h"
+#include "tests/ui/customers/saticioturumu.h"
+#include "ui/requests/istekdenetcisi.h"
+#include "ui/requests/istekmetni.h"
+#include "ui/requests/kullanicikayit.h"
+#include "ui/requests/mailform.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <atomic>
+#include <gtest/gtest.h>
+
+using namespace standin::demo;
+using zi::rpc::AnswerWriter;
+using zi::rpc::Request;
+using zi::test::Cevap;
+using zi::test::SaticiOturumu;
+
+namespace {
+
+const QString kBaglantiYok = QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
+const QString kMailHatasi = QStringLiteral("Mail Göndermede Hata\nLütfen Tekrar Deneyin !");
+
+std::unique_ptr<QTemporaryDir> g_klasor;
+std::unique_ptr<zi::test::StandinProcess> g_standin;
+
+struct Mesaj
+{
+    QString tur, bilgisayarid, baslik;
+    QStringList alanlar;
+};
+
+// What the stand-in stored of the requests, oldest first.
+QList<Mesaj> gelenler()
+{
+    standin::Database db(g_klasor->filePath(QStringLiteral("veri.db")));
+    QList<Mesaj> l;
+    for (const auto &r :
+         db.rows(QStringLiteral("SELECT tur, bilgisayarid, baslik, icerik FROM mesaj WHERE tur IN "
+                                "('talep', 'mail') ORDER BY id")))
+        l << Mesaj{r[0].toString(), r[1].toString(), r[2].toString(),
+                   r[3].toString().split(QLatin1Char('\n'))};
+    return l;
+}
+
+class Istekler : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        g_klasor = std::make_unique<QTemporaryDir>();
+        // This machine belongs to the dealer BAYI, so the server has a card for it.
+        g_standin =
+            zi::test::DemoStandin({QStringLiteral("--db"), g_klasor->filePath(QStringLiteral("veri.db")),
+                                   QStringLiteral("--machine"),
+                                   BilgisayarIdAl() + QLatin1Char('=') + QString::fromLatin1(kDealerUser)});
+    }
+    static void TearDownTestSuite()
+    {
+        g_standin.reset();
+        g_klasor.reset();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(g_standin);
+        o.baglan(*g_standin);
+        m_bilgi = o.giris(kMachineDealer);
+    }
+
+    // The password request with every box filled, as a user would leave it.
+    std::unique_ptr<Tkullanicikayit> doluIstek()
+    {
+        auto d = Tkullanicikayit::Ac(nullptr, o.bag, m_bilgi);
+        d->show();
+        d->yetkili->setText(QStringLiteral("Hakan Öztürk"));
+        d->sifre->setText(QStringLiteral("YENI5678"));
+        d->mail->setText(QStringLiteral("hakan@ozturk.com.tr"));
+        return d;
+    }
+
+    std::unique_ptr<Tmailform> mailFormu(const zi::rpc::Connection &bag)
+    {
+        auto d = Tmailform::Ac(nullptr, bag, m_bilgi);
+        d->show();
+        return d;
+    }
+
+    // Presses "Gönder" and waits for the send's end; its outcome, or nothing when none came.
+    static std::optional<bool> gonder(Tmailform &d)
+    {
+        QSignalSpy bitti(&d, &Tmailform::gonderimBitti);
+        d.Button1->click();
+        if (!QTest::qWaitFor([&] { return bitti.count() > 0; }, 30000))
+            return std::nullopt;
+        return bitti.at(0).at(0).toBool();
+    }
+
+    SaticiOturumu o;
+    TSonucBilgisi m_bilgi;
+};
+
+TEST_F(Istekler, ThePasswordRequestOpensWithThisMachinesCard)
+{
+    auto d = doluIstek();
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Şifre Değiştirme İsteği"));
+    EXPECT_EQ(d->lblid->text(), QStringLiteral("Bilgisayar ID: ") + BilgisayarIdAl());
+    EXPECT_EQ(d->kullaniciadi->text(), QStringLiteral("BAYI"));
+    EXPECT_EQ(d->firmaadi->text(), QStringLiteral("Öztürk Otomotiv Ltd. Şti."));
+    EXPECT_EQ(d->adres1->text(), QStringLiteral("Sanayi Sitesi 1. Blok No: 10"));
+    EXPECT_EQ(d->adres2->text(), QStringLiteral("Kat 1"));
+    EXPECT_EQ(d->ilce->text(), QStringLiteral("Ostim"));
+    EXPECT_EQ(d->sehir->text(), QStringLiteral("Ankara"));
+    EXPECT_EQ(d->telefon->text(), QStringLiteral("0312 555 10 10"));
+    EXPECT_EQ(d->fax->text(), QStringLiteral("0312 555 20 10"));
+    EXPECT_EQ(d->vd->text(), QStringLiteral("Ankara V.D."));
+    EXPECT_EQ(d->vn->text(), QStringLiteral("1000037037"));
+    EXPECT_TRUE(d->kargoambar->text().isEmpty());
+    EXPECT_EQ(d->sifre->echoMode(), QLineEdit::Normal);
+    // The tab key walks the boxes in their order.
+    QStringList sira;
+    QWidget *w = d->firmaadi;
+    do {
+        if (qobject_cast<QLineEdit *>(w))
+            sira << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != d->firmaadi);
+    EXPECT_EQ(sira,
+              QString("firmaadi adres1 adres2 ilce sehir telefon fax vd vn yetkili kullaniciadi sifre mail "
+                      "kargoambar")
+                  .split(QLatin1Char(' ')));
+    EXPECT_TRUE(o.istemler.isEmpty());
+}
+
+TEST_F(Istekler, TheRequiredBoxesAreCheckedInOrderAndBlanksCountAsEmpty)
+{
+    const std::pair<QLineEdit * Tkullanicikayit::*, const char *> durumlar[] = {
+        {&Tkullanicikayit::firmaadi, "Firma Adı boş olamaz !"},
+        {&Tkullanicikayit::adres1, "Adres boş olamaz !"},
+        {&Tkullanicikayit::ilce, "İlçe Adı boş olamaz !"},
+        {&Tkullanicikayit::sehir, "Şehir Adı boş olamaz !"},
+        {&Tkullanicikayit::telefon, "Telefon  boş olamaz !"},
+        {&Tkullanicikayit::yetkili, "Yetkili  boş olamaz !"},
+        {&Tkullanicikayit::kullaniciadi, "Kullanıcı  boş olamaz !"},
+        {&Tkullanicikayit::sifre, "Şifre  boş olamaz !"},
+        {&Tkullanicikayit::mail, "Mail  boş olamaz !"},
+    };
+    const qsizetype once = gelenler().size();
+    for (const auto &[kutu, mesaj] : durumlar) {
+        SCOPED_TRACE(mesaj);
+        auto d = doluIstek();
+        (d.get()->*kutu)->setText(QStringLiteral(" \t "));
+        o.istemler.clear();
+        d->Button1->click();
+        ASSERT_EQ(o.istemler.size(), 1);
+        EXPECT_EQ(o.istemler[0].metin, QString::fromUtf8(mesaj));
+        EXPECT_EQ(o.istemler[0].tip, TMsgDlgType::mtWarning);
+        EXPECT_TRUE(d->focusWidget() == d.get()->*kutu);
+        EXPECT_EQ((d.get()->*kutu)->selectedText(), QStringLiteral(" \t "));
+    }
+    // Everything empty: only the first is asked for.
+    auto d = Tkullanicikayit::Ac(nullptr, o.bag, TSonucBilgisi());
+    d->show();
+    for (QLineEdit *k : d->findChildren<QLineEdit *>())
+        k->clear();
+    o.istemler.clear();
+    d->Button1->click();
+    ASSERT_EQ(o.istemler.size(), 1);
+    EXPECT_EQ(o.istemler[0].metin, QStringLiteral("Firma Adı boş olamaz !"));
+    EXPECT_TRUE(d->focusWidget() == d->firmaadi);
+    EXPECT_EQ(gelenler().size(), once);
+}
+
+TEST_F(Istekler, APasswordRequestArrivesWithItsFieldsAsTyped)
+{
+    auto d = doluIstek();
+    d->fax->clear();
+    d->kargoambar->setText(QStringLiteral("  Öz Aydın Ambarı  "));
+    d->Button1->click();
+    ASSERT_EQ(o.mesajlar().size(), 1);
+    EXPECT_EQ(o.mesajlar()[0].metin, QStringLiteral("İsteğiniz Gönderildi!"));
+    EXPECT_EQ(o.mesajlar()[0].tip, TMsgDlgType::mtInformation);
+    ASSERT_FALSE(gelenler().isEmpty());
+    const Mesaj m = gelenler().back();
+    EXPECT_EQ(m.tur, QStringLiteral("talep"));
+    EXPECT_EQ(m.bilgisayarid, BilgisayarIdAl());
+    EXPECT_EQ(m.baslik, QStringLiteral("Şifre Değiştirme İsteği"));
+    EXPECT_EQ(
+        m.alanlar,
+        (QStringList{QStringLiteral("Öztürk Otomotiv Ltd. Şti."),
+                     QStringLiteral("Sanayi Sitesi 1. Blok No: 10"), QStringLiteral("Kat 1"),
+                     QStringLiteral("Ostim"), QStringLiteral("Ankara"), QStringLiteral("0312 555 10 10"),
+                     QString(), QStringLiteral("Ankara V.D."), QStringLiteral("1000037037"),
+                     QStringLiteral("Hakan Öztürk"), QStringLiteral("BAYI"), QStringLiteral("YENI5678"),
+                     QStringLiteral("hakan@ozturk.com.tr"), QStringLiteral("  Öz Aydın Ambarı  ")}));
+    // The dialog stays, its boxes as they were.
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->sifre->text(), QStringLiteral("YENI5678"));
+}
+
+TEST_F(Istekler, APasswordRequestWithTheServerUnreachable)
+{
+    o.erisilemez();
+    auto d = Tkullanicikayit::Ac(nullptr, o.bag, m_bilgi);
+    EXPECT_EQ(o.duzMesajlar().size(), kBaglantiDenemeSayisi);
+    ASSERT_EQ(o.mesajlar().size(), 1);
+    EXPECT_EQ(o.mesajlar()[0].metin, kBaglantiYok);
+    // Only what the login record gives.
+    EXPECT_EQ(d->firmaadi->text(), m_bilgi.CariAdi());
+    EXPECT_TRUE(d->adres1->text().isEmpty());
+    EXPECT_TRUE(d->vn->text().isEmpty());
+
+    for (QLineEdit *k : d->findChildren<QLineEdit *>())
+        k->setText(QStringLiteral("x"));
+    o.istemler.clear();
+    d->Button1->click();
+    EXPECT_EQ(o.duzMesajlar().size(), kBaglantiDenemeSayisi);
+    ASSERT_EQ(o.mesajlar().size(), 1) << "nothing after the connection's message";
+    EXPECT_EQ(o.mesajlar()[0].metin, kBaglantiYok);
+}
+
+TEST_F(Istekler, TheMenuOpensBothAndACardThatCannotBeReadIsTold)
+{
+    QWidget pencere;
+    QAction M1(QStringLiteral("Mail Gönder")), N4(QStringLiteral("Şifre Değiştirme İsteği"));
+    IstekDenetcisi d(AnaPencereOrtami{&pencere, &o.bag, &m_bilgi}, IstekDenetcisi::Kontroller{&M1, &N4},
+                     nullptr);
+    M1.trigger();
+    N4.trigger();
+    EXPECT_EQ(o.diyaloglar, (QStringList{QStringLiteral("mailform"), QStringLiteral("kullanicikayit")}));
+
+    // A server that answers the card's request with an error: its text, and no dialog.
+    zi::test::SahteSunucu sunucu({});
+    o.bag.setParam(QStringLiteral("Port"), QString::number(sunucu.port()));
+    o.diyaloglar.clear();
+    N4.trigger();
+    EXPECT_TRUE(o.diyaloglar.isEmpty());
+    ASSERT_EQ(o.duzMesajlar().size(), 1);
+    EXPECT_EQ(o.duzMesajlar()[0].metin, QStringLiteral("MobilCariBilgisiGetir bulunamadı"));
+
+    // No card for this machine: the boxes stay for the user to fill.
+    sunucu.cevapla(QStringLiteral("MobilCariBilgisiGetir"),
+                   [](const Request &) { return Cevap([](AnswerWriter &w) { w.addNull(); }); });
+    QString adres = QStringLiteral("?");
+    o.diyalogYaniti = [&](QDialog &diyalog) {
+        if (auto *k = qobject_cast<Tkullanicikayit *>(&diyalog))
+            adres = k->adres1->text();
+        return int(QDialog::Rejected);
+    };
+    N4.trigger();
+    EXPECT_EQ(o.diyaloglar, QStringList{QStringLiteral("kullanicikayit")});
+    EXPECT_TRUE(adres.isEmpty());
+}
+
+TEST(IstekMetni, TheMailBodyAsCommaText)
+{
+    const std::pair<QString, QString> durumlar[] = {
+        {QStringLiteral("a b\nc"), QStringLiteral("\"a b\",c")},
+        {QStringLiteral("a b\nc\n"), QStringLiteral("\"a b\",c")}, // a last line break starts no line
+        {QStringLiteral("bir,iki"), QStringLiteral("\"bir,iki\"")},
+        {QStringLiteral("dedi ki \"tamam\""), QStringLiteral("\"dedi ki \"\"tamam\"\"\"")},
+        {QStringLiteral("sekme\there"), QStringLiteral("\"sekme\there\"")},
+        {QStringLiteral("a\n\nb"), QStringLiteral("a,,b")},
+        {QStringLiteral("<b>Sipariş</b>"), QStringLiteral("<b>Sipariş</b>")},
+    };
+    for (const auto &[govde, metin] : durumlar)
+        EXPECT_EQ(VirgulluMetin(SatirlaraBol(govde)), metin) << govde.toStdString();
+    EXPECT_TRUE(BosMu(QStringLiteral(" \t\r\n\x01")));
+    EXPECT_FALSE(BosMu(QStringLiteral(" . ")));
+}
+
+TEST_F(Istekler, AMailArrivesWithTheCardAndItsBodyAndCanBeSentAgain)
+{
+    auto d = mailFormu(o.bag);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Mail Gönder"));
+    EXPECT_TRUE(d->focusWidget() == d->baslik);
+    const QString uzun(20000, QLatin1Char('x'));
+    const std::tuple<QString, QString, QString> durumlar[] = {
+        {QStringLiteral(" Fiyat sorusu "), QStringLiteral("a b\nc"), QStringLiteral("\"a b\",c")},
+        {QStringLiteral("<script>alert(1)</script>"), QStringLiteral("<p>Merhaba</p>"),
+         QStringLiteral("<p>Merhaba</p>")},
+        {QStringLiteral("Uzun"), uzun, uzun},
+    };
+    for (const auto &[baslik, govde, konu] : durumlar) {
+        SCOPED_TRACE(baslik.toStdString());
+        o.istemler.clear();
+        d->baslik->setText(baslik);
+        d->konu->setPlainText(govde);
+        EXPECT_EQ(gonder(*d), true);
+        ASSERT_EQ(o.mesajlar().size(), 1);
+        EXPECT_EQ(o.mesajlar()[0].metin, QStringLiteral("Mail Gönderildi !"));
+        EXPECT_EQ(o.mesajlar()[0].tip, TMsgDlgType::mtInformation);
+        EXPECT_TRUE(d->Button1->isEnabled());
+        const Mesaj m = gelenler().back();
+        EXPECT_EQ(m.tur, QStringLiteral("mail"));
+        EXPECT_EQ(m.bilgisayarid, BilgisayarIdAl());
+        EXPECT_EQ(m.baslik, baslik); // as typed
+        // The card's fields, an empty depot, then the body.
+        ASSERT_EQ(m.alanlar.size(), 15);
+        EXPECT_EQ(m.alanlar[0], QStringLiteral("Öztürk Otomotiv Ltd. Şti."));
+        EXPECT_EQ(m.alanlar[3], QStringLiteral("Ostim"));
+        EXPECT_EQ(m.alanlar[4], QStringLiteral("Ankara"));
+        EXPECT_EQ(m.alanlar[10], QStringLiteral("BAYI"));
+        EXPECT_EQ(m.alanlar[12], QStringLiteral("bayi@cari1001.com.tr"));
+        EXPECT_TRUE(m.alanlar[13].isEmpty());
+        EXPECT_EQ(m.alanlar[14], konu);
+        EXPECT_EQ(d->baslik->text(), baslik);
+    }
+}
+
+TEST_F(Istekler, AMailWithoutTitleOrBodyIsAskedFor)
+{
+    auto d = mailFormu(o.bag);
+    const qsizetype once = gelenler().size();
+    struct Durum
+    {
+        QString baslik, govde, mesaj;
+        bool baslikta;
+    };
+    const Durum durumlar[] = {
+        {QString(), QStringLiteral("gövde"), QStringLiteral("Lütfen Başlık Giriniz !"), true},
+        {QStringLiteral("   "), QStringLiteral("gövde"), QStringLiteral("Lütfen Başlık Giriniz !"), true},
+        {QStringLiteral("Konu"), QStringLiteral(" \n\t\n "), QStringLiteral("Lütfen Konu Giriniz !"), false},
+    };
+    for (const Durum &c : durumlar) {
+        SCOPED_TRACE(c.mesaj.toStdString());
+        o.istemler.clear();
+        d->baslik->setText(c.baslik);
+        d->konu->setPlainText(c.govde);
+        d->Button1->click();
+        ASSERT_EQ(o.istemler.size(), 1);
+        EXPECT_EQ(o.istemler[0].metin, c.mesaj);
+        EXPECT_EQ(o.istemler[0].tip, TMsgDlgType::mtWarning);
+        EXPECT_TRUE(d->focusWidget() == (c.baslikta ? static_cast<QWidget *>(d->baslik) : d->konu));
+        EXPECT_FALSE(d->Gonderiyor());
+    }
+    EXPECT_EQ(gelenler().size(), once);
+}
+
+TEST_F(Istekler, AMailToAnUnreachableServerOrWithoutACardFails)
+{
+    // No card for this machine.
+    zi::test::SahteSunucu sunucu({{QStringLiteral("MobilCariBilgisiGetir"), [](const Request &) {
+                                       return Cevap([](AnswerWriter &w) { w.addNull(); });
+                                   }}});
+    zi::rpc::Connection kartsiz;
+    kartsiz.setParam(QStringLiteral("HostName"), QStringLiteral("127.0.0.1"));
+    kartsiz.setParam(QStringLiteral("Port"), QString::number(sunucu.port()));
+    auto d = mailFormu(kartsiz);
+    d->baslik->setText(QStringLiteral("Konu"));
+    d->konu->setPlainText(QStringLiteral("Gövde"));
+    EXPECT_EQ(gonder(*d), false);
+    EXPECT_EQ(o.mesajlar().size(), 1);
+    EXPECT_EQ(o.mesajlar()[0].metin, kMailHatasi);
+    EXPECT_TRUE(sunucu.istekler(QStringLiteral("MailGonserCariNormal")).empty());
+
+    o.istemler.clear();
+    o.erisilemez();
+    auto e = mailFormu(o.bag);
+    e->baslik->setText(QStringLiteral("Konu"));
+    e->konu->setPlainText(QStringLiteral("Gövde"));
+    EXPECT_EQ(gonder(*e), false);
+    EXPECT_EQ(o.duzMesajlar().size(), kBaglantiDenemeSayisi);
+    ASSERT_EQ(o.mesajlar().size(), 2);
+    EXPECT_EQ(o.mesajlar()[0].metin, kBaglantiYok);
+    EXPECT_EQ(o.mesajlar()[1].metin, kMailHatasi);
+    EXPECT_EQ(o.mesajlar()[1].tip, TMsgDlgType::mtError);
+    EXPECT_TRUE(e->Button1->isEnabled());
+}
+
+TEST_F(Istekler, TheMailDialogStaysWhileItsSendRuns)
+{
+    std::atomic<bool> birak{false};
+    TMobilCariBilgisi kart;
+    kart.setCARIADI(QStringLiteral("Deneme"));
+    const QByteArray nesne = Marshal(kart);
+    zi::test::SahteSunucu sunucu(
+        {{QStringLiteral("MobilCariBilgisiGetir"),
+          [nesne](const Request &) { return Cevap([&](AnswerWriter &w) { w.addObject(nesne); }); }},
+         {QStringLiteral("MailGonserCariNormal"), [&birak](const Request &) {
+              while (!birak)
+                  QThread::msleep(5);
+              return Cevap([](AnswerWriter &w) { w.addInt(1); });
+          }}});
+    zi::rpc::Connection bag;
+    bag.setParam(QStringLiteral("HostName"), QStringLiteral("127.0.0.1"));
+    bag.setParam(QStringLiteral("Port"), QString::number(sunucu.port()));
+    auto d = mailFormu(bag);
+    QSignalSpy kapandi(d.get(), &QDialog::rejected);
+    QSignalSpy bitti(d.get(), &Tmailform::gonderimBitti);
+    d->baslik->setText(QStringLiteral("Konu"));
+    d->konu->setPlainText(QStringLiteral("Gövde"));
+    d->Button1->click();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !sunucu.istekler(QStringLiteral("MailGonserCariNormal")).empty(); }));
+    EXPECT_FALSE(d->Button1->isEnabled());
+    d->Button2->click();
+    d->close();
+    QTest::keyClick(d.get(), Qt::Key_Escape);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(kapandi.count(), 0);
+
+    birak = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bitti.count() > 0; }, 10000));
+    EXPECT_TRUE(bitti.at(0).at(0).toBool());
+    d->Button2->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(kapandi.count(), 1);
+}
+
+} // namespace

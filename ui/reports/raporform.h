@@ -1,0 +1,68 @@
+#pragma once
+// The reports window `Traporform` ("Raporlar") of the seller's people: the orders received, grouped by
+// seller, and the stock items sold, over a date range. The opener creates it, sets `bag` to a clone of its
+// connection (the window keeps it) and `sbilgi` to the shared login record (read only), shows it modally
+// and frees it.
+//
+// "Göster" fills the active tab's grid on the GUI thread through Konus: the window keeps painting and
+// holds input back while it waits. A connection that cannot be opened ends the report after BaglantiAc's
+// per-try boxes, with no closing warning; a failed request is told by its error's text; either way the
+// grids keep what they showed.
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class TServerMethods1Client;
+class TSonucBilgisi;
+namespace zi::rpc {
+class Connection;
+class Reader;
+} // namespace zi::rpc
+namespace zi::dataset {
+class Dataset;
+struct ColumnInfo;
+} // namespace zi::dataset
+namespace zi::grid {
+class GridView;
+}
+
+class Traporform final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Traporform(QWidget *AOwner);
+    ~Traporform() override;
+
+    std::unique_ptr<zi::rpc::Connection> bag; // the window's own clone
+    TSonucBilgisi *sbilgi = nullptr;          // the main window's record, never changed here
+
+    QLabel *Label1 = nullptr; // "Tarihler"
+    QDateEdit *tarih1 = nullptr;
+    QDateEdit *tarih2 = nullptr;
+    QPushButton *Button1 = nullptr; // "Göster"
+    QTabWidget *sPageControl1 = nullptr;
+    QWidget *tabsiparis = nullptr; // "Alınan Siparişler"
+    QWidget *tabstok = nullptr;    // "Satılan Stoklar"
+    zi::grid::GridView *cxGrid1 = nullptr;
+    zi::grid::GridView *cxGrid2 = nullptr;
+    zi::dataset::Dataset *siparis = nullptr;
+    zi::dataset::Dataset *stok = nullptr;
+
+    void Button1Click(); // "Göster": the active tab's report
+    void SiparisRaporuGetir();
+    void StokRaporuGetir();
+
+protected:
+    void showEvent(QShowEvent *olay) override;
+
+private:
+    using RaporCagrisi = std::function<zi::rpc::Reader *(
+        TServerMethods1Client &, std::unique_ptr<TSonucBilgisi>, double tarih1, double tarih2)>;
+    void doldur(zi::dataset::Dataset &veri, zi::grid::GridView &izgara,
+                const QList<zi::dataset::ColumnInfo> &alanlar, const RaporCagrisi &cagri, bool ilkSatir);
+};

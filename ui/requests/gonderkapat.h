@@ -1,0 +1,9 @@
+#pragma once
+// The bottom row both requests to the seller share: "Gönder" at the left, "Kapat" at the right.
+class QHBoxLayout;
+class QPushButton;
+class QWidget;
+
+// Makes the two buttons (named Button1 and Button2, neither answering Enter on its own) on `sahip` and
+// returns their row for the caller's layout.
+QHBoxLayout *GonderKapatSatiri(QWidget *sahip, QPushButton *&gonder, QPushButton *&kapat);
