@@ -11,10 +11,12 @@ namespace {
 
 using C = ColType;
 
-int lineOwner(Database &db, int sirano)
+// The account of an order line that still has an open balance; -1 for none. A closed line (its balance
+// deleted, or delivered) is no longer changed: the change is refused with 0.
+int openLineOwner(Database &db, int sirano)
 {
     const QVariant v = db.scalar(QStringLiteral("SELECT p.carino FROM siparis_satir l JOIN siparis p ON "
-                                                "p.idno = l.idno WHERE l.sirano = ?"),
+                                                "p.idno = l.idno WHERE l.sirano = ? AND l.kalan > 0"),
                                  {sirano});
     return v.isValid() ? v.toInt() : -1;
 }
@@ -192,7 +194,7 @@ void addOrderMethods(Service &s)
 
     s.add("BakiyeDuzenle", 7, [](Service &sv, const Args &a) {
         const BalanceArgs b = balanceArgs(sv, a);
-        const int owner = lineOwner(sv.db(), b.line);
+        const int owner = openLineOwner(sv.db(), b.line);
         if (owner < 0)
             return Answer{{}, std::int32_t{0}};
         sv.requireAccount(b.caller, owner);
@@ -204,7 +206,7 @@ void addOrderMethods(Service &s)
         const BalanceArgs b = balanceArgs(sv, a);
         if (!(b.bakiye > 0) || b.bakiye > 1e6)
             throw MethodError(QStringLiteral("Geçersiz bakiye miktarı"));
-        const int owner = lineOwner(sv.db(), b.line);
+        const int owner = openLineOwner(sv.db(), b.line);
         if (owner < 0)
             return Answer{{}, std::int32_t{0}};
         sv.requireAccount(b.caller, owner);
@@ -222,7 +224,7 @@ void addOrderMethods(Service &s)
             throw MethodError(QStringLiteral("Geçersiz fiyat veya indirim oranı"));
         if (b.caller.tip != 2)
             throw MethodError(QStringLiteral("Fiyat değiştirme yetkiniz yok"));
-        const int owner = lineOwner(sv.db(), b.line);
+        const int owner = openLineOwner(sv.db(), b.line);
         if (owner < 0)
             return Answer{{}, std::int32_t{0}};
         sv.requireAccount(b.caller, owner);

@@ -8,6 +8,7 @@
 class QAction;
 class QDialog;
 class QWidget;
+class Tbakiyesiparisler;
 
 class BakiyeDenetcisi final : public Denetci
 {
@@ -29,5 +30,9 @@ public:
     void SipariBakiyeleriniz1Click(); // "Sipariş Bakiyeleriniz" of the previous orders
 
 private:
+    // A new dialog on the main window's connection and login record, with the columns and the menu item
+    // the customer type sees; `sekmede` for the tab, which also shows ALINANSIPARIS and VERILENSIPARIS.
+    Tbakiyesiparisler *yeniDiyalog(QWidget *sahip, bool sekmede);
+
     const Kontroller m_k;
 };

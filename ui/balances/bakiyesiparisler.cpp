@@ -1,30 +1,371 @@
 #include "ui/balances/bakiyesiparisler.h"
 
+#include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
+#include "server/client/servermethods.h"
+#include "server/conversation/konusma.h"
+#include "server/data/baglantiu.h"
+#include "server/shared/istem.h"
+#include "ui/balances/bakiyedegistir.h"
+#include "ui/balances/fiyatdegistir.h"
+#include "ui/balances/parakutusu.h"
+#include "ui/balances/satirdegerleri.h"
+#include "ui/balances/siparisalti.h"
+#include "ui/balances/siparissatirkolonlari.h"
+#include "ui/common/excelkaydet.h"
+#include "ui/common/izgara.h"
+#include "ui/common/mesaj.h"
+#include "ui/common/simgeler.h"
+#include "ui/common/tekkonusma.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+namespace {
+
+// The status legend under the grid, left to right as in the main window's.
+QWidget *durumAciklamasi(QWidget *ebeveyn)
+{
+    auto *serit = new QWidget(ebeveyn);
+    serit->setObjectName(QStringLiteral("Panel3"));
+    auto *yatay = new QHBoxLayout(serit);
+    yatay->setContentsMargins(4, 0, 4, 0);
+    yatay->setSpacing(2);
+    yatay->addWidget(new QLabel(QStringLiteral("Durum Açıklaması:"), serit));
+    const struct
+    {
+        int deger;
+        const char *metin;
+    } ogeler[] = {{1, " Stok mevcut  "},      {2, " Telefon Açınız  "}, {3, " Yolda  "},
+                  {5, " Tedarik Sürecinde "}, {4, " Özel Sipariş  "},   {0, " Yok  "}};
+    for (const auto &o : ogeler) {
+        auto *simge = new QLabel(serit);
+        simge->setPixmap(zi::ui::DurumSimgesi(o.deger).pixmap(18, 18));
+        yatay->addWidget(simge);
+        yatay->addWidget(new QLabel(QString::fromUtf8(o.metin), serit));
+    }
+    yatay->addStretch(1);
+    return serit;
+}
+
+bool onaylandi(const char *soru, TMsgDlgBtn ilk)
+{
+    return MesajGoster(QString::fromUtf8(soru), TMsgDlgType::mtConfirmation,
+                       {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, ilk) == TModalResult::mrYes;
+}
+
+} // namespace
 
 Tbakiyesiparisler::Tbakiyesiparisler(QWidget *AOwner)
     : QDialog(AOwner)
+    , asagi(std::make_unique<TSiparisDipAyrinti>())
 {
     setObjectName(QStringLiteral("bakiyesiparisler"));
+    setWindowTitle(QStringLiteral("Bakiye Siparişler"));
+    bakiyesepet = new zi::dataset::Dataset(this);
+    bakiyesepet->setObjectName(QStringLiteral("bakiyesepet"));
+
     auto *dikey = new QVBoxLayout(this);
+    dikey->setContentsMargins(4, 4, 4, 4);
+    dikey->setSpacing(2);
     cxGrid2 = new zi::grid::GridView(this);
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
+    cxGrid2->setColumns(zi::ui::BakiyeKolonlari());
+    zi::ui::SaltOkunurListe(*cxGrid2, 40, true);
+    cxGrid2->setDataset(bakiyesepet);
     dikey->addWidget(cxGrid2, 1);
-    Button1 = new QPushButton(QStringLiteral("Kapat"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    dikey->addWidget(Button1, 0, Qt::AlignRight);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::close);
-    F1 = new QAction(QStringLiteral("Fiyat Değiştir"), this);
+    dikey->addWidget(durumAciklamasi(this));
+    Panel1 = new TSiparisAltPaneli(this);
+    dikey->addWidget(Panel1);
+    Button1 = Panel1->Button1;
+    Button2 = Panel1->Button2;
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    B1 = PopupMenu1->addAction(QStringLiteral("Bakiyeyi Sil"));
+    B1->setObjectName(QStringLiteral("B1"));
+    PopupMenu1->addSeparator();
+    B2 = PopupMenu1->addAction(QStringLiteral("Bakiye Değiştir"));
+    B2->setObjectName(QStringLiteral("B2"));
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("F1Ayrac"));
+    F1 = PopupMenu1->addAction(QStringLiteral("Fiyat Değiştir"));
     F1->setObjectName(QStringLiteral("F1"));
     F1->setVisible(false);
+    cxGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cxGrid2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { PopupMenu1->popup(cxGrid2->mapToGlobal(p)); });
+
+    connect(B1, &QAction::triggered, this, &Tbakiyesiparisler::B1Click);
+    connect(B2, &QAction::triggered, this, &Tbakiyesiparisler::B2Click);
+    connect(F1, &QAction::triggered, this, &Tbakiyesiparisler::F1Click);
+    connect(Button1, &QPushButton::clicked, this, &Tbakiyesiparisler::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &Tbakiyesiparisler::Button2Click);
+    connect(cxGrid2, &zi::grid::GridView::resized, this, &Tbakiyesiparisler::cxGrid2Resize);
+    connect(cxGrid2, &zi::grid::GridView::focusedRowChanged, this,
+            &Tbakiyesiparisler::cxGridDBTableView1FocusedRecordChanged);
 }
 
 Tbakiyesiparisler::~Tbakiyesiparisler() = default;
 
-void Tbakiyesiparisler::BakiyeAlalim() {}
+int Tbakiyesiparisler::exec()
+{
+    // A list that could not be loaded is not shown; the failure has been reported.
+    if (!m_yuklendi)
+        return QDialog::Rejected;
+    return QDialog::exec();
+}
 
-void Tbakiyesiparisler::Goster() {}
+void Tbakiyesiparisler::KolonGoster(const QString &alan, bool acik)
+{
+    cxGrid2->setColumnVisible(alan, acik);
+    cxGrid2->setColumnOffered(alan, acik);
+}
+
+void Tbakiyesiparisler::BakiyeAlalim()
+{
+    if (m_yukleniyor)
+        return;
+    if (!bagim || !bilgi) {
+        m_yuklendi = false;
+        return;
+    }
+    m_yukleniyor = true;
+    const int carino = bilgi->CARINO();
+    zi::dataset::Table tablo;
+    try {
+        TekAcilistaKonus(*bagim,
+                         [&](TServerMethods1Client &c) { tablo = OkuyucuKopyasi(c.BakiyelerVer2(carino)); });
+    } catch (...) {
+        m_yukleniyor = false;
+        m_yuklendi = false;
+        HataGoster(std::current_exception());
+        return;
+    }
+    cxGrid2->beginUpdate();
+    bakiyesepet->setData(std::move(tablo));
+    zi::ui::FloatAlanlariBicimle(*bakiyesepet);
+    cxGrid2->endUpdate();
+    m_yukleniyor = false;
+    m_yuklendi = true;
+    ToplamlariHesapla();
+    if (m_dipBekliyor)
+        QMetaObject::invokeMethod(this, &Tbakiyesiparisler::dipGetir, Qt::QueuedConnection);
+}
+
+void Tbakiyesiparisler::ToplamlariHesapla()
+{
+    Panel1->ToplamYaz(SiparisToplamlariHesapla(bakiyesepet->table()));
+    SiparisDipYaz();
+}
+
+void Tbakiyesiparisler::Goster()
+{
+    const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ekran)
+        return;
+    const QRect alan = ekran->availableGeometry();
+    setGeometry(alan.left() + 50, y(), alan.width() - 100, alan.height() - 150);
+}
+
+void Tbakiyesiparisler::cxGridDBTableView1FocusedRecordChanged(int satir)
+{
+    if (satir < 0 || m_dipBekliyor)
+        return;
+    // Fetched once the event that moved the focus has ended (a load moves it while it fills the list);
+    // quick moves give one fetch, for the row focused by then.
+    m_dipBekliyor = true;
+    QMetaObject::invokeMethod(this, &Tbakiyesiparisler::dipGetir, Qt::QueuedConnection);
+}
+
+void Tbakiyesiparisler::dipGetir()
+{
+    // A fetch or a load under way looks again when it ends.
+    if (m_dipAliniyor || m_yukleniyor)
+        return;
+    while (m_dipBekliyor) {
+        m_dipBekliyor = false;
+        const int satir = cxGrid2->focusedRow();
+        if (satir < 0)
+            return;
+        bool tamam = false;
+        const int idno = bakiyesepet->value(satir, bakiyesepet->fieldIndex(u"IDNO")).toInt(&tamam);
+        if (tamam)
+            SiparisDipAl(idno);
+        else
+            asagi->Kopyala(TSiparisDipAyrinti());
+        SiparisDipYaz();
+    }
+}
+
+void Tbakiyesiparisler::SiparisDipAl(int idno)
+{
+    if (!bagim)
+        return;
+    m_dipAliniyor = true;
+    TSiparisDipAyrinti dip;
+    try {
+        TekAcilistaKonus(*bagim, [&](TServerMethods1Client &c) {
+            if (const TSiparisDipAyrinti *gelen = c.SiparisAytintisiDip(0, idno))
+                dip.Kopyala(*gelen);
+        });
+        asagi->Kopyala(dip);
+    } catch (...) {
+        HataGoster(std::current_exception());
+    }
+    m_dipAliniyor = false;
+}
+
+void Tbakiyesiparisler::SiparisDipYaz()
+{
+    Panel1->DipYaz(*asagi, false);
+}
+
+bool Tbakiyesiparisler::Gonder(const std::function<int(TServerMethods1Client &)> &degisiklik, int *sonuc)
+{
+    if (!bagim || !bilgi)
+        return false;
+    try {
+        TekAcilistaKonus(*bagim, [&](TServerMethods1Client &c) { *sonuc = degisiklik(c); });
+    } catch (...) {
+        HataGoster(std::current_exception());
+        return false;
+    }
+    return true;
+}
+
+void Tbakiyesiparisler::B1Click()
+{
+    const int satir = cxGrid2->focusedRow();
+    if (satir < 0 || !bilgi)
+        return;
+    SatirDegerleri r(*bakiyesepet, satir);
+    const int stokno = r.TamSayi("STOK_STOKNO"), sirano = r.TamSayi("SIRANO"),
+              stokhar = r.TamSayi("STOKHAR_NO");
+    const double miktar = r.Sayi("MIKTAR"), kalan = r.Sayi("KALAN");
+    const QString barkod = r.Yazi("BARKOD");
+    if (!r.TamamMi())
+        return;
+    if (!onaylandi("Sipariş Bakiyesini Silmek İstiyor musunuz ?", TMsgDlgBtn::mbNo))
+        return;
+    auto kopya = Kopya(*bilgi);
+    int sonuc = 0;
+    if (!Gonder(
+            [&](TServerMethods1Client &c) {
+                return c.BakiyeDuzenle(std::move(kopya), stokno, sirano, stokhar, miktar, kalan, barkod);
+            },
+            &sonuc))
+        return;
+    BakiyeAlalim();
+}
+
+void Tbakiyesiparisler::B2Click()
+{
+    const int satir = cxGrid2->focusedRow();
+    if (satir < 0 || !bilgi)
+        return;
+    SatirDegerleri r(*bakiyesepet, satir);
+    const int stokno = r.TamSayi("STOK_STOKNO"), sirano = r.TamSayi("SIRANO"),
+              stokhar = r.TamSayi("STOKHAR_NO");
+    const double miktar = r.Sayi("MIKTAR"), kalan = r.Sayi("KALAN"), teslim = r.Sayi("TESLIMEDILEN");
+    const QString barkod = r.Yazi("BARKOD", false), aciklama = r.Yazi("ACIKLAMA", false),
+                  marka = r.Yazi("MARKA", false), model = r.Yazi("MODEL", false);
+    // Shown only, never sent: a line without them can still be changed.
+    const QString finish = r.Yazi("FINISHKOD", false), eldeki = r.Yazi("ELDEKI", false);
+    if (!r.TamamMi())
+        return;
+    if (!onaylandi("Sipariş Bakiyesini Değiştirmek İstiyor musunuz ?", TMsgDlgBtn::mbYes))
+        return;
+
+    Tbakiyedegistir d(this);
+    d.barkod->setText(barkod);
+    d.adi->setText(aciklama);
+    d.finishkod->setText(finish);
+    d.marka->setText(marka);
+    d.model->setText(model);
+    d.alinansiparis->setText(DuzSayi(miktar));
+    d.teslimedilen->setText(DuzSayi(teslim));
+    d.eskibakiye->setText(DuzSayi(kalan));
+    d.elimizde->setText(eldeki);
+    d.elimizde->setVisible(bilgi->MusteriTipi() != 0);
+    if (ModalGoster(d) != QDialog::Accepted)
+        return;
+    const std::optional<int> yeni = d.YeniBakiye();
+    if (!yeni)
+        return;
+    auto kopya = Kopya(*bilgi);
+    int sonuc = 0;
+    if (!Gonder(
+            [&](TServerMethods1Client &c) {
+                return c.BakiyeDegistir(std::move(kopya), stokno, sirano, stokhar, *yeni, *yeni, barkod);
+            },
+            &sonuc))
+        return;
+    BakiyeAlalim();
+    if (sonuc > 0)
+        MesajGoster(QStringLiteral("Bakiye Değiştirildi !"), TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK},
+                    TMsgDlgBtn::mbOK);
+    else
+        MesajGoster(QStringLiteral("Bakiye değiştirilemedi: sunucu değişikliği kabul etmedi !"),
+                    TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
+}
+
+void Tbakiyesiparisler::F1Click()
+{
+    const int satir = cxGrid2->focusedRow();
+    // Only where an opener has shown the item (the seller's managers).
+    if (satir < 0 || !bilgi || !F1->isVisible())
+        return;
+    SatirDegerleri r(*bakiyesepet, satir);
+    const double miktar = r.Sayi("MIKTAR"), iskonto = r.Sayi("INDIRIMORANI1"), fiyat = r.Sayi("BIRIMFIYAT");
+    const int sirano = r.TamSayi("SIRANO"), stokhar = r.TamSayi("STOKHAR_NO");
+    const QString barkod = r.Yazi("BARKOD");
+    if (!r.TamamMi())
+        return;
+
+    Tfiyatdegistir d(this);
+    d._fiyat->setDeger(fiyat);
+    d._iskonto->setDeger(iskonto);
+    if (ModalGoster(d) != QDialog::Accepted)
+        return;
+    const std::optional<double> ind = d._iskonto->Deger(), yeniFiyat = d._fiyat->Deger();
+    if (!ind || !yeniFiyat)
+        return;
+    auto kopya = Kopya(*bilgi);
+    int sonuc = 0;
+    if (!Gonder(
+            [&](TServerMethods1Client &c) {
+                return c.BakiyeFiyatDegistir(std::move(kopya), 0, sirano, stokhar, miktar, miktar, barkod,
+                                             *yeniFiyat, *ind);
+            },
+            &sonuc))
+        return;
+    BakiyeAlalim();
+    if (sonuc > 0)
+        MesajGoster(QStringLiteral("Fiyat Değiştirildi !"), TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK},
+                    TMsgDlgBtn::mbOK);
+    else
+        MesajGoster(QStringLiteral("Fiyat değiştirilemedi: sunucu değişikliği kabul etmedi !"),
+                    TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
+}
+
+void Tbakiyesiparisler::Button1Click()
+{
+    close();
+}
+
+void Tbakiyesiparisler::Button2Click()
+{
+    zi::ui::ExcelKaydet(*cxGrid2);
+}
+
+void Tbakiyesiparisler::cxGrid2Resize()
+{
+    const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    zi::ui::KolonlariBoyutla(*cxGrid2, ekran ? ekran->geometry().width() : 0);
+}

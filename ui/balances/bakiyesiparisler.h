@@ -3,16 +3,29 @@
 // "Sipariş Bakiyeleriniz", the customer selection's "Bakiyelerini Göster") or embedded in the tab
 // "Bakiyeler". An opener creates it, sets `bagim` and `bilgi`, makes its role settings on `cxGrid2` and
 // `F1`, calls BakiyeAlalim (and Goster when shown on its own), shows it and frees it.
+//
+// Every conversation opens a clone of `bagim` once (no retries) and holds the window's input, not its
+// painting; a failure shows its own text as an error and stops the step there. A dialog whose last load
+// failed is not shown: exec() returns Rejected at once.
 #include <QDialog>
+#include <functional>
+#include <memory>
 
 class QAction;
+class QMenu;
 class QPushButton;
+class TSiparisAltPaneli;
+class TSiparisDipAyrinti;
+class TServerMethods1Client;
 class TSonucBilgisi;
 namespace zi::rpc {
 class Connection;
 }
 namespace zi::grid {
 class GridView;
+}
+namespace zi::dataset {
+class Dataset;
 }
 
 class Tbakiyesiparisler : public QDialog
@@ -35,4 +48,41 @@ public:
     void BakiyeAlalim();
     // Places the window for a modal showing of its own.
     void Goster();
+
+    // ---- Beyond what openers need ------------------------------------------------------------------
+    // Whether the last load succeeded (false before the first).
+    bool Yuklendi() const { return m_yuklendi; }
+    // Shows a column and offers it in the column chooser, or hides it and withholds it.
+    void KolonGoster(const QString &alan, bool acik);
+
+    zi::dataset::Dataset *bakiyesepet = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *B1 = nullptr;               // "Bakiyeyi Sil"
+    QAction *B2 = nullptr;               // "Bakiye Değiştir"
+    QPushButton *Button2 = nullptr;      // "Excel Kaydet"
+    TSiparisAltPaneli *Panel1 = nullptr; // footer, totals and buttons
+    std::unique_ptr<TSiparisDipAyrinti> asagi;
+
+    void B1Click();
+    void B2Click();
+    void F1Click();
+    void Button1Click();
+    void Button2Click();
+    void cxGrid2Resize();
+    void cxGridDBTableView1FocusedRecordChanged(int satir);
+
+    int exec() override;
+
+private:
+    void ToplamlariHesapla();
+    void SiparisDipAl(int idno);
+    void SiparisDipYaz();
+    void dipGetir();
+    // Sends one change of the focused line (the client's integer answer: above 0 when done).
+    bool Gonder(const std::function<int(TServerMethods1Client &)> &degisiklik, int *sonuc);
+
+    bool m_yuklendi = false;
+    bool m_yukleniyor = false;
+    bool m_dipBekliyor = false;
+    bool m_dipAliniyor = false;
 };

@@ -1,0 +1,449 @@
+// The open order balances against the stand-in: the tab that hosts the dialog and the menu item that opens
+// it, what the customer types see, deleting a balance, changing a remaining quantity and (a manager) a
+// price, what the stand-in then holds, and what happens when the server refuses, fails or cannot be
+// reached, or the focused line lacks a value.
+#include "platform/dataset/dataset.h"
+#include "platform/dataset/floatformat.h"
+#include "platform/grid/gridview.h"
+#include "server/shared/baglantiac.h"
+#include "tests/ui/balances/oturum.h"
+#include "ui/balances/adetkutusu.h"
+#include "ui/balances/bakiyedegistir.h"
+#include "ui/balances/bakiyedenetcisi.h"
+#include "ui/balances/bakiyesiparisler.h"
+#include "ui/balances/fiyatdegistir.h"
+#include "ui/balances/parakutusu.h"
+#include "ui/balances/siparisalti.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using zi::test::DemoOturumu;
+using zi::test::SatirBul;
+
+const QString kDegisti = QStringLiteral("Bakiye Değiştirildi !");
+const QString kSilSorusu = QStringLiteral("Sipariş Bakiyesini Silmek İstiyor musunuz ?");
+const QString kDegistirSorusu = QStringLiteral("Sipariş Bakiyesini Değiştirmek İstiyor musunuz ?");
+
+// The main window's part: the tab "Bakiyeler", the field that holds the embedded dialog, the menu item.
+class Bakiyeler : public ::testing::Test
+{
+protected:
+    explicit Bakiyeler(QStringList arguments = {QStringLiteral("--demo")})
+        : oturum(std::move(arguments))
+    {
+        sekmeler.addTab(new QWidget, QStringLiteral("Stok Listesi"));
+        sekmeler.addTab(sekme, QStringLiteral("Bakiyeler"));
+        sekmeler.resize(1000, 700);
+    }
+
+    bool baslat(const zi::test::DemoKullanici &k)
+    {
+        if (!oturum.baslat(k))
+            return false;
+        denetci =
+            std::make_unique<BakiyeDenetcisi>(AnaPencereOrtami{&sekmeler, &oturum.bagc, &oturum.sbilgi},
+                                              BakiyeDenetcisi::Kontroller{sekme, &benim, &menu}, nullptr);
+        return true;
+    }
+
+    // The tab shown: the embedded dialog with its list loaded and the first line's footer fetched.
+    Tbakiyesiparisler *sekmeyiGoster()
+    {
+        denetci->sTabbakiyelerShow();
+        auto *d = qobject_cast<Tbakiyesiparisler *>(benim.data());
+        if (d && d->Yuklendi()) {
+            EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Panel1->_sipdurun->text().isEmpty(); }, 5000));
+        }
+        return d;
+    }
+
+    // The focused line's value.
+    static QVariant deger(Tbakiyesiparisler &d, const char *alan)
+    {
+        return d.bakiyesepet->value(d.cxGrid2->focusedRow(),
+                                    d.bakiyesepet->fieldIndex(QString::fromLatin1(alan)));
+    }
+
+    DemoOturumu oturum;
+    zi::test::IstemKaydi istemler;
+    BaglantiBeklemesiKapsami bekleme{1};
+    QTabWidget sekmeler;
+    QWidget *sekme = new QWidget;
+    QPointer<QDialog> benim;
+    QAction menu{QStringLiteral("Sipariş Bakiyeleriniz")};
+    std::unique_ptr<BakiyeDenetcisi> denetci;
+};
+
+TEST_F(Bakiyeler, AnOrderSentThroughTheBasketIsAmongTheOpenBalancesWithItsFooterAndTotals)
+{
+    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    const int carino = oturum.sbilgi.CARINO();
+    // The dealer puts 3 of item 7 into the basket and sends the selected lines.
+    oturum.sor([&](TServerMethods1Client &c) {
+        ASSERT_EQ(c.SepetEkle2(Kopya(oturum.sbilgi), carino, 7, QStringLiteral("X"), QStringLiteral("X"), 3,
+                               20, 100, 0, 0, 0, 0, 0, 0),
+                  1);
+        ASSERT_TRUE(
+            c.SiparisKaydet(Kopya(oturum.sbilgi), carino, 1, 1, QStringLiteral("Acele lütfen"), 0, 1));
+    });
+
+    Tbakiyesiparisler *d = sekmeyiGoster();
+    ASSERT_TRUE(d && d->isVisibleTo(sekme));
+    const zi::dataset::Table &liste = d->bakiyesepet->table();
+    int yeni = -1, enBuyuk = 0;
+    for (int r = 0; r < liste.rowCount(); ++r)
+        enBuyuk = std::max(enBuyuk, liste.int32(r, liste.columnIndex(u"IDNO")));
+    for (int r = 0; r < liste.rowCount(); ++r) {
+        if (liste.int32(r, liste.columnIndex(u"IDNO")) == enBuyuk &&
+            liste.int32(r, liste.columnIndex(u"STOK_STOKNO")) == 7)
+            yeni = r;
+    }
+    ASSERT_GE(yeni, 0) << "the new order's line of item 7";
+    EXPECT_EQ(liste.toDouble(yeni, liste.columnIndex(u"KALAN")), 3);
+
+    d->cxGrid2->focusRow(yeni);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [d] { return d->Panel1->_sizin->toPlainText() == QStringLiteral("Acele lütfen"); }, 5000));
+    EXPECT_EQ(d->Panel1->_sipdurun->text(), QStringLiteral("Alındı"));
+    const SiparisToplamlari t = SiparisToplamlariHesapla(liste);
+    EXPECT_EQ(d->Panel1->aratoplaml->text(), zi::dataset::formatFloat(t.ara, u"#,###,##0.00"));
+    EXPECT_GT(t.ara, 0);
+    EXPECT_TRUE(istemler.mesajlar(true).isEmpty());
+}
+
+TEST_F(Bakiyeler, ChangesARemainingQuantityAfterAskingAndTheStandinHoldsIt)
+{
+    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    Tbakiyesiparisler *d = sekmeyiGoster();
+    ASSERT_TRUE(d);
+    d->cxGrid2->focusRow(0);
+    const int sirano = deger(*d, "SIRANO").toInt();
+    const QString barkod = deger(*d, "BARKOD").toString();
+    istemler.yanit(kDegistirSorusu, TModalResult::mrYes);
+    istemler.diyalog(QStringLiteral("bakiyedegistir"), [&](QDialog &q) {
+        auto &b = static_cast<Tbakiyedegistir &>(q);
+        EXPECT_EQ(b.barkod->text(), barkod);
+        EXPECT_FALSE(b.elimizde->isHidden()) << "a dealer's record is of type 3";
+        b.adet->findChild<QLineEdit *>()->setText(QStringLiteral("5"));
+        return int(QDialog::Accepted);
+    });
+    // The success message comes after the list has been loaded again.
+    QVariant gosterilen;
+    istemler.gozlemci = [&](const Istem &i) {
+        if (i.metin == kDegisti)
+            gosterilen = d->bakiyesepet->value(SatirBul(d->bakiyesepet->table(), u"SIRANO", sirano),
+                                               d->bakiyesepet->fieldIndex(u"KALAN"));
+    };
+    d->B2Click();
+
+    EXPECT_EQ(istemler.mesajlar(), (QStringList{kDegistirSorusu, kDegisti}));
+    EXPECT_EQ(istemler.istemler.first().ilkDugme, TMsgDlgBtn::mbYes);
+    EXPECT_EQ(gosterilen.toDouble(), 5);
+    const zi::dataset::Table sunucuda = oturum.bakiyeler(oturum.sbilgi.CARINO());
+    const int r = SatirBul(sunucuda, u"SIRANO", sirano);
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(sunucuda.toDouble(r, sunucuda.columnIndex(u"KALAN")), 5);
+}
+
+TEST_F(Bakiyeler, DeletesABalanceOnlyWhenTheUserSaysYes)
+{
+    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    Tbakiyesiparisler *d = sekmeyiGoster();
+    ASSERT_TRUE(d);
+    d->cxGrid2->focusRow(1);
+    const int sirano = deger(*d, "SIRANO").toInt();
+    const int carino = oturum.sbilgi.CARINO();
+
+    istemler.yanit(kSilSorusu, TModalResult::mrNo);
+    d->B1Click();
+    EXPECT_EQ(istemler.istemler.last().ilkDugme, TMsgDlgBtn::mbNo) << "\"Hayır\" comes first";
+    EXPECT_GE(SatirBul(oturum.bakiyeler(carino), u"SIRANO", sirano), 0) << "nothing was sent";
+
+    istemler.yanit(kSilSorusu, TModalResult::mrYes);
+    d->B1Click();
+    EXPECT_LT(SatirBul(oturum.bakiyeler(carino), u"SIRANO", sirano), 0);
+    EXPECT_LT(SatirBul(d->bakiyesepet->table(), u"SIRANO", sirano), 0) << "the list was loaded again";
+    EXPECT_EQ(istemler.mesajlar(), (QStringList{kSilSorusu, kSilSorusu})) << "no message follows a deletion";
+}
+
+TEST_F(Bakiyeler, AManagerChangesPriceAndFirstDiscountADealerCannot)
+{
+    ASSERT_TRUE(baslat(zi::test::kYonetici)) << oturum.standin.errorString().toStdString();
+    Tbakiyesiparisler *d = sekmeyiGoster();
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->F1->isVisible());
+    d->cxGrid2->focusRow(0);
+    const int sirano = deger(*d, "SIRANO").toInt();
+    const double fiyat = deger(*d, "BIRIMFIYAT").toDouble();
+    istemler.diyalog(QStringLiteral("fiyatdegistir"), [&](QDialog &q) {
+        auto &f = static_cast<Tfiyatdegistir &>(q);
+        EXPECT_EQ(f._fiyat->Deger(), fiyat);
+        f._fiyat->setText(QStringLiteral("77.5"));
+        f._iskonto->setText(QStringLiteral("12"));
+        return int(QDialog::Accepted);
+    });
+    d->F1Click();
+    EXPECT_EQ(istemler.mesajlar(), QStringList{QStringLiteral("Fiyat Değiştirildi !")})
+        << "no question is asked first";
+    const zi::dataset::Table sunucuda = oturum.bakiyeler(oturum.sbilgi.CARINO());
+    const int r = SatirBul(sunucuda, u"SIRANO", sirano);
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(sunucuda.toDouble(r, sunucuda.columnIndex(u"BIRIMFIYAT")), 77.5);
+    EXPECT_EQ(sunucuda.toDouble(r, sunucuda.columnIndex(u"INDIRIMORANI1")), 12);
+
+    // The same dialog for a dealer: the item is not there, and choosing it anyway does nothing.
+    denetci->sTabbakiyelerHide();
+    oturum.kullanici(zi::test::kBayi);
+    d = sekmeyiGoster();
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->F1->isVisible());
+    d->cxGrid2->focusRow(0);
+    const int once = istemler.istemler.size();
+    d->F1Click();
+    EXPECT_EQ(istemler.istemler.size(), once);
+}
+
+TEST_F(Bakiyeler, AChangeTheServerRefusesDoesNotLookLikeSuccess)
+{
+    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    Tbakiyesiparisler *d = sekmeyiGoster();
+    ASSERT_TRUE(d);
+    d->cxGrid2->focusRow(0);
+    const int sirano = deger(*d, "SIRANO").toInt();
+    // Meanwhile the balance is deleted elsewhere: the line is closed and the server refuses to change it.
+    oturum.sor([&](TServerMethods1Client &c) {
+        c.BakiyeDuzenle(Kopya(oturum.sbilgi), 0, sirano, sirano, 1, 1, QString());
+    });
+    istemler.yanit(kDegistirSorusu, TModalResult::mrYes);
+    istemler.diyalog(QStringLiteral("bakiyedegistir"), [](QDialog &q) {
+        static_cast<Tbakiyedegistir &>(q).adet->findChild<QLineEdit *>()->setText(QStringLiteral("4"));
+        return int(QDialog::Accepted);
+    });
+    d->B2Click();
+    const QStringList m = istemler.mesajlar();
+    EXPECT_FALSE(m.contains(kDegisti));
+    EXPECT_EQ(m.last(), QStringLiteral("Bakiye değiştirilemedi: sunucu değişikliği kabul etmedi !"));
+    EXPECT_LT(SatirBul(d->bakiyesepet->table(), u"SIRANO", sirano), 0)
+        << "the list shows what the server holds";
+}
+
+TEST_F(Bakiyeler, ShowsTheColumnsAndTheMenuItemEachCustomerTypeSees)
+{
+    ASSERT_TRUE(baslat(zi::test::kYonetici)) << oturum.standin.errorString().toStdString();
+    struct Durum
+    {
+        qint32 tip;
+        bool ilkFiyat, eldeki, siparisSayilari, durum;
+    };
+    const Durum durumlar[] = {
+        {1, false, true, true, true},
+        {2, true, true, true, true},
+        {3, false, false, false, false},
+        {4, false, false, false, true},
+    };
+    for (const Durum &t : durumlar) {
+        SCOPED_TRACE(t.tip);
+        oturum.sbilgi.setMusteriTipi(t.tip);
+        Tbakiyesiparisler *d = sekmeyiGoster();
+        ASSERT_TRUE(d);
+        const auto acik = [d](const char *alan) {
+            const QString a = QString::fromLatin1(alan);
+            const bool gorunur = d->cxGrid2->isColumnVisible(a);
+            EXPECT_EQ(gorunur, d->cxGrid2->offeredColumns().contains(
+                                   d->cxGrid2->columns()[d->cxGrid2->columnIndex(a)].title()))
+                << alan << ": shown exactly when offered in the chooser";
+            return gorunur;
+        };
+        EXPECT_EQ(acik("ILKFIYAT"), t.ilkFiyat);
+        EXPECT_EQ(d->F1->isVisible(), t.ilkFiyat);
+        EXPECT_EQ(acik("ELDEKI"), t.eldeki);
+        EXPECT_EQ(acik("ALINANSIPARIS"), t.siparisSayilari);
+        EXPECT_EQ(acik("VERILENSIPARIS"), t.siparisSayilari);
+        EXPECT_EQ(acik("DURUM"), t.durum);
+        EXPECT_TRUE(d->Button1->isHidden()) << "no \"Kapat\" in the tab";
+        denetci->sTabbakiyelerHide();
+
+        // The previous orders' menu item: the same, but the order counts stay hidden.
+        bool gosterildi = false;
+        istemler.diyalog(QStringLiteral("bakiyesiparisler"), [&](QDialog &q) {
+            auto &m = static_cast<Tbakiyesiparisler &>(q);
+            gosterildi = true;
+            EXPECT_EQ(m.cxGrid2->isColumnVisible(u"ILKFIYAT"), t.ilkFiyat);
+            EXPECT_EQ(m.cxGrid2->isColumnVisible(u"ELDEKI"), t.eldeki);
+            EXPECT_FALSE(m.cxGrid2->isColumnVisible(u"ALINANSIPARIS"));
+            EXPECT_EQ(m.cxGrid2->isColumnVisible(u"DURUM"), t.durum);
+            EXPECT_FALSE(m.Button1->isHidden());
+            EXPECT_EQ(m.windowTitle(), QStringLiteral("Bakiye Siparişler"));
+            const QRect alan = QGuiApplication::primaryScreen()->availableGeometry();
+            EXPECT_EQ(m.width(), alan.width() - 100);
+            EXPECT_EQ(m.height(), alan.height() - 150);
+            return int(QDialog::Rejected);
+        });
+        menu.trigger();
+        EXPECT_TRUE(gosterildi);
+    }
+}
+
+TEST_F(Bakiyeler, EachShowingOfTheTabMakesANewDialogAndEachHidingFreesIt)
+{
+    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    int serbest = 0;
+    for (int i = 0; i < 2; ++i) {
+        sekmeler.setCurrentWidget(sekme);
+        Tbakiyesiparisler *d = sekmeyiGoster();
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->parentWidget(), sekme);
+        QObject::connect(d, &QObject::destroyed, [&serbest] { ++serbest; });
+        denetci->sTabbakiyelerHide();
+        EXPECT_TRUE(benim.isNull());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(serbest, i + 1);
+    }
+}
+
+TEST_F(Bakiyeler, AChangeWhoseConversationFailsShowsItsTextAndNeitherReloadsNorReportsSuccess)
+{
+    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    Tbakiyesiparisler *d = sekmeyiGoster();
+    ASSERT_TRUE(d);
+    d->cxGrid2->focusRow(0);
+    const int satirlar = d->bakiyesepet->recordCount();
+    oturum.standin.stop();
+    istemler.yanit(kDegistirSorusu, TModalResult::mrYes);
+    istemler.diyalog(QStringLiteral("bakiyedegistir"), [](QDialog &q) {
+        static_cast<Tbakiyedegistir &>(q).adet->findChild<QLineEdit *>()->setText(QStringLiteral("5"));
+        return int(QDialog::Accepted);
+    });
+    d->B2Click();
+    ASSERT_EQ(istemler.istemler.size(), 3);
+    const Istem &hata = istemler.istemler.last();
+    EXPECT_EQ(hata.tip, TMsgDlgType::mtError);
+    EXPECT_FALSE(hata.metin.isEmpty());
+    EXPECT_NE(hata.metin, kDegisti);
+    EXPECT_EQ(istemler.duzMesajSayisi(), 0) << "one opening, no tries";
+    EXPECT_EQ(d->bakiyesepet->recordCount(), satirlar);
+    EXPECT_TRUE(d->Yuklendi()) << "the list stays as it was";
+}
+
+TEST_F(Bakiyeler, AFocusedLineWithoutAValueTheChangeNeedsStopsItWithAMessage)
+{
+    // No server: anything that tried to reach one would show an error instead of what is expected here.
+    using zi::dataset::FieldType;
+    struct Durum
+    {
+        const char *ad;
+        const char *bosAlan;
+        void (Tbakiyesiparisler::*islem)();
+        QString beklenen; // the first prompt
+    };
+    const QString bos = QStringLiteral("Seçili satırın %1 değeri boş ya da geçersiz; işlem yapılamadı !");
+    const Durum durumlar[] = {
+        {"deleting without the stock number", "STOK_STOKNO", &Tbakiyesiparisler::B1Click,
+         bos.arg("STOK_STOKNO")},
+        {"deleting without the barcode", "BARKOD", &Tbakiyesiparisler::B1Click, bos.arg("BARKOD")},
+        {"changing without the open quantity", "KALAN", &Tbakiyesiparisler::B2Click, bos.arg("KALAN")},
+        {"changing without the line number", "STOKHAR_NO", &Tbakiyesiparisler::B2Click,
+         bos.arg("STOKHAR_NO")},
+        {"changing without a finish code, which is only shown", "FINISHKOD", &Tbakiyesiparisler::B2Click,
+         kDegistirSorusu},
+        {"changing without the stock on hand, which is only shown", "ELDEKI", &Tbakiyesiparisler::B2Click,
+         kDegistirSorusu},
+        {"a price without the discount", "INDIRIMORANI1", &Tbakiyesiparisler::F1Click,
+         bos.arg("INDIRIMORANI1")},
+    };
+    const QList<zi::dataset::ColumnInfo> alanlar = {
+        {QStringLiteral("IDNO"), FieldType::Int32},
+        {QStringLiteral("SIRANO"), FieldType::Int32},
+        {QStringLiteral("STOK_STOKNO"), FieldType::Int32},
+        {QStringLiteral("STOKHAR_NO"), FieldType::Int32},
+        {QStringLiteral("BARKOD"), FieldType::String},
+        {QStringLiteral("FINISHKOD"), FieldType::String},
+        {QStringLiteral("ELDEKI"), FieldType::Double},
+        {QStringLiteral("MIKTAR"), FieldType::Double},
+        {QStringLiteral("KALAN"), FieldType::Double},
+        {QStringLiteral("TESLIMEDILEN"), FieldType::Double},
+        {QStringLiteral("BIRIMFIYAT"), FieldType::Double},
+        {QStringLiteral("INDIRIMORANI1"), FieldType::Double},
+    };
+    for (const Durum &durum : durumlar) {
+        SCOPED_TRACE(durum.ad);
+        zi::test::IstemKaydi kayit;
+        Tbakiyesiparisler d(nullptr);
+        d.bagim = &oturum.bagc;
+        d.bilgi = &oturum.sbilgi;
+        d.F1->setVisible(true);
+        zi::dataset::Table t(alanlar);
+        t.beginRow();
+        for (int c = 0; c < t.columnCount(); ++c) {
+            if (t.columnName(c) == QLatin1String(durum.bosAlan))
+                continue;
+            if (t.columnType(c) == FieldType::String)
+                t.setString(c, QStringLiteral("A1"));
+            else
+                t.setDouble(c, 3);
+        }
+        t.endRow();
+        d.bakiyesepet->setData(std::move(t));
+        d.cxGrid2->focusRow(0);
+        (d.*durum.islem)();
+        ASSERT_FALSE(kayit.istemler.isEmpty());
+        EXPECT_EQ(kayit.istemler.first().metin, durum.beklenen);
+        EXPECT_TRUE(kayit.diyaloglar().isEmpty());
+    }
+}
+
+TEST_F(Bakiyeler, WithNoFocusedLineTheMenuItemsDoNothing)
+{
+    Tbakiyesiparisler d(nullptr);
+    d.bagim = &oturum.bagc;
+    d.bilgi = &oturum.sbilgi;
+    d.F1->setVisible(true);
+    d.B1Click();
+    d.B2Click();
+    d.F1Click();
+    EXPECT_TRUE(istemler.istemler.isEmpty());
+}
+
+class BakiyelerUlasilamaz : public Bakiyeler
+{
+protected:
+    BakiyelerUlasilamaz()
+        : Bakiyeler({QStringLiteral("--demo"), QStringLiteral("--fault"), QStringLiteral("refuse")})
+    {}
+};
+
+TEST_F(BakiyelerUlasilamaz, AListThatCannotBeLoadedShowsTheFailureAndNoDialog)
+{
+    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    Tbakiyesiparisler *d = sekmeyiGoster();
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->Yuklendi());
+    EXPECT_FALSE(d->isVisibleTo(sekme)) << "the tab stays empty";
+    ASSERT_EQ(istemler.istemler.size(), 1);
+    EXPECT_EQ(istemler.istemler[0].tip, TMsgDlgType::mtError);
+    EXPECT_FALSE(istemler.istemler[0].metin.isEmpty());
+    denetci->sTabbakiyelerHide();
+
+    menu.trigger();
+    EXPECT_TRUE(istemler.diyaloglar().isEmpty()) << "the menu item's dialog is not shown";
+    EXPECT_EQ(istemler.mesajlar().size(), 2);
+    // Nor does a dialog whose load failed show itself when an opener shows it anyway.
+    Tbakiyesiparisler baska(nullptr);
+    baska.bagim = &oturum.bagc;
+    baska.bilgi = &oturum.sbilgi;
+    baska.BakiyeAlalim();
+    EXPECT_EQ(baska.exec(), QDialog::Rejected);
+}
+
+} // namespace

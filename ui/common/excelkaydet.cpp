@@ -1,0 +1,29 @@
+#include "ui/common/excelkaydet.h"
+
+#include "platform/grid/gridview.h"
+#include "server/shared/istem.h"
+
+namespace zi::ui {
+
+namespace {
+
+void hataVarsaGoster(const zi::grid::ExcelSaveResult &sonuc)
+{
+    if (sonuc.status == zi::grid::ExcelSaveResult::Failed)
+        MesajGoster(sonuc.error, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
+}
+
+} // namespace
+
+void ExcelKaydet(zi::grid::GridView &izgara)
+{
+    const zi::grid::ExcelSaveResult sonuc = izgara.saveToExcel();
+    if (sonuc.status != zi::grid::ExcelSaveResult::Writing) {
+        hataVarsaGoster(sonuc);
+        return;
+    }
+    QObject::connect(&izgara, &zi::grid::GridView::excelSaved, &izgara, &hataVarsaGoster,
+                     Qt::SingleShotConnection);
+}
+
+} // namespace zi::ui
