@@ -3,10 +3,14 @@
 #include "ui/common/denetci.h"
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QWidget;
 class TMesgulGosterge;
+namespace zi::ui {
+class SekmeYukleyici;
+}
 namespace zi::grid {
 class GridView;
 }
@@ -44,5 +48,14 @@ public:
     void StokHareketleri1Click();      // "Stok Hareketleri" of the stock list
 
 private:
+    // The order lines window for one stock item, or every item for 0.
+    void tumSiparisleriGoster(int stokno);
+    // The focused stock row's STOK_STOKNO; nothing when no row is focused or the value is missing (then
+    // after a message).
+    std::optional<int> odakliStok();
+    // After every load of the list, once the grid is usable again.
+    void yuklendi();
+
     const Kontroller m_k;
+    zi::ui::SekmeYukleyici *m_yukleyici = nullptr;
 };

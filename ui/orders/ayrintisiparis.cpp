@@ -1,0 +1,75 @@
+#include "ui/orders/ayrintisiparis.h"
+
+#include "platform/dataset/dataset.h"
+#include "platform/grid/gridview.h"
+#include "server/data/baglantiu.h"
+#include "ui/balances/siparisalti.h"
+#include "ui/common/excelkaydet.h"
+#include "ui/common/izgara.h"
+#include "ui/orders/sipariskolonlari.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+Tayrinti_siparis::Tayrinti_siparis(QWidget *AOwner)
+    : QDialog(AOwner)
+    , asagi(std::make_unique<TSiparisDipAyrinti>())
+{
+    setObjectName(QStringLiteral("ayrinti_siparis"));
+    setWindowTitle(QStringLiteral("Sipariş Ayrıntısı"));
+    sepet = new zi::dataset::Dataset(this);
+    sepet->setObjectName(QStringLiteral("sepet"));
+    auto *dikey = new QVBoxLayout(this);
+    dikey->setContentsMargins(4, 4, 4, 4);
+    cxGrid2 = new zi::grid::GridView(this);
+    cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
+    cxGrid2->setColumns(zi::ui::SiparisAyrintiKolonlari());
+    zi::ui::SaltOkunurListe(*cxGrid2, 40, true);
+    cxGrid2->setLook(QStringLiteral("VS2010"));
+    cxGrid2->setDataset(sepet);
+    dikey->addWidget(cxGrid2, 1);
+    Panel1 = new TSiparisAltPaneli(this);
+    dikey->addWidget(Panel1);
+    Button1 = Panel1->Button1;
+    Button2 = Panel1->Button2;
+    connect(Button1, &QPushButton::clicked, this, &Tayrinti_siparis::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &Tayrinti_siparis::Button2Click);
+    connect(cxGrid2, &zi::grid::GridView::resized, this, &Tayrinti_siparis::cxGrid2Resize);
+}
+
+Tayrinti_siparis::~Tayrinti_siparis() = default;
+
+void Tayrinti_siparis::SepetHesapla()
+{
+    Panel1->ToplamYaz(SiparisToplamlariHesapla(sepet->table()));
+    SiparisBilgileriYaz();
+}
+
+void Tayrinti_siparis::SiparisBilgileriYaz()
+{
+    Panel1->DipYaz(*asagi, true);
+    const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ekran)
+        return;
+    const QRect alan = ekran->availableGeometry();
+    setGeometry(alan.left() + 50, y(), alan.width() - 100, alan.height() - 150);
+}
+
+void Tayrinti_siparis::Button1Click()
+{
+    close();
+}
+
+void Tayrinti_siparis::Button2Click()
+{
+    zi::ui::ExcelKaydet(*cxGrid2);
+}
+
+void Tayrinti_siparis::cxGrid2Resize()
+{
+    cxGrid2->beginUpdate();
+    cxGrid2->sizeColumnsByWeight();
+    cxGrid2->endUpdate();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The order lines window `Ttumsiparisler` ("Sipariş Hareketleri"): the order lines of one stock item, or of
+// every item for `stokno` 0. It owns `bagim`, a clone of the main window's connection, for its whole life.
+#include <QDialog>
+#include <memory>
+
+class QPushButton;
+class TSonucBilgisi;
+namespace zi::rpc {
+class Connection;
+}
+namespace zi::grid {
+class GridView;
+}
+namespace zi::dataset {
+class Dataset;
+}
+
+class Ttumsiparisler final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Ttumsiparisler(QWidget *AOwner);
+    ~Ttumsiparisler() override;
+
+    std::unique_ptr<zi::rpc::Connection> bagim; // the window's own clone
+    TSonucBilgisi *bilgi = nullptr;             // the main window's login record; not owned
+    int stokno = 0;
+
+    zi::dataset::Dataset *bakiyesepet = nullptr;
+    zi::grid::GridView *cxGrid1 = nullptr;
+    QPushButton *Button1 = nullptr; // "Kapat"
+    QPushButton *Button2 = nullptr; // "Excel Kaydet"
+
+    // Loads the lines over one opening of `bagim`; false, after the failure's own text, when it failed.
+    bool Getir();
+    // Left and top edges 50, the screen's width less 100 and its height less 150.
+    void Goster();
+    // Shows a column and offers it in the column chooser, or hides it and withholds it.
+    void KolonGoster(const QString &alan, bool acik);
+    void Button1Click();
+    void Button2Click();
+};
