@@ -2,6 +2,7 @@
 
 #include "standin/core/demoaccounts.h"
 #include "standin/core/media.h"
+#include "standin/core/seed_orders.h"
 #include "standin/core/service.h"
 
 #include <random>
@@ -417,6 +418,7 @@ void seedDemo(Database &db, const SeedOptions &options)
     seedAccounts(db);
     seedStock(db, rng, std::max(1, options.stockCount), prices);
     seedTrade(db, rng, prices);
+    seedSettledStatement(db);
     seedMedia(db);
     tx.commit();
 }

@@ -7,6 +7,9 @@
 class QAction;
 class QWidget;
 class TMesgulGosterge;
+namespace zi::ui {
+class SekmeYukleyici;
+}
 namespace zi::grid {
 class GridView;
 }
@@ -36,5 +39,9 @@ public:
     void cxGridDBTableView4DblClick(); // double click on a statement row
 
 private:
+    void faturaGoster(int idno);
+    void tahsilatGoster(int idno);
+
     const Kontroller m_k;
+    zi::ui::SekmeYukleyici *m_yukleyici = nullptr;
 };
