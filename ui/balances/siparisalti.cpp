@@ -44,6 +44,7 @@ QPlainTextEdit *not_(const char *ad, QGroupBox *grup)
     auto *m = new QPlainTextEdit(grup);
     m->setObjectName(QString::fromLatin1(ad));
     m->setReadOnly(true);
+    m->setMaximumHeight(96); // the lines above keep the room
     auto *l = new QVBoxLayout(grup);
     l->setContentsMargins(4, 2, 4, 4);
     l->addWidget(m);
@@ -56,6 +57,7 @@ TSiparisAltPaneli::TSiparisAltPaneli(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Panel1"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto *yatay = new QHBoxLayout(this);
     yatay->setContentsMargins(0, 4, 0, 0);
 

@@ -67,7 +67,8 @@ GridColumn kolon(const char *ad, Gorunum gorunum)
     for (const Alan &a : kAlanlar) {
         if (std::strcmp(a.ad, ad) != 0)
             continue;
-        GridColumn c = Kolon(a.ad, a.baslik, gorunum, a.agirlik,
+        // A field without a caption of its own is headed by its name.
+        GridColumn c = Kolon(a.ad, *a.baslik ? a.baslik : a.ad, gorunum, a.agirlik,
                              a.tur == Alan::Sayi ? Presentation::Number : Presentation::Text);
         c.footer = a.alt;
         if (a.tur == Alan::Orta)
@@ -76,7 +77,7 @@ GridColumn kolon(const char *ad, Gorunum gorunum)
             c = Simgeli(c, DurumSimgeleri());
         return c;
     }
-    return Kolon(ad, "", gorunum, 1);
+    return Kolon(ad, ad, gorunum, 1);
 }
 
 } // namespace

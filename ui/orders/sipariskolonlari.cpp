@@ -69,24 +69,24 @@ QList<GridColumn> StokHareketKolonlari()
         return c;
     };
     QList<GridColumn> l = {
-        Kolon("TARIH", "", Acik, 1),
-        Kolon("TURU", "", Acik, 1),
-        Kolon("EVRAKSERI", "", Acik, 1),
-        Kolon("EVRAKSIRA", "", Acik, 1),
-        ozetli(Kolon("MIKTAR", "", Acik, 1, M), Summary::Count),
-        Kolon("TLBIRIMFIYAT", "", Acik, 1, M),
-        Kolon("TLVERGI", "", Acik, 1, M),
-        Kolon("TLTUTAR", "", Acik, 1, M),
-        Kolon("TOPLAMINDIRIM", "", Acik, 1, M),
-        ozetli(Kolon("NETBIRIMFIYAT", "", Acik, 1, M), Summary::Average),
-        ozetli(Kolon("NETTLTUTAR", "", Acik, 1, M), Summary::Average),
-        ozetli(Kolon("KDVDAHILBIRIMFIYAT", "", Acik, 1, M), Summary::Average),
-        ozetli(Kolon("KDVDAHILTUTAR", "", Acik, 1, M), Summary::Average),
+        Kolon("TARIH", "TARIH", Acik, 1),
+        Kolon("TURU", "TURU", Acik, 1),
+        Kolon("EVRAKSERI", "EVRAKSERI", Acik, 1),
+        Kolon("EVRAKSIRA", "EVRAKSIRA", Acik, 1),
+        ozetli(Kolon("MIKTAR", "MIKTAR", Acik, 1, M), Summary::Count),
+        Kolon("TLBIRIMFIYAT", "TLBIRIMFIYAT", Acik, 1, M),
+        Kolon("TLVERGI", "TLVERGI", Acik, 1, M),
+        Kolon("TLTUTAR", "TLTUTAR", Acik, 1, M),
+        Kolon("TOPLAMINDIRIM", "TOPLAMINDIRIM", Acik, 1, M),
+        ozetli(Kolon("NETBIRIMFIYAT", "NETBIRIMFIYAT", Acik, 1, M), Summary::Average),
+        ozetli(Kolon("NETTLTUTAR", "NETTLTUTAR", Acik, 1, M), Summary::Average),
+        ozetli(Kolon("KDVDAHILBIRIMFIYAT", "KDVDAHILBIRIMFIYAT", Acik, 1, M), Summary::Average),
+        ozetli(Kolon("KDVDAHILTUTAR", "KDVDAHILTUTAR", Acik, 1, M), Summary::Average),
     };
     for (const char *ad :
          {"BARKOD", "INDIRIM1", "INDIRIM2", "INDIRIM3", "INDIRIM4", "INDIRIM5", "INDIRIM6", "INDIRIM7",
           "INDIRIM8", "MASRAF1", "MASRAF2", "TOPLAMMASRAF", "VADE", "STOKCARIKOD", "SATICI"})
-        l.append(Kolon(ad, "", Gizli, 1));
+        l.append(Kolon(ad, ad, Gizli, 1));
     return l;
 }
 

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 Ttumsiparisler::Ttumsiparisler(QWidget *AOwner)
@@ -82,6 +83,13 @@ void Ttumsiparisler::KolonGoster(const QString &alan, bool acik)
 {
     cxGrid1->setColumnVisible(alan, acik);
     cxGrid1->setColumnOffered(alan, acik);
+}
+
+void Ttumsiparisler::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The columns fit the width the grid has once the window stands, not the one it was laid out with.
+    QTimer::singleShot(0, cxGrid1, [g = cxGrid1] { g->setAutoColumnWidth(true); });
 }
 
 void Ttumsiparisler::Button1Click()

@@ -41,4 +41,7 @@ public:
     void KolonGoster(const QString &alan, bool acik);
     void Button1Click();
     void Button2Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -127,6 +128,13 @@ void Tayrinti_fatura::EvrakBilgileriYaz()
         setGeometry(alan.left() + 40, y(), alan.width() - 80, alan.height() - 150);
     }
     zi::ui::FloatAlanlariBicimle(*fatura);
+}
+
+void Tayrinti_fatura::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The columns fit the width the grid has once the window stands, not the one it was laid out with.
+    QTimer::singleShot(0, cxGrid2, [g = cxGrid2] { g->setAutoColumnWidth(true); });
 }
 
 void Tayrinti_fatura::KapatClick()

@@ -43,4 +43,7 @@ public:
     void EvrakBilgileriYaz();
     void KapatClick();
     void Button2Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };

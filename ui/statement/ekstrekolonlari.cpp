@@ -112,18 +112,18 @@ QList<GridColumn> TahsilatKolonlari()
 {
     const auto M = Presentation::Number;
     return {
-        Kolon("Tarih", "", Acik, 1),
-        Kolon("Türü", "", Acik, 1),
-        Kolon("Cins", "", Acik, 1),
-        Kolon("Vade", "", Acik, 1),
-        Kolon("Tutar", "", Acik, 1, M),
-        Kolon("Açıklama", "", Acik, 2),
-        Kolon("EvrakNo", "", Gizli, 1),
-        Kolon("Ref", "", Gizli, 1),
-        Kolon("Saat", "", Gizli, 1),
-        Kolon("Kur", "", HicSunulmaz, 1),
-        Kolon("KurTL", "", HicSunulmaz, 1, M),
-        Kolon("Döviz Tutar", "", HicSunulmaz, 1, M),
+        Kolon("Tarih", "Tarih", Acik, 1),
+        Kolon("Türü", "Türü", Acik, 1),
+        Kolon("Cins", "Cins", Acik, 1),
+        Kolon("Vade", "Vade", Acik, 1),
+        Kolon("Tutar", "Tutar", Acik, 1, M),
+        Kolon("Açıklama", "Açıklama", Acik, 2),
+        Kolon("EvrakNo", "EvrakNo", Gizli, 1),
+        Kolon("Ref", "Ref", Gizli, 1),
+        Kolon("Saat", "Saat", Gizli, 1),
+        Kolon("Kur", "Kur", HicSunulmaz, 1),
+        Kolon("KurTL", "KurTL", HicSunulmaz, 1, M),
+        Kolon("Döviz Tutar", "Döviz Tutar", HicSunulmaz, 1, M),
     };
 }
 
