@@ -12,15 +12,14 @@
 #include "ui/balances/satirdegerleri.h"
 #include "ui/balances/siparisalti.h"
 #include "ui/balances/siparissatirkolonlari.h"
+#include "ui/common/durumaciklamasi.h"
 #include "ui/common/excelkaydet.h"
 #include "ui/common/izgara.h"
 #include "ui/common/mesaj.h"
-#include "ui/common/simgeler.h"
 #include "ui/common/tekkonusma.h"
 
 #include <QAction>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -28,31 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The status legend under the grid, left to right as in the main window's.
-QWidget *durumAciklamasi(QWidget *ebeveyn)
-{
-    auto *serit = new QWidget(ebeveyn);
-    serit->setObjectName(QStringLiteral("Panel3"));
-    auto *yatay = new QHBoxLayout(serit);
-    yatay->setContentsMargins(4, 0, 4, 0);
-    yatay->setSpacing(2);
-    yatay->addWidget(new QLabel(QStringLiteral("Durum Açıklaması:"), serit));
-    const struct
-    {
-        int deger;
-        const char *metin;
-    } ogeler[] = {{1, " Stok mevcut  "},      {2, " Telefon Açınız  "}, {3, " Yolda  "},
-                  {5, " Tedarik Sürecinde "}, {4, " Özel Sipariş  "},   {0, " Yok  "}};
-    for (const auto &o : ogeler) {
-        auto *simge = new QLabel(serit);
-        simge->setPixmap(zi::ui::DurumSimgesi(o.deger).pixmap(18, 18));
-        yatay->addWidget(simge);
-        yatay->addWidget(new QLabel(QString::fromUtf8(o.metin), serit));
-    }
-    yatay->addStretch(1);
-    return serit;
-}
 
 bool onaylandi(const char *soru, TMsgDlgBtn ilk)
 {
@@ -80,7 +54,10 @@ Tbakiyesiparisler::Tbakiyesiparisler(QWidget *AOwner)
     zi::ui::SaltOkunurListe(*cxGrid2, 40, true);
     cxGrid2->setDataset(bakiyesepet);
     dikey->addWidget(cxGrid2, 1);
-    dikey->addWidget(durumAciklamasi(this));
+    auto *serit = new QWidget(this);
+    serit->setObjectName(QStringLiteral("Panel3"));
+    zi::ui::DurumAciklamasiKur(*serit, QStringLiteral("Durum Açıklaması:"));
+    dikey->addWidget(serit);
     Panel1 = new TSiparisAltPaneli(this);
     dikey->addWidget(Panel1);
     Button1 = Panel1->Button1;
@@ -226,17 +203,27 @@ void Tbakiyesiparisler::SiparisDipYaz()
     Panel1->DipYaz(*asagi, false);
 }
 
-bool Tbakiyesiparisler::Gonder(const std::function<int(TServerMethods1Client &)> &degisiklik, int *sonuc)
+void Tbakiyesiparisler::Gonder(const std::function<int(TServerMethods1Client &)> &degisiklik,
+                               const QString &yapildi, const QString &yapilmadi)
 {
     if (!bagim || !bilgi)
-        return false;
+        return;
+    int sonuc = 0;
     try {
-        TekAcilistaKonus(*bagim, [&](TServerMethods1Client &c) { *sonuc = degisiklik(c); });
+        TekAcilistaKonus(*bagim, [&](TServerMethods1Client &c) { sonuc = degisiklik(c); });
     } catch (...) {
+        // Nothing changed that the list would show: it stays as it was.
         HataGoster(std::current_exception());
-        return false;
+        return;
     }
-    return true;
+    BakiyeAlalim();
+    if (yapildi.isEmpty())
+        return;
+    // The server answers 0 for a change it refused (a line closed meanwhile): that is not reported as done.
+    if (sonuc > 0)
+        MesajGoster(yapildi, TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
+    else
+        MesajGoster(yapilmadi, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
 }
 
 void Tbakiyesiparisler::B1Click()
@@ -254,14 +241,12 @@ void Tbakiyesiparisler::B1Click()
     if (!onaylandi("Sipariş Bakiyesini Silmek İstiyor musunuz ?", TMsgDlgBtn::mbNo))
         return;
     auto kopya = Kopya(*bilgi);
-    int sonuc = 0;
-    if (!Gonder(
-            [&](TServerMethods1Client &c) {
-                return c.BakiyeDuzenle(std::move(kopya), stokno, sirano, stokhar, miktar, kalan, barkod);
-            },
-            &sonuc))
-        return;
-    BakiyeAlalim();
+    // No message follows a deletion: the list shows it.
+    Gonder(
+        [&](TServerMethods1Client &c) {
+            return c.BakiyeDuzenle(std::move(kopya), stokno, sirano, stokhar, miktar, kalan, barkod);
+        },
+        {}, {});
 }
 
 void Tbakiyesiparisler::B2Click()
@@ -299,20 +284,12 @@ void Tbakiyesiparisler::B2Click()
     if (!yeni)
         return;
     auto kopya = Kopya(*bilgi);
-    int sonuc = 0;
-    if (!Gonder(
-            [&](TServerMethods1Client &c) {
-                return c.BakiyeDegistir(std::move(kopya), stokno, sirano, stokhar, *yeni, *yeni, barkod);
-            },
-            &sonuc))
-        return;
-    BakiyeAlalim();
-    if (sonuc > 0)
-        MesajGoster(QStringLiteral("Bakiye Değiştirildi !"), TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK},
-                    TMsgDlgBtn::mbOK);
-    else
-        MesajGoster(QStringLiteral("Bakiye değiştirilemedi: sunucu değişikliği kabul etmedi !"),
-                    TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
+    Gonder(
+        [&](TServerMethods1Client &c) {
+            return c.BakiyeDegistir(std::move(kopya), stokno, sirano, stokhar, *yeni, *yeni, barkod);
+        },
+        QStringLiteral("Bakiye Değiştirildi !"),
+        QStringLiteral("Bakiye değiştirilemedi: sunucu değişikliği kabul etmedi !"));
 }
 
 void Tbakiyesiparisler::F1Click()
@@ -337,21 +314,13 @@ void Tbakiyesiparisler::F1Click()
     if (!ind || !yeniFiyat)
         return;
     auto kopya = Kopya(*bilgi);
-    int sonuc = 0;
-    if (!Gonder(
-            [&](TServerMethods1Client &c) {
-                return c.BakiyeFiyatDegistir(std::move(kopya), 0, sirano, stokhar, miktar, miktar, barkod,
-                                             *yeniFiyat, *ind);
-            },
-            &sonuc))
-        return;
-    BakiyeAlalim();
-    if (sonuc > 0)
-        MesajGoster(QStringLiteral("Fiyat Değiştirildi !"), TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK},
-                    TMsgDlgBtn::mbOK);
-    else
-        MesajGoster(QStringLiteral("Fiyat değiştirilemedi: sunucu değişikliği kabul etmedi !"),
-                    TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
+    Gonder(
+        [&](TServerMethods1Client &c) {
+            return c.BakiyeFiyatDegistir(std::move(kopya), 0, sirano, stokhar, miktar, miktar, barkod,
+                                         *yeniFiyat, *ind);
+        },
+        QStringLiteral("Fiyat Değiştirildi !"),
+        QStringLiteral("Fiyat değiştirilemedi: sunucu değişikliği kabul etmedi !"));
 }
 
 void Tbakiyesiparisler::Button1Click()

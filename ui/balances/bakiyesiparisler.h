@@ -78,8 +78,10 @@ private:
     void SiparisDipAl(int idno);
     void SiparisDipYaz();
     void dipGetir();
-    // Sends one change of the focused line (the client's integer answer: above 0 when done).
-    bool Gonder(const std::function<int(TServerMethods1Client &)> &degisiklik, int *sonuc);
+    // Sends one change of the focused line and loads the list again; then, unless `yapildi` is empty, says
+    // whether the server took it (its integer answer above 0). A failed conversation shows its text instead.
+    void Gonder(const std::function<int(TServerMethods1Client &)> &degisiklik, const QString &yapildi,
+                const QString &yapilmadi);
 
     bool m_yuklendi = false;
     bool m_yukleniyor = false;

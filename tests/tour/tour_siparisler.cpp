@@ -1,0 +1,262 @@
+// The screens of the orders after they are sent: "Önceki Siparişler" and the windows behind it (an order's
+// details, the order lines of every item, a stock item's movements for an item the dealer was invoiced for,
+// put into the stock list as its search would), the balances dialog opened from it, "Cari Ekstre" with the
+// invoice and collection windows behind its rows, and "Bakiyeler" with the quantity dialog (a dealer's) and
+// the price dialog (the seller's manager's).
+#include "platform/dataset/dataset.h"
+#include "platform/grid/gridview.h"
+#include "platform/transport/connection.h"
+#include "server/conversation/konusma.h"
+#include "server/shared/arkaplan.h"
+#include "tests/tour/tur.h"
+#include "ui/balances/bakiyesiparisler.h"
+#include "ui/balances/siparisalti.h"
+#include "ui/common/mesgul.h"
+#include "ui/common/tekkonusma.h"
+#include "ui/shell/anapencere.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+using zi::tur::Tur;
+
+// Chooses a menu item from the event loop, so that the modal window it opens does not hold the step.
+void sec(QAction *oge)
+{
+    QTimer::singleShot(0, oge, [oge] { oge->trigger(); });
+}
+
+QWidget *modalAdli(const char *ad)
+{
+    QWidget *m = Tur::modal();
+    return m && m->objectName() == QLatin1String(ad) ? m : nullptr;
+}
+
+void modaliKapat(Tur &)
+{
+    if (auto *d = qobject_cast<QDialog *>(Tur::modal()))
+        d->reject();
+}
+
+// A tab shown and its list loaded in the background: the main window at 1024x768.
+QWidget *sekme(QWidget *TForm1::*sayfa, zi::grid::GridView *TForm1::*izgara,
+               TMesgulGosterge *TForm1::*animasyon, zi::dataset::Dataset *TForm1::*veri)
+{
+    TForm1 *ana = Tur::anaPencere();
+    if (!ana || !Tur::anaPencereHazir())
+        return nullptr;
+    ana->sPageControl1->setCurrentWidget(ana->*sayfa);
+    if (!(ana->*izgara)->isEnabled() || (ana->*animasyon)->isVisible() || (ana->*veri)->recordCount() == 0)
+        return nullptr;
+    return Tur::anaPencereyiHazirla();
+}
+
+QWidget *oncekiSiparisler(Tur &)
+{
+    return sekme(&TForm1::sonceki, &TForm1::cxGrid3, &TForm1::gifoncekiler, &TForm1::ONCEKILER);
+}
+
+QWidget *siparisAyrintisi(Tur &t)
+{
+    TForm1 *ana = Tur::anaPencere();
+    if (!ana)
+        return nullptr;
+    if (t.ilkKez()) {
+        ana->cxGrid3->focusRow(0);
+        sec(ana->S1);
+    }
+    return modalAdli("ayrinti_siparis");
+}
+
+QWidget *tumSiparisler(Tur &t)
+{
+    TForm1 *ana = Tur::anaPencere();
+    if (!ana)
+        return nullptr;
+    if (t.ilkKez())
+        sec(ana->T1);
+    return modalAdli("tumsiparisler");
+}
+
+QWidget *stokHareketleri(Tur &t)
+{
+    TForm1 *ana = Tur::anaPencere();
+    if (!ana)
+        return nullptr;
+    static std::shared_ptr<zi::dataset::Table> stok;
+    static bool secildi = false;
+    if (t.ilkKez()) {
+        stok.reset();
+        secildi = false;
+        std::shared_ptr<zi::rpc::Connection> sablon = ana->bagc->clone();
+        auto bilgi = std::make_shared<TSonucBilgisi>();
+        bilgi->Kopyala(*ana->sbilgi);
+        auto bulunan = std::make_shared<zi::dataset::Table>();
+        // The first invoice's first item, looked up by its barcode as the dealer would search for it.
+        Async([sablon, bilgi, bulunan] {
+            Konus(*sablon, BaglantiUyarisi::Sessiz, [&](TServerMethods1Client &c) {
+                const zi::dataset::Table ekstre = OkuyucuKopyasi(c.CariEkstreVer(bilgi->CARINO()));
+                for (int r = 0; r < ekstre.rowCount(); ++r) {
+                    if (!ekstre.string(r, ekstre.columnIndex(u"TURADI")).contains(QLatin1String("Fatura")))
+                        continue;
+                    const zi::dataset::Table fatura = OkuyucuKopyasi(
+                        c.FaturaGetir(bilgi->CARINO(), ekstre.int32(r, ekstre.columnIndex(u"IDNO"))));
+                    if (fatura.rowCount() > 0)
+                        *bulunan =
+                            c.StokAraGetir(fatura.string(0, fatura.columnIndex(u"BARKOD")), Kopya(*bilgi));
+                    return;
+                }
+            });
+        })->Await(ana, [bulunan] { stok = bulunan; });
+    }
+    if (!stok)
+        return nullptr;
+    if (!secildi) {
+        if (stok->rowCount() == 0)
+            return t.atla(QStringLiteral("no invoiced stock item was found"));
+        secildi = true;
+        ana->sPageControl1->setCurrentWidget(ana->sstoklistesi);
+        if (ana->stok->recordCount() == 0)
+            ana->stok->setData(std::move(*stok));
+        ana->cxGrid1->focusRow(0);
+        sec(ana->StokHareketleri1);
+    }
+    return modalAdli("hareket_stok");
+}
+
+QWidget *cariEkstre(Tur &)
+{
+    return sekme(&TForm1::sccariekstre, &TForm1::cxGrid5, &TForm1::gifekstre, &TForm1::EKSTRE);
+}
+
+// The first row whose type name contains `tur`, with "Hareket İncele" chosen from the event loop.
+QWidget *belge(Tur &t, const QString &tur, const char *pencere)
+{
+    TForm1 *ana = Tur::anaPencere();
+    if (!ana)
+        return nullptr;
+    if (t.ilkKez()) {
+        const zi::dataset::Dataset &e = *ana->EKSTRE;
+        int satir = -1;
+        for (int r = 0; r < e.recordCount() && satir < 0; ++r) {
+            if (e.value(r, e.fieldIndex(u"TURADI")).toString().contains(tur))
+                satir = r;
+        }
+        if (satir < 0)
+            return t.atla(QStringLiteral("the statement has no row of type ") + tur);
+        ana->cxGrid5->focusRow(satir);
+        sec(ana->H1);
+    }
+    return modalAdli(pencere);
+}
+
+QWidget *fatura(Tur &t)
+{
+    return belge(t, QStringLiteral("Fatura"), "ayrinti_fatura");
+}
+
+QWidget *tahsilat(Tur &t)
+{
+    return belge(t, QStringLiteral("Tahsilat"), "ayrinti_tahsilat");
+}
+
+// The tab shown, its dialog loaded and the first line's footer in.
+Tbakiyesiparisler *sekmedekiDiyalog()
+{
+    TForm1 *ana = Tur::anaPencere();
+    if (!ana)
+        return nullptr;
+    if (ana->sPageControl1->currentWidget() != ana->sTabbakiyeler) {
+        if (!Tur::anaPencereHazir())
+            return nullptr;
+        ana->sPageControl1->setCurrentWidget(ana->sTabbakiyeler);
+    }
+    auto *d = qobject_cast<Tbakiyesiparisler *>(ana->benimbakiyesiparisler.data());
+    if (!d || !d->Yuklendi() || d->Panel1->_sipdurun->text().isEmpty())
+        return nullptr;
+    return d;
+}
+
+QWidget *bakiyeler(Tur &)
+{
+    return sekmedekiDiyalog() ? Tur::anaPencereyiHazirla() : nullptr;
+}
+
+QWidget *siparisBakiyeleriniz(Tur &t)
+{
+    TForm1 *ana = Tur::anaPencere();
+    if (!ana)
+        return nullptr;
+    if (t.ilkKez()) {
+        sec(ana->SipariBakiyeleriniz1);
+    }
+    QWidget *d = modalAdli("bakiyesiparisler");
+    auto *b = qobject_cast<Tbakiyesiparisler *>(d);
+    return b && !b->Panel1->_sipdurun->text().isEmpty() ? b : nullptr;
+}
+
+// Focuses the first line and chooses the item from the event loop, answering a confirmation with Yes.
+QWidget *degisiklik(Tur &t, void (Tbakiyesiparisler::*islem)(), const char *pencere)
+{
+    static bool secildi = false;
+    if (t.ilkKez())
+        secildi = false;
+    if (QWidget *m = modalAdli(pencere))
+        return m;
+    if (QWidget *m = modalAdli("MesajDiyalogu")) {
+        if (auto *evet = m->findChild<QPushButton *>(QStringLiteral("mbYes")))
+            evet->click();
+        return nullptr;
+    }
+    if (secildi)
+        return nullptr;
+    Tbakiyesiparisler *d = sekmedekiDiyalog();
+    if (!d)
+        return nullptr;
+    secildi = true;
+    d->cxGrid2->focusRow(0);
+    QTimer::singleShot(0, d, [d, islem] { (d->*islem)(); });
+    return nullptr;
+}
+
+QWidget *bakiyeDegistir(Tur &t)
+{
+    return degisiklik(t, &Tbakiyesiparisler::B2Click, "bakiyedegistir");
+}
+
+QWidget *fiyatDegistir(Tur &t)
+{
+    if (!Tur::anaPencere()) {
+        if (QWidget *m = Tur::modal(); m && m->objectName() == QLatin1String("seccari"))
+            return t.atla(QStringLiteral("the customer selection stands and no step chooses an account"));
+        return nullptr;
+    }
+    return degisiklik(t, &Tbakiyesiparisler::F1Click, "fiyatdegistir");
+}
+
+const bool kayit =
+    zi::tur::AdimEkle({QStringLiteral("onceki_siparisler"), 700, zi::tur::kBayi, oncekiSiparisler, {}}) &&
+    zi::tur::AdimEkle(
+        {QStringLiteral("siparis_ayrintisi"), 702, zi::tur::kBayi, siparisAyrintisi, modaliKapat}) &&
+    zi::tur::AdimEkle({QStringLiteral("tum_siparisler"), 704, zi::tur::kBayi, tumSiparisler, modaliKapat}) &&
+    zi::tur::AdimEkle(
+        {QStringLiteral("stok_hareketleri"), 706, zi::tur::kBayi, stokHareketleri, modaliKapat}) &&
+    zi::tur::AdimEkle({QStringLiteral("cari_ekstre"), 720, zi::tur::kBayi, cariEkstre, {}}) &&
+    zi::tur::AdimEkle({QStringLiteral("evrak_fatura"), 722, zi::tur::kBayi, fatura, modaliKapat}) &&
+    zi::tur::AdimEkle({QStringLiteral("evrak_tahsilat"), 724, zi::tur::kBayi, tahsilat, modaliKapat}) &&
+    zi::tur::AdimEkle(
+        {QStringLiteral("siparis_bakiyeleriniz"), 708, zi::tur::kBayi, siparisBakiyeleriniz, modaliKapat}) &&
+    zi::tur::AdimEkle({QStringLiteral("bakiyeler"), 740, zi::tur::kBayi, bakiyeler, {}}) &&
+    zi::tur::AdimEkle(
+        {QStringLiteral("bakiye_degistir"), 742, zi::tur::kBayi, bakiyeDegistir, modaliKapat}) &&
+    zi::tur::AdimEkle(
+        {QStringLiteral("fiyat_degistir"), 1740, zi::tur::kYonetici, fiyatDegistir, modaliKapat});
+
+} // namespace

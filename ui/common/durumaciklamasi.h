@@ -1,0 +1,14 @@
+#pragma once
+// The stock status legend under the grids whose "Durum" column shows a picture: the title, then the six
+// pictures with their texts, left to right " Stok mevcut  ", " Telefon Açınız  ", " Yolda  ",
+// " Tedarik Sürecinde ", " Özel Sipariş  ", " Yok  ".
+#include <QString>
+
+class QWidget;
+
+namespace zi::ui {
+
+// Lays the legend out in `serit`, which has no layout yet.
+void DurumAciklamasiKur(QWidget &serit, const QString &baslik);
+
+} // namespace zi::ui
