@@ -5,6 +5,7 @@
 #include "platform/dataset/dataset.h"
 #include "platform/dataset/floatformat.h"
 #include "platform/grid/gridview.h"
+#include "platform/grid/savedialog.h"
 #include "server/shared/baglantiac.h"
 #include "tests/ui/balances/oturum.h"
 #include "ui/balances/adetkutusu.h"
@@ -22,7 +23,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -334,6 +337,42 @@ TEST_F(Bakiyeler, AChangeWhoseConversationFailsShowsItsTextAndNeitherReloadsNorR
     EXPECT_EQ(istemler.duzMesajSayisi(), 0) << "one opening, no tries";
     EXPECT_EQ(d->bakiyesepet->recordCount(), satirlar);
     EXPECT_TRUE(d->Yuklendi()) << "the list stays as it was";
+}
+
+TEST_F(Bakiyeler, ExcelKaydetWritesTheListAndReportsAFileThatCannotBeWritten)
+{
+    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    Tbakiyesiparisler *d = sekmeyiGoster();
+    ASSERT_TRUE(d);
+    QTemporaryDir klasor;
+    struct Durum
+    {
+        const char *ad;
+        QString secilen;
+        bool yazilir;
+    };
+    const Durum durumlar[] = {
+        {"a file in a folder that exists, its extension made xls", klasor.filePath(QStringLiteral("bakiye")),
+         true},
+        {"a folder that does not exist", klasor.filePath(QStringLiteral("yok/bakiye.xls")), false},
+    };
+    for (const Durum &durum : durumlar) {
+        SCOPED_TRACE(durum.ad);
+        istemler.istemler.clear();
+        zi::grid::setSaveFileNameHook(
+            [&](QWidget *, const QString &, const QString &) { return durum.secilen; });
+        QSignalSpy bitti(d->cxGrid2, &zi::grid::GridView::excelSaved);
+        d->Button2->click();
+        if (durum.yazilir) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return bitti.count() > 0; }, 10000));
+            EXPECT_TRUE(QFile::exists(durum.secilen + QStringLiteral(".xls")));
+            EXPECT_TRUE(istemler.istemler.isEmpty());
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !istemler.istemler.isEmpty(); }, 10000));
+            EXPECT_EQ(istemler.istemler.first().tip, TMsgDlgType::mtError);
+        }
+    }
+    zi::grid::setSaveFileNameHook({});
 }
 
 TEST_F(Bakiyeler, AFocusedLineWithoutAValueTheChangeNeedsStopsItWithAMessage)

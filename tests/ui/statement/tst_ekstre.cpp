@@ -114,6 +114,11 @@ TEST_F(Ekstre, TheDemoAccountsStatementCarriesItsRunningBalanceInTheServersOrder
     EXPECT_EQ(EKSTRE.displayFormat(EKSTRE.fieldIndex(u"BAKIYE")), QStringLiteral("#,###,##0.00"));
     EXPECT_FALSE(cxGrid5->tableView()->isSortingEnabled()) << "the balance follows the server's order";
     EXPECT_EQ(sekmeler.tabText(1), QStringLiteral("Cari Ekstre"));
+
+    // An account without movements: an empty statement, without a message.
+    oturum.sbilgi.setCARINO(9999);
+    sekmeyiGoster();
+    EXPECT_EQ(EKSTRE.recordCount(), 0);
     EXPECT_TRUE(istemler.istemler.isEmpty());
 }
 
