@@ -143,6 +143,9 @@ void Tbakiyesiparisler::ToplamlariHesapla()
 
 void Tbakiyesiparisler::Goster()
 {
+    // An opener that shows the window maximised keeps it so: a size would undo it.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
     const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!ekran)
         return;

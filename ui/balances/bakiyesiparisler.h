@@ -46,7 +46,7 @@ public:
 
     // Loads the open lines of `bilgi`'s account and works out the totals.
     void BakiyeAlalim();
-    // Places the window for a modal showing of its own.
+    // Places the window for a modal showing of its own (a maximised one stays maximised).
     void Goster();
 
     // ---- Beyond what openers need ------------------------------------------------------------------
