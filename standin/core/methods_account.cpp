@@ -593,6 +593,8 @@ void addAccountMethods(Service &s)
 
     s.add("BalonGetir", 1, [](Service &sv, const Args &a) {
         const Caller c = sv.caller(a.object(0));
+        // The basket and the open orders are the account's own: nobody counts another's.
+        sv.requireAccount(c, c.carino);
         Table t;
         t.columns = {{"SEPET", C::Integer},
                      {"YENI", C::Integer},

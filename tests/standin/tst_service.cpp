@@ -245,6 +245,30 @@ TEST_F(ServiceTest, CallerMustBeAUserAndMayActOnlyForItsAccounts)
     }
 }
 
+TEST_F(ServiceTest, BadgeCountsAreOnlyForTheCallersOwnAccounts)
+{
+    const auto forAccount = [this](const char *machine, int account) {
+        QJsonObject record = QJsonDocument::fromJson(login(machine).json()).object();
+        QJsonObject f = record.value(QLatin1String("fields")).toObject();
+        f.insert(QStringLiteral("FCARINO"), account);
+        record.insert(QStringLiteral("fields"), f);
+        return V::objectJson(QJsonDocument(record).toJson(QJsonDocument::Compact));
+    };
+    struct Case
+    {
+        const char *machine;
+        int account;
+        bool allowed;
+    };
+    const Case cases[] = {{demo::kMachineDealer, demo::kDealerAccount, true},
+                          {demo::kMachineDealer, demo::kDealer4Account, false},
+                          {demo::kMachineManager, demo::kDealer4Account, true}};
+    for (const Case &c : cases) {
+        const QString error = failure("BalonGetir", {forAccount(c.machine, c.account)});
+        EXPECT_EQ(error.isEmpty(), c.allowed) << c.machine << " " << c.account << ": " << error.toStdString();
+    }
+}
+
 TEST_F(ServiceTest, MalformedCallsAreRefusedWithAReason)
 {
     const V me = login(demo::kMachineDealer);
