@@ -13,6 +13,9 @@ class GridView;
 namespace zi::dataset {
 class Dataset;
 }
+namespace zi::ui {
+class SekmeYukleyici;
+}
 
 class YeniStokDenetcisi final : public Denetci
 {
@@ -42,6 +45,12 @@ public:
     void cxGrid6Resize();      // column sizing
     void cxkampanyaliResize(); // column sizing
 
+    // The loaders of the two lists (tests and benchmarks watch their `bitti`).
+    zi::ui::SekmeYukleyici &YenilerYukleyicisi() const { return *m_yeniler; }
+    zi::ui::SekmeYukleyici &KampanyalilarYukleyicisi() const { return *m_kampanyalilar; }
+
 private:
     const Kontroller m_k;
+    zi::ui::SekmeYukleyici *m_yeniler;       // child
+    zi::ui::SekmeYukleyici *m_kampanyalilar; // child
 };
