@@ -11,6 +11,12 @@ class TMesgulGosterge;
 namespace zi::grid {
 class GridView;
 }
+namespace zi::dataset {
+class Dataset;
+}
+namespace zi::ui {
+class SekmeYukleyici;
+}
 
 class DuyuruDenetcisi final : public Denetci
 {
@@ -36,6 +42,12 @@ public:
     void sTabSheetduyuruShow();              // the tab is shown
     void cxGridduyuruBandedDuyuruDblClick(); // double click on an announcement
 
+    // The loader of the list (tests watch its `bitti`) and the view's own records.
+    zi::ui::SekmeYukleyici &Yukleyici() const { return *m_yukleyici; }
+    zi::dataset::Dataset &Kayitlar() const { return *m_kayitlar; }
+
 private:
     const Kontroller m_k;
+    zi::dataset::Dataset *m_kayitlar;    // the unbound view's, owned by it
+    zi::ui::SekmeYukleyici *m_yukleyici; // child
 };

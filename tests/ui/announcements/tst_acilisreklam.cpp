@@ -1,0 +1,225 @@
+// The opening announcements dialog against the stand-in: paging with its counter, the keys, the click on
+// a picture that hands the action over, loads that fail, and a dialog closed while it loads.
+#include "platform/transport/connection.h"
+#include "server/data/baglantiu.h"
+#include "server/shared/baglantiac.h"
+#include "server/shared/istem.h"
+#include "tests/standin/fixture/standinprocess.h"
+#include "ui/announcements/acilisreklam.h"
+#include "ui/announcements/ekranyukle.h"
+#include "ui/announcements/resimkutusu.h"
+#include "ui/common/mesgul.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+struct TacilisreklamErisim
+{
+    static void uygula(Tacilisreklam &d, const EkranSonucu &s) { d.Uygula(s); }
+    static void sirasi(Tacilisreklam &d, int i) { d.sirasi = i; }
+};
+
+namespace {
+
+class AcilisReklam : public ::testing::Test
+{
+protected:
+    AcilisReklam() { bagc.setParam(QStringLiteral("HostName"), QStringLiteral("127.0.0.1")); }
+
+    // A dialog opened on the stand-in, shown, with its first load ended.
+    std::unique_ptr<Tacilisreklam> ac(quint16 port, bool bekle = true)
+    {
+        bagc.setParam(QStringLiteral("Port"), QString::number(port));
+        auto d = std::make_unique<Tacilisreklam>(&sahip);
+        QSignalSpy yuklendi(d.get(), &Tacilisreklam::yuklendi);
+        d->Ac(&sahip, &bagc, &sbilgi);
+        EXPECT_TRUE(d->Yukleniyor()) << "the first screen loads at once, before the dialog shows";
+        d->show();
+        if (bekle) {
+            EXPECT_TRUE(yuklendi.wait(60000));
+        }
+        return d;
+    }
+
+    static bool bekle(Tacilisreklam &d)
+    {
+        return QTest::qWaitFor([&] { return !d.Yukleniyor(); }, 60000);
+    }
+
+    QWidget sahip;
+    zi::rpc::Connection bagc;
+    TSonucBilgisi sbilgi;
+    QList<Istem> istemler;
+    IstemYanitlayiciKapsami yanitlayici{[this](const Istem &i) {
+        istemler.append(i);
+        return int(TModalResult::mrOk);
+    }};
+    BaglantiBeklemesiKapsami bekleme{0};
+};
+
+TEST_F(AcilisReklam, PagesThroughTheScreensWithTheCounterAtOnceAndTheScreenAfter)
+{
+    zi::test::StandinProcess standin;
+    ASSERT_TRUE(standin.start()) << standin.errorString().toStdString();
+    auto d = ac(standin.port());
+    EXPECT_EQ(d->Label2->text(), QStringLiteral("1 / 3"));
+    EXPECT_EQ(d->Label1->text(), QStringLiteral("Bahar Kampanyası Başladı"));
+    EXPECT_EQ(d->cxImage1->Resim().size(), QSize(480, 320));
+    EXPECT_EQ(d->arama, QStringLiteral("#KAMPANYA#"));
+    EXPECT_TRUE(d->Button1->isEnabled());
+    EXPECT_FALSE(d->mesgul->isVisible());
+    EXPECT_EQ(d->windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
+
+    // Right: the counter at once, the screen once loaded; paging waits meanwhile.
+    QTest::keyClick(d.get(), Qt::Key_Right);
+    EXPECT_EQ(d->Label2->text(), QStringLiteral("2 / 3"));
+    EXPECT_TRUE(d->Yukleniyor());
+    EXPECT_FALSE(d->Button2->isEnabled());
+    EXPECT_TRUE(d->mesgul->isVisible());
+    QTest::keyClick(d.get(), Qt::Key_Right);
+    d->Button2->click();
+    EXPECT_EQ(d->Sirasi(), 2);
+    ASSERT_TRUE(bekle(*d));
+    EXPECT_EQ(d->Label1->text(), QStringLiteral("Yeni Gelen Ürünler"));
+    EXPECT_EQ(d->arama, QStringLiteral("#YENİ#"));
+    EXPECT_TRUE(d->isVisible()) << "the arrow keys page; they close nothing";
+
+    // The buttons page like the keys; past the last and before the first nothing happens.
+    const struct
+    {
+        QToolButton *Tacilisreklam::*dugme;
+        int sirasi;
+        const char *baslik;
+    } adimlar[] = {
+        {&Tacilisreklam::Button2, 3, "Filtrelerde Büyük İndirim"},
+        {&Tacilisreklam::Button2, 3, "Filtrelerde Büyük İndirim"},
+        {&Tacilisreklam::Button1, 2, "Yeni Gelen Ürünler"},
+        {&Tacilisreklam::Button1, 1, "Bahar Kampanyası Başladı"},
+        {&Tacilisreklam::Button1, 1, "Bahar Kampanyası Başladı"},
+    };
+    for (const auto &a : adimlar) {
+        ((*d).*a.dugme)->click();
+        ASSERT_TRUE(bekle(*d));
+        EXPECT_EQ(d->Sirasi(), a.sirasi);
+        EXPECT_EQ(d->Label2->text(), QStringLiteral("%1 / 3").arg(a.sirasi));
+        EXPECT_EQ(d->Label1->text(), QString::fromUtf8(a.baslik));
+    }
+    EXPECT_TRUE(istemler.isEmpty());
+}
+
+TEST_F(AcilisReklam, AnyOtherKeyClosesWithoutAResultAndAClickHandsTheActionOver)
+{
+    zi::test::StandinProcess standin;
+    ASSERT_TRUE(standin.start()) << standin.errorString().toStdString();
+    auto d = ac(standin.port());
+    for (const Qt::Key tus : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Shift, Qt::Key_Control,
+                              Qt::Key_Space, Qt::Key_A, Qt::Key_F4}) {
+        d->setResult(-1);
+        d->show();
+        QTest::keyClick(d.get(), tus);
+        EXPECT_FALSE(d->isVisible()) << tus;
+        EXPECT_EQ(d->result(), QDialog::Rejected) << tus;
+    }
+
+    const struct
+    {
+        QString arama;
+        int sonuc;
+    } tiklamalar[] = {
+        {QStringLiteral("#KAMPANYA#"), QDialog::Accepted},
+        {QStringLiteral(" FILTRE "), QDialog::Accepted},
+        {QStringLiteral(" \t "), QDialog::Rejected},
+        {QStringLiteral("\x01\r\n\x1f"), QDialog::Rejected},
+        {QString(), QDialog::Rejected},
+    };
+    for (const auto &t : tiklamalar) {
+        d->setResult(-1);
+        d->show();
+        d->arama = t.arama;
+        QTest::mouseClick(d->cxImage1, Qt::LeftButton);
+        EXPECT_FALSE(d->isVisible()) << t.arama.toStdString();
+        EXPECT_EQ(d->result(), t.sonuc) << t.arama.toStdString();
+        EXPECT_EQ(d->arama, t.arama) << "the main window reads it after OK";
+    }
+}
+
+TEST_F(AcilisReklam, AFirstLoadThatFailsShowsNothingAndLeavesNextOpen)
+{
+    const struct
+    {
+        const char *ad;
+        QStringList argumanlar;
+        int istem; // prompts per load
+    } durumlar[] = {
+        {"unreachable", {QStringLiteral("--fault"), QStringLiteral("refuse")}, 12},
+        {"the count fails",
+         {QStringLiteral("--demo"), QStringLiteral("--fail"), QStringLiteral("AcilisReklamAdet=x")},
+         0},
+    };
+    for (const auto &c : durumlar) {
+        zi::test::StandinProcess standin(c.argumanlar);
+        ASSERT_TRUE(standin.start()) << standin.errorString().toStdString();
+        istemler.clear();
+        auto d = ac(standin.port());
+        ASSERT_EQ(istemler.size(), c.istem) << c.ad;
+        if (c.istem) {
+            EXPECT_EQ(istemler.last().metin,
+                      QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"));
+            EXPECT_EQ(istemler.first().tur, Istem::Tur::DuzMesaj);
+        }
+        EXPECT_TRUE(d->Label1->text().isEmpty()) << c.ad;
+        EXPECT_TRUE(d->cxImage1->Resim().isNull()) << c.ad;
+        EXPECT_TRUE(d->Label2->text().isEmpty()) << c.ad;
+        EXPECT_TRUE(d->Button2->isEnabled()) << c.ad;
+        EXPECT_EQ(d->Adet(), 0) << c.ad;
+        // No count known: Next asks for the second screen.
+        QTest::keyClick(d.get(), Qt::Key_Right);
+        EXPECT_EQ(d->Sirasi(), 2) << c.ad;
+        EXPECT_EQ(d->Label2->text(), QStringLiteral("2 / 0")) << c.ad;
+        ASSERT_TRUE(bekle(*d));
+    }
+}
+
+TEST_F(AcilisReklam, AScreenWhosePictureFailsShowsItsTitleOverThePreviousPicture)
+{
+    zi::test::StandinProcess standin;
+    ASSERT_TRUE(standin.start()) << standin.errorString().toStdString();
+    auto d = ac(standin.port());
+    const QImage onceki = d->cxImage1->Resim();
+    TacilisreklamErisim::sirasi(*d, 2);
+    TacilisreklamErisim::uygula(
+        *d, {4, EkranSonucu::Ekran{QStringLiteral("Bozuk"), QStringLiteral("FREN")}, std::nullopt});
+    EXPECT_EQ(d->Adet(), 4);
+    EXPECT_EQ(d->Label1->text(), QStringLiteral("Bozuk"));
+    EXPECT_EQ(d->cxImage1->Resim(), onceki);
+    EXPECT_EQ(d->Label2->text(), QStringLiteral("1 / 3")) << "the counter stays where the load stopped";
+    EXPECT_EQ(d->arama, QStringLiteral("FREN")) << "the screen's action counts all the same";
+
+    // A screen that did not come: the count alone.
+    TacilisreklamErisim::uygula(*d, {5, std::nullopt, std::nullopt});
+    EXPECT_EQ(d->Adet(), 5);
+    EXPECT_EQ(d->Label1->text(), QStringLiteral("Bozuk"));
+    EXPECT_EQ(d->arama, QStringLiteral("FREN"));
+}
+
+TEST_F(AcilisReklam, ADialogClosedWhileItLoadsTakesNoLateAnswer)
+{
+    zi::test::StandinProcess yavas(
+        {QStringLiteral("--demo"), QStringLiteral("--latency"), QStringLiteral("300")});
+    ASSERT_TRUE(yavas.start()) << yavas.errorString().toStdString();
+    auto d = ac(yavas.port(), false);
+    QPointer<Tacilisreklam> izle(d.get());
+    QTest::keyClick(d.get(), Qt::Key_Escape);
+    d.reset();
+    EXPECT_TRUE(izle.isNull());
+    // A second dialog's load, as slow, ends after the first's would have.
+    auto ikinci = ac(yavas.port());
+    EXPECT_EQ(ikinci->Label2->text(), QStringLiteral("1 / 3"));
+    EXPECT_TRUE(istemler.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+#include "ui/announcements/ekranyukle.h"
+
+#include "server/conversation/konusma.h"
+#include "server/data/wiretext.h"
+#include "ui/announcements/duyururesmi.h"
+
+EkranSonucu EkranYukle(const zi::rpc::Connection &con, int i)
+{
+    EkranSonucu sonuc;
+    std::optional<WireText> resim;
+    try {
+        Konus(con, BaglantiUyarisi::SonMesajla, [&](TServerMethods1Client &c) {
+            try {
+                sonuc.adet = c.AcilisReklamAdet();
+                const TAcilisEkran *ekran = c.AcilisREklamVer(i - 1);
+                if (!ekran)
+                    return; // a missing screen ends the load like an error
+                sonuc.ekran = EkranSonucu::Ekran{ekran->Baslik(), ekran->Arama()};
+                resim = ekran->ResimText();
+            } catch (...) {
+            }
+        });
+    } catch (...) {
+    }
+    if (resim)
+        sonuc.resim = EkranResmiCoz(*resim);
+    return sonuc;
+}
+
+std::optional<QImage> EkranResmiCoz(const WireText &resim)
+{
+    try {
+        return DuyuruResmiOku(HexCoz(resim), "jpeg");
+    } catch (const DuyuruResmiHatasi &) {
+        return std::nullopt;
+    }
+}

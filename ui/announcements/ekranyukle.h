@@ -1,0 +1,31 @@
+#pragma once
+// One screen of the opening announcements, fetched in the background: the count of screens, the screen
+// itself and its picture, each only as far as the load got.
+#include <QImage>
+#include <QString>
+#include <optional>
+
+class WireText;
+namespace zi::rpc {
+class Connection;
+}
+
+struct EkranSonucu
+{
+    std::optional<qint32> adet; // the server's number of screens
+    struct Ekran
+    {
+        QString baslik;
+        QString arama;
+    };
+    std::optional<Ekran> ekran;  // the screen, when it arrived
+    std::optional<QImage> resim; // its picture, when it decoded as a JPEG
+};
+
+// Pool thread. Opens a clone of `con` (with the per-try boxes and the final message when it cannot),
+// asks for the count and for screen `i` (counted from 1), and decodes its picture. Stops at the first
+// failure, which it drops: the result holds what came before it.
+EkranSonucu EkranYukle(const zi::rpc::Connection &con, int i);
+
+// The screen's hexadecimal picture text read as a JPEG; null when it is not one.
+std::optional<QImage> EkranResmiCoz(const WireText &resim);
