@@ -12,7 +12,8 @@
 //   --istek-kapat      close the request form, printing "ISTEK_FORMU <address>"
 // The login window, when first seen, prints "GIRIS_FORMU ad=<name> sifre=<password> hatirla=<0|1>".
 // When the main window shows it prints "ANA_PENCERE tip=<customer type>" and, once its start-up work
-// has ended, leaves the message loop with exit code 3 (the program would go on running).
+// has ended, leaves the message loop with exit code 3 (the program would go on running). The opening
+// announcements, when the start-up brings them up, are closed first, printing "ACILIS_REKLAM".
 #include "ui/config/uclar.h"
 #include "ui/login/girisformu.h"
 #include "ui/login/istekformu.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,6 +70,13 @@ private:
                 yaz(QStringLiteral("ANA_PENCERE tip=%1 kampanya=%2")
                         .arg(ana->sbilgi->MusteriTipi())
                         .arg(ana->sPageControl1->isTabVisible(kamp) ? 1 : 0));
+            }
+            // The opening announcements the start-up brings up are closed, as the user would.
+            if (auto *m = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                m && ana->BaslangicBitti() && m->objectName() == QLatin1String("acilisreklam")) {
+                yaz(QStringLiteral("ACILIS_REKLAM"));
+                m->reject();
+                return;
             }
             if (ana->BaslangicBitti() && !QApplication::activeModalWidget()) {
                 m_zaman.stop();

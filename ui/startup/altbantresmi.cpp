@@ -9,6 +9,11 @@ TAltBantResmi::TAltBantResmi(TRealTimeMarquee &serit, QImage resim)
     , m_resim(std::move(resim))
 {}
 
+TAltBantResmi::~TAltBantResmi()
+{
+    m_serit.SetOnDrawItem({});
+}
+
 void TAltBantResmi::Ata(const QImage &resim)
 {
     const std::lock_guard kilit(m_serit);

@@ -11,6 +11,11 @@ class TAltBantResmi
 public:
     // `serit`: the picture strip whose lock guards the picture; it outlives this holder.
     TAltBantResmi(TRealTimeMarquee &serit, QImage resim);
+    // Takes the strip's draw handler away (waiting for a drawing in progress), so the strip's thread
+    // never reaches a holder that is gone.
+    ~TAltBantResmi();
+    TAltBantResmi(const TAltBantResmi &) = delete;
+    TAltBantResmi &operator=(const TAltBantResmi &) = delete;
 
     void Ata(const QImage &resim);
     QImage Resim() const;

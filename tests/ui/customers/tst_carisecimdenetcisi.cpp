@@ -165,7 +165,9 @@ TEST_F(HesapDegistirme, TheMainWindowsButtonSwitchesTheSharedRecord)
     }
     TForm1::GirisFormuAyarla({});
     zi::config::UclariSifirla();
-    EXPECT_EQ(o.diyaloglar, (QStringList{QStringLiteral("giris"), QStringLiteral("seccari")}));
+    // The start-up brings up the demo's opening announcements, which are closed unanswered.
+    EXPECT_EQ(o.diyaloglar, (QStringList{QStringLiteral("giris"), QStringLiteral("acilisreklam"),
+                                         QStringLiteral("seccari")}));
 }
 
 // A sales representative logs in through the real login window, chooses an account in the selection it
@@ -199,7 +201,8 @@ TEST_F(HesapDegistirme, ALoginOfASalesRepresentativeGoesThroughTheSelection)
         TForm1 f;
         f.FormCreate();
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.BaslangicBitti(); }, 30000));
-        EXPECT_EQ(o.diyaloglar, (QStringList{QStringLiteral("girisform"), QStringLiteral("seccari")}));
+        EXPECT_EQ(o.diyaloglar, (QStringList{QStringLiteral("girisform"), QStringLiteral("seccari"),
+                                             QStringLiteral("acilisreklam")}));
         EXPECT_EQ(f.sbilgi->CARINO(), 1007);
         EXPECT_EQ(f.sbilgi->MusteriTipi(), 1);
         EXPECT_EQ(f.cariadilbl->text(), QStringLiteral("Ağaoğlu Oto Elektrik"));

@@ -1,0 +1,264 @@
+// The main window's start-up against the stand-in: the header, the ticker, the three banners, the opening
+// announcements' count and the tab badges; a server that cannot be reached; and calls that fail.
+#include "platform/dataset/dataset.h"
+#include "platform/grid/gridview.h"
+#include "server/shared/baglantiac.h"
+#include "server/shared/bitir.h"
+#include "server/shared/istem.h"
+#include "tests/standin/fixture/standinprocess.h"
+#include "ticker/marquee/realtimemarquee.h"
+#include "ui/announcements/acilisreklam.h"
+#include "ui/announcements/resimkutusu.h"
+#include "ui/common/sekmeboyaci.h"
+#include "ui/config/uclar.h"
+#include "ui/shell/anapencere.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QMovie>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kBaglantiYok = QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
+
+class Baslangic : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TForm1::GirisFormuAyarla([](QWidget *, zi::rpc::Connection *, TSonucBilgisi *bilgi) {
+            // What the login leaves behind for the demo dealer.
+            bilgi->setADI(QString::fromLatin1(standin::demo::kDealerUser));
+            bilgi->setSIFRE(QString::fromLatin1(standin::demo::kPassword));
+            bilgi->setCARINO(standin::demo::kDealerAccount);
+            bilgi->setMusteriTipi(3);
+            bilgi->setDisip(QStringLiteral("127.0.0.1"));
+            bilgi->setCariAdi(QStringLiteral("Öztürk <b>Otomotiv</b>"));
+            bilgi->setSaticiAdi(QStringLiteral("Ayşe"));
+            bilgi->setSaticiTelefon(QStringLiteral("0212"));
+            bilgi->setSaticiMail(QStringLiteral("a@b.c"));
+            return std::make_unique<QDialog>();
+        });
+        TForm1::AcilisReklamAyarla([this](TForm1 *, zi::rpc::Connection *, TSonucBilgisi *) {
+            ++duyuruPencereleri;
+            return TForm1::AcilisReklamPenceresi{std::make_unique<QDialog>(), [] { return QString(); }};
+        });
+    }
+    void TearDown() override
+    {
+        TForm1::GirisFormuAyarla({});
+        TForm1::AcilisReklamAyarla({});
+        zi::config::UclariSifirla();
+    }
+
+    // Starts the stand-in with `argumanlar` and the window against it; waits for the start-up's end.
+    std::unique_ptr<TForm1> baslat(QStringList argumanlar = {QStringLiteral("--demo")})
+    {
+        standin = std::make_unique<zi::test::StandinProcess>(argumanlar);
+        EXPECT_TRUE(standin->start()) << standin->errorString().toStdString();
+        zi::config::UclariDegistir({standin->host(), standin->port(), standin->httpPort(), standin->host(),
+                                    standin->httpPort(), QStringLiteral("ortak.example")});
+        auto f = std::make_unique<TForm1>();
+        f->FormCreate();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f->BaslangicBitti(); }, 60000));
+        return f;
+    }
+
+    QStringList mesajMetinleri() const
+    {
+        QStringList l;
+        for (const Istem &i : mesajlar)
+            l << i.metin;
+        return l;
+    }
+
+    static QString baslik(TForm1 &f, QWidget *sekme)
+    {
+        return f.sPageControl1->tabText(f.sPageControl1->indexOf(sekme));
+    }
+
+    // The real opening announcements, run as the user would: once the first screen is in, Right, and once
+    // the second is in, a click on its picture.
+    int duyurulariGez(Tacilisreklam &d)
+    {
+        auto *surucu = new QTimer(&d);
+        surucu->setInterval(10);
+        QObject::connect(surucu, &QTimer::timeout, &d, [&d] {
+            if (d.Yukleniyor() || !d.isVisible())
+                return;
+            if (d.Sirasi() == 1 && d.Label2->text() == QStringLiteral("1 / 3"))
+                QTest::keyClick(&d, Qt::Key_Right);
+            else if (d.Sirasi() == 2 && d.Label2->text() == QStringLiteral("2 / 3") &&
+                     d.arama == QStringLiteral("#YENİ#"))
+                QTest::mouseClick(d.cxImage1, Qt::LeftButton);
+        });
+        surucu->start();
+        ++duyuruPencereleri;
+        return d.exec();
+    }
+
+    std::unique_ptr<zi::test::StandinProcess> standin;
+    int duyuruPencereleri = 0;
+    QList<Istem> mesajlar;
+    BaglantiBeklemesiKapsami bekleme{0};
+    IstemYanitlayiciKapsami istemler{[this](const Istem &i) {
+        if (auto *d = qobject_cast<Tacilisreklam *>(i.diyalog))
+            return duyurulariGez(*d);
+        if (i.tur == Istem::Tur::Diyalog)
+            return int(QDialog::Accepted); // the login
+        mesajlar.append(i);
+        return int(TModalResult::mrOk);
+    }};
+    ProgramBitirmeKancasi bitis{[](int) {}};
+};
+
+TEST_F(Baslangic, FillsTheHeaderTickerBannersAndBadgesFromTheServer)
+{
+    auto f = baslat();
+    EXPECT_TRUE(mesajMetinleri().isEmpty()) << mesajMetinleri().join(QLatin1Char('|')).toStdString();
+
+    // The header: the login's names, as plain text.
+    EXPECT_EQ(f->kullanicilbl->text(), QStringLiteral("BAYI"));
+    EXPECT_EQ(f->cariadilbl->text(), QStringLiteral("Öztürk <b>Otomotiv</b>"));
+    EXPECT_EQ(f->cariadilbl->textFormat(), Qt::PlainText);
+    EXPECT_EQ(f->saticilbl->text(), QStringLiteral("Ayşe Telefonu: 0212 email: a@b.c"));
+
+    // The ticker: one HTML item with the server's text, scrolling, in Arial of 24 pixels.
+    ASSERT_EQ(f->kayanyazi->Items()->Count(), 1);
+    TMarqueeItem *yazi = f->kayanyazi->Items()->Items(0);
+    EXPECT_EQ(yazi->Style(), msHTML);
+    EXPECT_TRUE(
+        yazi->Text().contains(QStringLiteral("<A HREF=\"%1/iletisim.html\">").arg(standin->httpBase())))
+        << yazi->Text().toStdString();
+    EXPECT_TRUE(f->kayanyazi->Active());
+    EXPECT_EQ(f->kayanyazi->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(f->kayanyazi->font().pixelSize(), 24);
+
+    // The header banner animates the server's three-frame 240 x 100 picture.
+    ASSERT_NE(f->RxGIFAnimator1->movie(), nullptr);
+    EXPECT_EQ(f->RxGIFAnimator1->movie()->state(), QMovie::Running);
+    EXPECT_EQ(f->RxGIFAnimator1->movie()->frameCount(), 3);
+    EXPECT_EQ(f->RxGIFAnimator1->maximumWidth(), 240);
+    // The upper band opened to its 60-pixel picture.
+    ASSERT_NE(f->RxGIFAnimator2->movie(), nullptr);
+    EXPECT_EQ(f->RxGIFAnimator2->movie()->state(), QMovie::Running);
+    EXPECT_EQ(f->RxGIFAnimator2->height(), 60);
+    // The bottom band: the 40-pixel picture strip above the 40-pixel ticker.
+    EXPECT_EQ(f->Panel5->height(), 80);
+    EXPECT_FALSE(f->RealTimeMarquee1->isHidden());
+    EXPECT_EQ(f->RealTimeMarquee1->height(), 40);
+    EXPECT_TRUE(f->RealTimeMarquee1->Active());
+    ASSERT_EQ(f->RealTimeMarquee1->Items()->Count(), 1);
+    EXPECT_EQ(f->RealTimeMarquee1->Items()->Items(0)->GetWidth(), 1200);
+
+    // Three opening announcements: the count, the caption, and the dialog once.
+    EXPECT_EQ(f->_acilisadet.load(), 3);
+    EXPECT_EQ(baslik(*f, f->sTabSheetduyuru), QStringLiteral("3=Duyurular"));
+    EXPECT_EQ(duyuruPencereleri, 1);
+
+    // The badges: the server's counts are those the tabs' own loads find.
+    for (QWidget *sekme : {f->ssepet, f->sTabbakiyeler}) {
+        const TSonuc s = BaslikAyir(baslik(*f, sekme));
+        EXPECT_GT(s.sayi, 0) << baslik(*f, sekme).toStdString();
+    }
+    const TSonuc yeni = BaslikAyir(baslik(*f, f->syeniler));
+    const TSonuc kampanyali = BaslikAyir(baslik(*f, f->skampanyali));
+    EXPECT_EQ(yeni.baslik, QStringLiteral("Yeni Stoklar"));
+    EXPECT_EQ(kampanyali.baslik, QStringLiteral("Kampanyalı"));
+    f->sPageControl1->setCurrentWidget(f->syeniler);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return f->cxGrid6->isEnabled() && f->YENILER->recordCount() > 0; }, 30000));
+    EXPECT_EQ(f->YENILER->recordCount(), yeni.sayi);
+    f->sPageControl1->setCurrentWidget(f->skampanyali);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return f->cxkampanyali->isEnabled() && f->kampstok->recordCount() > 0; }, 30000));
+    EXPECT_EQ(f->kampstok->recordCount(), kampanyali.sayi);
+}
+
+TEST_F(Baslangic, AnUnreachableServerGivesEachStepsTriesAndFailureAndChangesNothingElse)
+{
+    auto f = baslat({QStringLiteral("--fault"), QStringLiteral("refuse")});
+    // Six steps talk to the server; each shows its eleven tries, then the failure.
+    ASSERT_EQ(mesajlar.size(), 6 * 12) << mesajMetinleri().join(QLatin1Char('|')).toStdString();
+    for (int adim = 0; adim < 6; ++adim) {
+        for (int deneme = 0; deneme < 11; ++deneme)
+            EXPECT_EQ(mesajlar[adim * 12 + deneme].tur, Istem::Tur::DuzMesaj);
+        EXPECT_EQ(mesajlar[adim * 12 + 11].metin, kBaglantiYok);
+        EXPECT_EQ(mesajlar[adim * 12 + 11].tip, TMsgDlgType::mtError);
+    }
+    // The header needs no server.
+    EXPECT_EQ(f->kullanicilbl->text(), QStringLiteral("BAYI"));
+    EXPECT_EQ(f->kayanyazi->Items()->Count(), 0);
+    EXPECT_FALSE(f->kayanyazi->Active());
+    EXPECT_EQ(f->RxGIFAnimator1->movie(), nullptr);
+    EXPECT_FALSE(f->RxGIFAnimator1->pixmap().isNull()) << "the built-in header banner stays";
+    EXPECT_EQ(f->RxGIFAnimator2->height(), 0);
+    EXPECT_EQ(f->Panel5->height(), 40);
+    EXPECT_TRUE(f->RealTimeMarquee1->isHidden());
+    EXPECT_EQ(f->_acilisadet.load(), 0);
+    EXPECT_EQ(duyuruPencereleri, 0);
+    for (QWidget *sekme : {f->ssepet, f->syeniler, f->skampanyali, f->sTabSheetduyuru, f->sTabbakiyeler})
+        EXPECT_FALSE(baslik(*f, sekme).contains(QLatin1Char('='))) << baslik(*f, sekme).toStdString();
+}
+
+TEST_F(Baslangic, FailingCallsOfTheBannersAndTheCountAreSilentWhileTheTickerAndBadgesOnesAreReported)
+{
+    const struct
+    {
+        const char *ad;
+        QStringList basarisiz;
+        bool yaziVar, bannerVar, balonVar;
+        int acilisadet;
+        QStringList mesajlar;
+    } durumlar[] = {
+        {"banners and count",
+         {"BannerResimVer", "BannerResimVer2", "BannerResimVer3", "AcilisReklamAdet"},
+         true,
+         false,
+         true,
+         0,
+         {}},
+        {"badges: the last step, reported", {"BalonGetir"}, true, true, false, 3, {"balon bozuk"}},
+        {"ticker: the rest of the start-up is left, reported",
+         {"KayanYaziGetir"},
+         false,
+         false,
+         false,
+         0,
+         {"balon bozuk"}},
+    };
+    for (const auto &d : durumlar) {
+        QStringList argumanlar{QStringLiteral("--demo")};
+        for (const QString &m : d.basarisiz)
+            argumanlar << QStringLiteral("--fail") << m + QStringLiteral("=balon bozuk");
+        mesajlar.clear();
+        duyuruPencereleri = 0;
+        auto f = baslat(argumanlar);
+        EXPECT_EQ(mesajMetinleri(), d.mesajlar) << d.ad;
+        EXPECT_EQ(f->kayanyazi->Items()->Count(), d.yaziVar ? 1 : 0) << d.ad;
+        EXPECT_EQ(f->RxGIFAnimator1->movie() != nullptr, d.bannerVar) << d.ad;
+        EXPECT_EQ(f->RxGIFAnimator2->height(), d.bannerVar ? 60 : 0) << d.ad;
+        EXPECT_EQ(f->Panel5->height(), d.bannerVar ? 80 : 40) << d.ad;
+        EXPECT_EQ(f->_acilisadet.load(), d.acilisadet) << d.ad;
+        EXPECT_EQ(duyuruPencereleri, d.acilisadet ? 1 : 0) << d.ad;
+        EXPECT_EQ(baslik(*f, f->ssepet).contains(QLatin1Char('=')), d.balonVar) << d.ad;
+    }
+}
+
+TEST_F(Baslangic, TheOpeningAnnouncementsPageAndHandTheirActionToTheWindow)
+{
+    TForm1::AcilisReklamAyarla({}); // the real dialog
+    auto f = baslat();
+    EXPECT_EQ(duyuruPencereleri, 1);
+    // The second screen's "#YENİ#" opened the new items, which load as the tab shows.
+    EXPECT_EQ(f->sPageControl1->currentWidget(), f->syeniler);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->YENILER->recordCount() > 0; }, 30000));
+    EXPECT_TRUE(mesajMetinleri().isEmpty()) << mesajMetinleri().join(QLatin1Char('|')).toStdString();
+}
+
+} // namespace
