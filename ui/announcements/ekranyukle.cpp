@@ -29,9 +29,14 @@ EkranSonucu EkranYukle(const zi::rpc::Connection &con, int i)
 
 std::optional<QImage> EkranResmiCoz(const WireText &resim)
 {
+    std::optional<QImage> okunan;
     try {
-        return DuyuruResmiOku(HexCoz(resim), "jpeg");
+        okunan = DuyuruResmiOku(HexCoz(resim), "jpeg");
     } catch (const DuyuruResmiHatasi &) {
         return std::nullopt;
     }
+    if (okunan &&
+        (okunan->width() > kEkranEnBuyukResim.width() || okunan->height() > kEkranEnBuyukResim.height()))
+        *okunan = okunan->scaled(kEkranEnBuyukResim, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return okunan;
 }

@@ -2,6 +2,7 @@
 // One screen of the opening announcements, fetched in the background: the count of screens, the screen
 // itself and its picture, each only as far as the load got.
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -27,5 +28,10 @@ struct EkranSonucu
 // failure, which it drops: the result holds what came before it.
 EkranSonucu EkranYukle(const zi::rpc::Connection &con, int i);
 
-// The screen's hexadecimal picture text read as a JPEG; null when it is not one.
+// The largest picture handed to the dialog: a larger one is shrunk to fit it here, off the GUI thread,
+// so that showing and zooming it never holds the window.
+inline const QSize kEkranEnBuyukResim(1920, 1200);
+
+// The screen's hexadecimal picture text read as a JPEG, shrunk to fit kEkranEnBuyukResim; null when it is
+// not one.
 std::optional<QImage> EkranResmiCoz(const WireText &resim);

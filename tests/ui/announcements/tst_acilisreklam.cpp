@@ -10,6 +10,7 @@
 #include "ui/announcements/resimkutusu.h"
 #include "ui/common/mesgul.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
@@ -74,13 +75,16 @@ TEST_F(AcilisReklam, PagesThroughTheScreensWithTheCounterAtOnceAndTheScreenAfter
     EXPECT_FALSE(d->mesgul->isVisible());
     EXPECT_EQ(d->windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
 
-    // Right: the counter at once, the screen once loaded; paging waits meanwhile.
-    QTest::keyClick(d.get(), Qt::Key_Right);
+    // Right: the counter at once, the screen once loaded; paging waits meanwhile. Keys reach the dialog
+    // wherever they are typed.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     EXPECT_EQ(d->Label2->text(), QStringLiteral("2 / 3"));
     EXPECT_TRUE(d->Yukleniyor());
     EXPECT_FALSE(d->Button2->isEnabled());
     EXPECT_TRUE(d->mesgul->isVisible());
-    QTest::keyClick(d.get(), Qt::Key_Right);
+    QTest::keyClick(d->cxImage1, Qt::Key_Right);
     d->Button2->click();
     EXPECT_EQ(d->Sirasi(), 2);
     ASSERT_TRUE(bekle(*d));

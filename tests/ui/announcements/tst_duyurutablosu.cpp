@@ -125,7 +125,7 @@ TEST(DuyuruTablosu, ABadPictureTextAnywhereFailsTheWholeList)
     EXPECT_THROW(DuyuruTablosu(kayitlar), DuyuruResmiHatasi);
 }
 
-TEST(EkranResmiCoz, ReadsOnlyAJpegOfSaneSize)
+TEST(EkranResmiCoz, ReadsOnlyAJpegOfSaneSizeAndShrinksALargeOne)
 {
     const struct
     {
@@ -143,6 +143,9 @@ TEST(EkranResmiCoz, ReadsOnlyAJpegOfSaneSize)
     };
     for (const auto &d : durumlar)
         EXPECT_EQ(EkranResmiCoz(Metin(d.metin)).has_value(), d.resim) << d.ad;
+    // A large picture comes shrunk, in proportion, for the window to show it without delay.
+    EXPECT_EQ(EkranResmiCoz(Metin(hexText(jpeg(4000, 2000, 5))))->size(), QSize(1920, 960));
+    EXPECT_EQ(EkranResmiCoz(Metin(hexText(jpeg(1920, 1200, 5))))->size(), QSize(1920, 1200));
 }
 
 } // namespace
