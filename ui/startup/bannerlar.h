@@ -42,9 +42,10 @@ struct GifBanner
     QSize boyut;
 };
 
-// The largest picture a banner takes: no side above 4096 pixels, no more than 4 million pixels.
+// The largest picture a banner takes: no side above 4096 pixels, no more than a million pixels. The
+// animated banners decode every frame on the GUI thread as they play, so a frame must stay small.
 inline constexpr int kBannerEnUzunKenar = 4096;
-inline constexpr qint64 kBannerEnCokPiksel = qint64(4) * 1024 * 1024;
+inline constexpr qint64 kBannerEnCokPiksel = qint64(1024) * 1024;
 // The tallest the upper band and the bottom picture strip grow: a taller picture is scaled down to it,
 // keeping its proportions, so that the window still fits a 1024x768 screen with every control reachable.
 inline constexpr int kBantEnYuksek = 120;

@@ -110,6 +110,7 @@ TEST(BannerCozme, TakesOnlyWhatIsAPictureOfTheExpectedKindAndOfSaneSize)
         {"a GIF cut inside its header", g.left(12), false, false},
         {"a GIF cut inside its first frame", g.left(g.size() / 4), false, false},
         {"a GIF whose header claims 60000 x 60000", YalanciGif(60000, 60000), false, false},
+        {"a GIF of 1500 x 1000, over a million pixels", YalanciGif(1500, 1000), false, false},
         {"a BMP cut inside its header", b.left(30), false, false},
         {"a BMP cut inside its pixels", b.left(b.size() / 2), false, false},
         {"a BMP whose header claims 50000 x 50000", YalanciBmp(50000, 50000), false, false},
