@@ -1,0 +1,48 @@
+// The opening announcements the start-up brings up over a dealer's main window, and the "Duyurular" tab.
+#include "platform/grid/gridview.h"
+#include "tests/tour/tur.h"
+#include "ui/announcements/acilisreklam.h"
+#include "ui/common/mesgul.h"
+#include "ui/shell/anapencere.h"
+
+#include <QLabel>
+#include <QTabWidget>
+
+namespace {
+
+using zi::tur::Tur;
+
+QWidget *acilisReklam(Tur &t)
+{
+    if (!t.girisYap())
+        return nullptr;
+    if (auto *d = qobject_cast<Tacilisreklam *>(Tur::modal()))
+        return !d->Yukleniyor() && !d->Label2->text().isEmpty() ? d : nullptr;
+    if (Tur::anaPencereHazir())
+        return t.atla(QStringLiteral("the start-up brought no opening announcements up"));
+    return nullptr;
+}
+
+void acilisReklamKapat(Tur &)
+{
+    if (auto *d = qobject_cast<Tacilisreklam *>(Tur::modal()))
+        d->reject();
+}
+
+QWidget *duyurular(Tur &t)
+{
+    if (!Tur::anaPencereHazir())
+        return nullptr;
+    TForm1 *ana = Tur::anaPencere();
+    if (t.ilkKez())
+        ana->sPageControl1->setCurrentWidget(ana->sTabSheetduyuru);
+    const bool yuklendi = ana->cxGridduyuru->isEnabled() && ana->gifduyuru->isHidden() &&
+                          ana->cxGridduyuru->visibleRowCount() > 0;
+    return yuklendi ? Tur::anaPencereyiHazirla() : nullptr;
+}
+
+const bool kayit = zi::tur::AdimEkle({QStringLiteral("acilis_reklam"), 190, zi::tur::kBayi, acilisReklam,
+                                      acilisReklamKapat}) &&
+                   zi::tur::AdimEkle({QStringLiteral("duyurular"), 630, zi::tur::kBayi, duyurular, {}});
+
+} // namespace

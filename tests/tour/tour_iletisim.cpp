@@ -1,0 +1,34 @@
+// "İletişim": the seller's contact page in the tab's web view.
+#include "tests/tour/tur.h"
+#include "ui/shell/anapencere.h"
+
+#include <QTabWidget>
+#include <QVariant>
+
+namespace {
+
+using zi::tur::Tur;
+
+QWidget *iletisim(Tur &t)
+{
+    static int bekleme = 0;
+    if (!Tur::anaPencereHazir())
+        return nullptr;
+    TForm1 *ana = Tur::anaPencere();
+    if (t.ilkKez()) {
+        bekleme = 0;
+        ana->sPageControl1->setCurrentWidget(ana->tab_iletisim);
+    }
+    QWidget *tarayici = ana->tab_iletisim->findChild<QWidget *>(QStringLiteral("WebBrowser1"));
+    if (!tarayici)
+        return nullptr;
+    // The web view names its page once loaded; the page then needs a moment to paint.
+    const QVariant baslik = tarayici->property("title");
+    if (baslik.isValid() && baslik.toString() != QStringLiteral("İletişim"))
+        return nullptr;
+    return ++bekleme > 25 ? Tur::anaPencereyiHazirla() : nullptr;
+}
+
+const bool kayit = zi::tur::AdimEkle({QStringLiteral("iletisim"), 640, zi::tur::kBayi, iletisim, {}});
+
+} // namespace
