@@ -14,8 +14,12 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -205,6 +209,20 @@ void StokDenetcisi::cxGrid1Resize()
         for (const char *alan : {"OEM1", "OEM2", "OEM3"})
             g.setColumnWidth(QString::fromLatin1(alan), 80);
         g.setColumnWidth(fiyat, 150);
+        // The wider price cell would push itself out of sight on a small window: the description, which
+        // wraps, gives up what is missing.
+        int toplam = 0;
+        for (const zi::grid::GridColumn &c : g.columns()) {
+            const QString ad = c.field.isEmpty() ? c.caption : c.field;
+            if (g.isColumnVisible(ad))
+                toplam += g.columnWidth(ad);
+        }
+        const QTableView *t = g.tableView();
+        const int kaydirma =
+            t->verticalScrollBar()->isVisible() ? 0 : t->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const int fazla = toplam - (t->viewport()->width() - kaydirma);
+        if (fazla > 0 && g.isColumnVisible(u"ADI"))
+            g.setColumnWidth(u"ADI", std::max(60, g.columnWidth(u"ADI") - fazla));
     }
     g.endUpdate();
 }
