@@ -61,7 +61,10 @@ QGroupBox *secimGrubu(const QString &baslik, const char *ad, QWidget *ebeveyn, Q
     kaydirma->setWidget(icerik);
     kaydirma->setMinimumHeight(150);
     kaydirma->setMaximumHeight(220);
+    kaydirma->viewport()->setAutoFillBackground(false);
+    icerik->setAutoFillBackground(false);
     l->addWidget(kaydirma);
+    l->addStretch(1);
     *grup = new QButtonGroup(kutu);
     (*grup)->setExclusive(true);
     return kutu;

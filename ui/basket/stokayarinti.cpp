@@ -82,6 +82,9 @@ void Tstokayarinti::yerlesimKur()
         auto *b = new QLabel(QString::fromUtf8(satirlar[i].first), this);
         b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         *satirlar[i].second = adli(new QLabel(this), adlar[i]);
+        QFont kalin = (*satirlar[i].second)->font();
+        kalin.setBold(true);
+        (*satirlar[i].second)->setFont(kalin);
         (*satirlar[i].second)->setTextInteractionFlags(Qt::TextSelectableByMouse);
         (*satirlar[i].second)->setMinimumWidth(1);
         baslik->addWidget(b, i, 0);
