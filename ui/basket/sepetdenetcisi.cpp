@@ -38,9 +38,9 @@ SepetDenetcisi::SepetDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &
     m_yukleyici = std::make_unique<zi::ui::SekmeYukleyici>(m_k.gifsepet, m_k.cxGrid2, m_k.sepet, nullptr);
 
     connect(m_yukleyici.get(), &zi::ui::SekmeYukleyici::bitti, this, [this](bool basarili) {
-        // After a failed load the basket shows what it held; a basket never loaded keeps the caption
-        // the start-up gave it.
-        if (basarili || m_k.sepet->fieldCount() > 0)
+        // A load that came in has written both already. After a failed one the basket shows what it held;
+        // a basket never loaded keeps the caption the start-up gave it.
+        if (!basarili && m_k.sepet->fieldCount() > 0)
             toplamlariYaz();
     });
     connect(m_k.cxGrid2, &zi::grid::GridView::rowDoubleClicked, this,
