@@ -1,10 +1,101 @@
-// The basket's actions whose failures must be told: a refused selection, a refused add, a line another
-// client deleted meanwhile, and deleting all.
+// The basket's actions and what they tell: the three lists' dialogs, the overdue warning, the export, a
+// refused selection, a refused add, a line another client deleted meanwhile, and deleting all.
+#include "platform/edit/amountedit.h"
+#include "platform/grid/savedialog.h"
 #include "tests/ui/basket/sepetfixture.h"
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace sepettest;
 
 namespace {
+
+TEST_F(SepetYolu, EachListOpensTheDialogWithItsOwnCaptionsAndPrices)
+{
+    sepetiGoster();
+    ara(QString());
+    // The new-items and campaign lists with rows of the same shape as the stock list's.
+    for (zi::dataset::Dataset *liste : {f->YENILER, f->kampstok})
+        liste->setData(f->stok->table().clone());
+    int satir = -1;
+    for (int s = 0; s < f->stok->recordCount() && satir < 0; ++s) {
+        if (satirBul(*f->sepet, u"STOKNO", deger(*f->stok, s, u"STOK_STOKNO")) < 0 &&
+            !deger(*f->stok, s, u"INDIRIMYAZI").toString().isEmpty())
+            satir = s;
+    }
+    ASSERT_GE(satir, 0);
+    const QString oran = deger(*f->stok, satir, u"INDIRIMYAZI").toString();
+    const double fiyat = deger(*f->stok, satir, u"FIYAT").toDouble();
+
+    const struct
+    {
+        const char *liste;
+        zi::grid::GridView *izgara;
+        zi::dataset::Dataset *veri;
+        std::function<void()> cift;
+        int k;
+        QString fiyatBasligi, indirimBasligi;
+        bool fiyatVar;
+    } durumlar[] = {
+        {"stock, list price", f->cxGrid1, f->stok, [&] { f->cxGrid1DBTableView1DblClick(); }, 0,
+         QStringLiteral("Fiyat:"), QStringLiteral("İndirim: %") + oran, true},
+        {"stock, campaign", f->cxGrid1, f->stok, [&] { f->S2->trigger(); }, 1,
+         QStringLiteral("Kampanyalı Fiyat:"), QStringLiteral("Kampanyalı ") + oran, true},
+        {"stock, no flag", f->cxGrid1, f->stok, [&] { f->cxGrid1DBTableView1DblClick(); }, -1,
+         QStringLiteral("Fiyat:"), QStringLiteral("İndirim:"), false},
+        {"new items", f->cxGrid6, f->YENILER, [&] { f->cxGridDBTableView5DblClick(); }, 0,
+         QStringLiteral("Fiyat:"), QStringLiteral("İndirim:  % ") + oran, true},
+        {"new items, campaign", f->cxGrid6, f->YENILER, [&] { f->cxGridDBTableView5DblClick(); }, 1,
+         QStringLiteral("Kampanyalı Fiyat:"), QStringLiteral("Kampanyalı ") + oran, true},
+        {"campaign items", f->cxkampanyali, f->kampstok, [&] { f->cxGridDBTableViewkampanyaliDblClick(); }, 0,
+         QStringLiteral("Kampanyalı Fiyat:"), QStringLiteral("Kampanyalı ") + oran, true},
+    };
+    for (const auto &d : durumlar) {
+        d.veri->setCurrentRow(satir);
+        d.veri->setValue(u"K", d.k);
+        ASSERT_TRUE(d.veri->post());
+        d.izgara->focusRow(satir);
+        bool soruldu = false;
+        stokYaniti = [&](Tstokayarinti &diyalog) {
+            soruldu = true;
+            diyalog.show();
+            EXPECT_EQ(diyalog.Label2->text(), d.fiyatBasligi) << d.liste;
+            EXPECT_EQ(diyalog.indirimoran->text(), d.indirimBasligi) << d.liste;
+            EXPECT_DOUBLE_EQ(diyalog.birimfiyat->value(), d.fiyatVar ? fiyat : 0) << d.liste;
+            EXPECT_TRUE(diyalog.birimfiyat->isReadOnly()) << "a dealer does not type prices";
+            EXPECT_FALSE(diyalog.GridPanel2->isVisible());
+            return int(QDialog::Rejected);
+        };
+        d.cift();
+        EXPECT_TRUE(soruldu) << d.liste;
+    }
+    EXPECT_TRUE(mesajlar.isEmpty());
+}
+
+TEST_F(SepetYolu, TheTabShowsTheOverdueWarningAndExportsTheBasket)
+{
+    sepetiGoster();
+    QString uyari;
+    {
+        TServerMethods1Client c(*goz);
+        uyari = c.CariVadeGunGecmismiBul(f->sbilgi->CARINO());
+    }
+    ASSERT_FALSE(uyari.isEmpty()) << "the demo dealer is overdue";
+    auto *etiket = f->ssepet->findChild<QLabel *>(QStringLiteral("lbluyarbakiye"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return etiket->text() == uyari; }, 10000));
+
+    QTemporaryDir klasor;
+    const QString yazilan = klasor.filePath(QStringLiteral("sepetim"));
+    zi::grid::setSaveFileNameHook([&](QWidget *, const QString &, const QString &) { return yazilan; });
+    QSignalSpy yazildi(f->cxGrid2, &zi::grid::GridView::excelSaved);
+    dugme("Button2")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return yazildi.count() == 1; }, 10000));
+    zi::grid::setSaveFileNameHook({});
+    EXPECT_TRUE(QFileInfo(yazilan + QStringLiteral(".xls")).size() > 0);
+    EXPECT_TRUE(mesajlar.isEmpty());
+}
 
 class SecimReddi : public SepetYolu
 {
