@@ -186,6 +186,21 @@ void SepetDenetcisi::belirsizIsaretle()
     m_belirsizNesli = m_sonNesil;
 }
 
+std::optional<int> SepetDenetcisi::cagir(const SayiliCagri &cagri)
+{
+    std::unique_ptr<TSonucBilgisi> kopya = Kopya(*m_ortam.sbilgi);
+    int sonuc = 0;
+    try {
+        if (!Konus(*m_ortam.bagc, BaglantiUyarisi::SonMesajla,
+                   [&](TServerMethods1Client &c) { sonuc = cagri(c, std::move(kopya)); }))
+            return std::nullopt;
+    } catch (...) {
+        cagriHatasi(std::current_exception());
+        return std::nullopt;
+    }
+    return sonuc;
+}
+
 void SepetDenetcisi::cagriHatasi(std::exception_ptr hata)
 {
     try {

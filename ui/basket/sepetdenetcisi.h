@@ -19,6 +19,8 @@
 #include <optional>
 
 class QAction;
+class TServerMethods1Client;
+class TSonucBilgisi;
 class QLineEdit;
 class QTabWidget;
 class QWidget;
@@ -119,6 +121,11 @@ private:
                           double ind3, double ind4);
     // The server's result, or nothing when it could not connect or the call failed (reported).
     std::optional<int> SepetGuncelleGonder(int sirano, const Satir &satir, double miktar, double fiyat);
+    // One conversation on the GUI thread whose integer result the action reads, given a fresh copy of the
+    // login record: nothing when it could not connect (the connection routine has said so) or the call
+    // failed (reported here).
+    using SayiliCagri = std::function<int(TServerMethods1Client &, std::unique_ptr<TSonucBilgisi> &&)>;
+    std::optional<int> cagir(const SayiliCagri &cagri);
     // The call's own failure: reported; a lost answer also marks the basket as uncertain.
     void cagriHatasi(std::exception_ptr hata);
     void belirsizIsaretle();

@@ -143,21 +143,16 @@ void SepetDenetcisi::SepeteEkleDialog(const zi::dataset::Dataset &veri, Kaynak k
 void SepetDenetcisi::SepeteEkleGonder(const Satir &satir, double miktar, double fiyat, double ind1,
                                       double ind2, double ind3, double ind4)
 {
-    std::unique_ptr<TSonucBilgisi> kopya = Kopya(*m_ortam.sbilgi);
     const int carino = m_ortam.sbilgi->CARINO();
     const int verenid = m_ortam.sbilgi->Sirano();
-    int sonuc = 0;
-    try {
-        if (!Konus(*m_ortam.bagc, BaglantiUyarisi::SonMesajla, [&](TServerMethods1Client &c) {
-                sonuc = c.SepetEkle2(std::move(kopya), carino, satir.stokno, satir.barkod, satir.adi, miktar,
-                                     ciftYuvarla(satir.kdv), fiyat, ind1, verenid, satir.k, ind2, ind3, ind4);
-            }))
-            return;
-    } catch (...) {
-        cagriHatasi(std::current_exception());
+    const std::optional<int> sonuc =
+        cagir([&](TServerMethods1Client &c, std::unique_ptr<TSonucBilgisi> &&kopya) {
+            return c.SepetEkle2(std::move(kopya), carino, satir.stokno, satir.barkod, satir.adi, miktar,
+                                ciftYuvarla(satir.kdv), fiyat, ind1, verenid, satir.k, ind2, ind3, ind4);
+        });
+    if (!sonuc)
         return;
-    }
-    if (sonuc == 1)
+    if (*sonuc == 1)
         SepetYukle();
     else
         uyar(QStringLiteral("Ürün sepete eklenemedi !"));
@@ -207,20 +202,11 @@ std::optional<int> SepetDenetcisi::SepetGuncelleGonder(int sirano, const Satir &
 {
     // Only the quantity and the price come from the dialog; the rates stay those of the line.
     const zi::ui::IndirimOranlari &oranlar = satir.oranlar;
-    std::unique_ptr<TSonucBilgisi> kopya = Kopya(*m_ortam.sbilgi);
     const int carino = m_ortam.sbilgi->CARINO();
     const int verenid = m_ortam.sbilgi->Sirano();
-    int sonuc = 0;
-    try {
-        if (!Konus(*m_ortam.bagc, BaglantiUyarisi::SonMesajla, [&](TServerMethods1Client &c) {
-                sonuc = c.SepetGuncelle2(std::move(kopya), carino, 0, satir.barkod, satir.adi, miktar,
-                                         ciftYuvarla(satir.kdv), fiyat, oranlar[0], verenid, sirano,
-                                         oranlar[1], oranlar[2], oranlar[3]);
-            }))
-            return std::nullopt;
-    } catch (...) {
-        cagriHatasi(std::current_exception());
-        return std::nullopt;
-    }
-    return sonuc;
+    return cagir([&](TServerMethods1Client &c, std::unique_ptr<TSonucBilgisi> &&kopya) {
+        return c.SepetGuncelle2(std::move(kopya), carino, 0, satir.barkod, satir.adi, miktar,
+                                ciftYuvarla(satir.kdv), fiyat, oranlar[0], verenid, sirano, oranlar[1],
+                                oranlar[2], oranlar[3]);
+    });
 }

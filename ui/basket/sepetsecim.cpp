@@ -46,13 +46,11 @@ void SepetDenetcisi::cxGridDBTableView1DblClick()
 
 bool SepetDenetcisi::SepetSecimYaz(int sirano, int secim)
 {
-    try {
-        return Konus(*m_ortam.bagc, BaglantiUyarisi::SonMesajla,
-                     [&](TServerMethods1Client &c) { c.SepetSecimGuncelle(sirano, secim); });
-    } catch (...) {
-        cagriHatasi(std::current_exception());
-        return false;
-    }
+    return cagir([&](TServerMethods1Client &c, std::unique_ptr<TSonucBilgisi> &&) {
+               c.SepetSecimGuncelle(sirano, secim);
+               return 0;
+           })
+        .has_value();
 }
 
 void SepetDenetcisi::secimiDegistir(int satir)
@@ -140,19 +138,14 @@ void SepetDenetcisi::SatrSil1Click()
         return;
     const QString aciklama = sepet.displayText(satir, sepet.fieldIndex(u"BARKOD")) + QLatin1Char('-') +
                              sepet.displayText(satir, sepet.fieldIndex(u"STOKADI"));
-    std::unique_ptr<TSonucBilgisi> kopya = Kopya(*m_ortam.sbilgi);
-    int sonuc = 0;
-    try {
-        if (!Konus(*m_ortam.bagc, BaglantiUyarisi::SonMesajla, [&](TServerMethods1Client &c) {
-                sonuc = c.SepetSatirSil(std::move(kopya), sirano.toInt(), aciklama);
-            }))
-            return;
-    } catch (...) {
-        cagriHatasi(std::current_exception());
+    const std::optional<int> sonuc =
+        cagir([&](TServerMethods1Client &c, std::unique_ptr<TSonucBilgisi> &&kopya) {
+            return c.SepetSatirSil(std::move(kopya), sirano.toInt(), aciklama);
+        });
+    if (!sonuc)
         return;
-    }
     SepetYukle();
-    if (sonuc == 1)
+    if (*sonuc == 1)
         bildir(QStringLiteral("Satır silindi !"), TMsgDlgType::mtInformation);
     else
         bildir(QStringLiteral("Satır silinemedi !"), TMsgDlgType::mtError);
@@ -164,15 +157,10 @@ void SepetDenetcisi::HepsiniSil1Click()
         return;
     if (!evetMi(QStringLiteral("Tüm Sepeti Silmek İstiyor musunuz ")))
         return;
-    std::unique_ptr<TSonucBilgisi> kopya = Kopya(*m_ortam.sbilgi);
-    try {
-        if (!Konus(*m_ortam.bagc, BaglantiUyarisi::SonMesajla,
-                   [&](TServerMethods1Client &c) { c.SepetHepsiniSil(std::move(kopya)); }))
-            return;
-    } catch (...) {
-        cagriHatasi(std::current_exception());
+    if (!cagir([](TServerMethods1Client &c, std::unique_ptr<TSonucBilgisi> &&kopya) {
+            return c.SepetHepsiniSil(std::move(kopya));
+        }))
         return;
-    }
     // What the server answers is a count of its own; what it holds afterwards tells whether the basket is
     // empty.
     if (!SepetYukle())

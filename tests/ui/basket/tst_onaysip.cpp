@@ -4,9 +4,8 @@
 #include "platform/transport/connection.h"
 #include "server/client/servermethods.h"
 #include "server/shared/baglantiac.h"
-#include "server/shared/istem.h"
 #include "tests/platform/transport/testserver.h"
-#include "tests/standin/fixture/standinprocess.h"
+#include "tests/ui/stock/standinoturumu.h"
 #include "ui/basket/onaysip.h"
 
 #include <QAbstractButton>
@@ -17,40 +16,11 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-using namespace standin::demo;
-
 namespace {
 
-class OnaySip : public ::testing::Test
+class OnaySip : public StandinOturumu
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        standin = new zi::test::StandinProcess();
-        ASSERT_TRUE(standin->start()) << standin->errorString().toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete standin;
-        standin = nullptr;
-    }
-
-    void SetUp() override
-    {
-        ASSERT_NE(standin, nullptr);
-        baglan(standin->port());
-        std::unique_ptr<zi::rpc::Connection> giris = bagc.clone();
-        giris->open();
-        TServerMethods1Client c(*giris);
-        sbilgi.Kopyala(*c.BuyukGetir(QString::fromLatin1(kMachineDealer)));
-    }
-
-    void baglan(quint16 port)
-    {
-        bagc.setParam(QStringLiteral("HostName"), QStringLiteral("127.0.0.1"));
-        bagc.setParam(QStringLiteral("Port"), QString::number(port));
-    }
-
     std::unique_ptr<TONAYSIP> ac()
     {
         return TONAYSIP::Ac(nullptr, &bagc, QStringLiteral("Vadesi geçmiş bakiyeniz var."), &sbilgi,
@@ -66,22 +36,10 @@ protected:
     // The texts of the message boxes asked so far, emptied.
     QStringList uyarilar()
     {
-        QStringList l;
-        for (const Istem &i : mesajlar)
-            if (i.tur == Istem::Tur::Mesaj)
-                l.append(i.metin);
+        const QStringList l = metinler();
         mesajlar.clear();
         return l;
     }
-
-    static inline zi::test::StandinProcess *standin = nullptr;
-    zi::rpc::Connection bagc;
-    TSonucBilgisi sbilgi;
-    QList<Istem> mesajlar;
-    IstemYanitlayiciKapsami istemler{[this](const Istem &i) {
-        mesajlar.append(i);
-        return int(TModalResult::mrOk);
-    }};
 };
 
 TEST_F(OnaySip, ShowsWhoOrdersWhatAndPreselectsTheSecondDeliveryState)
@@ -181,9 +139,7 @@ TEST_F(OnaySip, WithoutTheServerTheDialogIsEmptyAndOnlyHayirLeavesIt)
     BaglantiBeklemesiKapsami bekleme(1);
     baglan(zi::rpc::test::TestServer::closedPort());
     auto d = ac();
-    const qsizetype denemeler = std::count_if(mesajlar.begin(), mesajlar.end(),
-                                              [](const Istem &i) { return i.tur == Istem::Tur::DuzMesaj; });
-    EXPECT_EQ(denemeler, kBaglantiDenemeSayisi);
+    EXPECT_EQ(denemeler(), kBaglantiDenemeSayisi);
     EXPECT_EQ(uyarilar(), QStringList{QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!")});
     EXPECT_TRUE(d->teslimSecimi->buttons().isEmpty());
     EXPECT_TRUE(d->kargoSecimi->buttons().isEmpty());

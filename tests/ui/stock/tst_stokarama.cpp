@@ -6,9 +6,8 @@
 #include "platform/transport/connection.h"
 #include "server/client/servermethods.h"
 #include "server/shared/baglantiac.h"
-#include "server/shared/istem.h"
 #include "tests/platform/transport/testserver.h"
-#include "tests/standin/fixture/standinprocess.h"
+#include "tests/ui/stock/standinoturumu.h"
 #include "ui/common/mesgul.h"
 #include "ui/stock/fiyatbilgisi.h"
 #include "ui/stock/stokdenetcisi.h"
@@ -22,8 +21,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
-
-using namespace standin::demo;
 
 namespace {
 
@@ -73,38 +70,16 @@ struct StokEkrani
     std::unique_ptr<StokDenetcisi> denetci;
 };
 
-class StokArama : public ::testing::Test
+class StokArama : public StandinOturumu
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        standin = new zi::test::StandinProcess();
-        ASSERT_TRUE(standin->start()) << standin->errorString().toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete standin;
-        standin = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_NE(standin, nullptr);
-        baglan(standin->port());
-        std::unique_ptr<zi::rpc::Connection> giris = bagc.clone();
-        giris->open();
-        TServerMethods1Client c(*giris);
-        sbilgi.Kopyala(*c.BuyukGetir(QString::fromLatin1(kMachineDealer)));
+        StandinOturumu::SetUp();
         ekran = std::make_unique<StokEkrani>(bagc, sbilgi);
         ekran->denetci->MusteriTipiUygula(sbilgi.MusteriTipi());
         ekran->pencere.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&ekran->pencere));
-    }
-
-    void baglan(quint16 port)
-    {
-        bagc.setParam(QStringLiteral("HostName"), QStringLiteral("127.0.0.1"));
-        bagc.setParam(QStringLiteral("Port"), QString::number(port));
     }
 
     // Enter in the box, and the wait for the search's end.
@@ -123,28 +98,6 @@ protected:
         }
     }
 
-    QStringList hatalar() const
-    {
-        QStringList l;
-        for (const Istem &i : mesajlar)
-            if (i.tur == Istem::Tur::Mesaj)
-                l.append(i.metin);
-        return l;
-    }
-    qsizetype denemeler() const
-    {
-        return std::count_if(mesajlar.begin(), mesajlar.end(),
-                             [](const Istem &i) { return i.tur == Istem::Tur::DuzMesaj; });
-    }
-
-    static inline zi::test::StandinProcess *standin = nullptr;
-    zi::rpc::Connection bagc;
-    TSonucBilgisi sbilgi;
-    QList<Istem> mesajlar;
-    IstemYanitlayiciKapsami istemler{[this](const Istem &i) {
-        mesajlar.append(i);
-        return int(TModalResult::mrOk);
-    }};
     BaglantiBeklemesiKapsami bekleme{1};
     std::unique_ptr<StokEkrani> ekran;
 };
@@ -215,7 +168,7 @@ TEST_F(StokArama, AFailedSearchEmptiesTheListResetsTheCaptionAndSaysSoOnce)
     baglan(zi::rpc::test::TestServer::closedPort());
     ASSERT_TRUE(araVeBekle());
     EXPECT_EQ(denemeler(), kBaglantiDenemeSayisi) << "each try's own text";
-    EXPECT_EQ(hatalar(), QStringList{kBaglantiYok});
+    EXPECT_EQ(metinler(), QStringList{kBaglantiYok});
     EXPECT_EQ(ekran->stok->recordCount(), 0);
     EXPECT_EQ(ekran->baslik(), QStringLiteral("Stok Listesi"));
     EXPECT_TRUE(ekran->araedit->isEnabled());
@@ -231,7 +184,7 @@ TEST_F(StokArama, AServerErrorIsTheSameFailure)
     baglan(hatali.port());
     ASSERT_TRUE(araVeBekle());
     EXPECT_EQ(denemeler(), 0);
-    EXPECT_EQ(hatalar(), QStringList{kBaglantiYok});
+    EXPECT_EQ(metinler(), QStringList{kBaglantiYok});
     EXPECT_EQ(ekran->baslik(), QStringLiteral("Stok Listesi"));
 }
 
@@ -271,7 +224,7 @@ TEST_F(StokArama, AnAnswerWithoutDepo2FailsAndANullPriceShowsAsZero)
         baglan(sunucu.port());
         ASSERT_TRUE(araVeBekle());
         if (!depo2) {
-            EXPECT_EQ(hatalar(), QStringList{kBaglantiYok});
+            EXPECT_EQ(metinler(), QStringList{kBaglantiYok});
             EXPECT_EQ(ekran->baslik(), QStringLiteral("Stok Listesi"));
             continue;
         }
