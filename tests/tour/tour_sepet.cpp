@@ -46,17 +46,29 @@ QWidget *sepeteEkle(Tur &t)
 {
     if (auto *d = qobject_cast<Tstokayarinti *>(Tur::modal()))
         return d->AsyncResim1->Resim().isNull() ? nullptr : d;
-    if (!t.ilkKez())
-        return nullptr;
     TForm1 *ana = Tur::anaPencere();
-    if (!Tur::anaPencereHazir() || !ana->araedit->isEnabled())
-        return t.atla(QStringLiteral("the stock list is not ready"));
+    if (!Tur::anaPencereHazir())
+        return nullptr;
+    // The seller's session comes here without a list: it searches first.
+    if (t.ilkKez() && ana->stok->recordCount() == 0) {
+        ana->sPageControl1->setCurrentWidget(ana->sstoklistesi);
+        ana->araedit->setText(QStringLiteral("FILTRE"));
+        ana->SpeedButton2Click();
+        return nullptr;
+    }
+    if (!ana->araedit->isEnabled())
+        return nullptr;
+    if (ana->stok->recordCount() == 0)
+        return t.atla(QStringLiteral("the search found nothing"));
     const int satir = resimliYeniStok(*ana);
     if (satir < 0)
         return t.atla(QStringLiteral("no item with a picture outside the basket in the list"));
-    ana->cxGrid1->focusRow(satir);
-    // The dialog is modal: opened from the event loop so that this step is asked again meanwhile.
-    QTimer::singleShot(0, ana, [ana] { ana->cxGrid1DBTableView1DblClick(); });
+    if (!ana->property("tur_diyalog_acildi").toBool()) {
+        ana->setProperty("tur_diyalog_acildi", true);
+        ana->cxGrid1->focusRow(satir);
+        // The dialog is modal: opened from the event loop so that this step is asked again meanwhile.
+        QTimer::singleShot(0, ana, [ana] { ana->cxGrid1DBTableView1DblClick(); });
+    }
     return nullptr;
 }
 
@@ -99,8 +111,18 @@ void kapat(Tur &)
         d->reject();
 }
 
+void diyalogKapat(Tur &t)
+{
+    if (TForm1 *ana = Tur::anaPencere())
+        ana->setProperty("tur_diyalog_acildi", false);
+    kapat(t);
+}
+
 const bool kayit =
-    zi::tur::AdimEkle({QStringLiteral("sepete_ekle"), 330, zi::tur::kBayi, sepeteEkle, kapat}) &&
+    zi::tur::AdimEkle({QStringLiteral("sepete_ekle"), 330, zi::tur::kBayi, sepeteEkle, diyalogKapat}) &&
+    // The seller's people see the discount rates and may type the price.
+    zi::tur::AdimEkle(
+        {QStringLiteral("sepete_ekle_satici"), 1150, zi::tur::kYonetici, sepeteEkle, diyalogKapat}) &&
     zi::tur::AdimEkle({QStringLiteral("sepet"), 340, zi::tur::kBayi, sepet, {}}) &&
     zi::tur::AdimEkle({QStringLiteral("siparis_onay"), 350, zi::tur::kBayi, siparisOnay, kapat});
 
