@@ -154,6 +154,20 @@ TEST_F(SepetYolu, AnAddTheServerRefusesIsToldAndTheBasketStays)
     EXPECT_EQ(ekrandakiSepet(), ekranda);
 }
 
+TEST_F(SepetYolu, AnEditOfALineAnotherClientDeletedIsToldAndTheBasketShowsItGone)
+{
+    sepetiGoster();
+    const int sirano = deger(*f->sepet, 0, u"SIRANO").toInt();
+    stokYaniti = [&](Tstokayarinti &d) {
+        TServerMethods1Client c(*goz);
+        EXPECT_EQ(c.SepetSatirSil(kopya(), sirano, QStringLiteral("başka istemci")), 1);
+        return adetGir(d, QStringLiteral("4"));
+    };
+    ciftTikla(f->cxGrid2, 0, u"STOKADI");
+    EXPECT_EQ(metinler(), QStringList{QStringLiteral("Sepet satırı güncellenemedi !")});
+    EXPECT_EQ(satirBul(*f->sepet, u"SIRANO", sirano), -1);
+}
+
 TEST_F(SepetYolu, DeletesTellWhatTheServerDid)
 {
     sepetiGoster();
