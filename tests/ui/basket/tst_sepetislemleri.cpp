@@ -223,6 +223,33 @@ TEST_F(SepetYolu, DeletesTellWhatTheServerDid)
     EXPECT_TRUE(mesajlar.isEmpty()) << "an empty basket asks nothing";
 }
 
+class YavasSepet : public SepetYolu
+{
+protected:
+    YavasSepet()
+    {
+        standinSecenekleri = {QStringLiteral("--demo"), QStringLiteral("--latency"), QStringLiteral("1000")};
+    }
+};
+
+TEST_F(YavasSepet, AReloadAskedForBeforeATickNeverUndoesIt)
+{
+    sepetiGoster();
+    const bool secimVar = !ekrandakiSepet().first.empty();
+    // Showing the tab again starts a reload; by the time the ticks change the server has read the basket,
+    // and its answer, a second on its way, comes while they are being sent.
+    f->sPageControl1->setCurrentWidget(f->sstoklistesi);
+    f->sPageControl1->setCurrentWidget(f->ssepet);
+    QTest::qWait(1500);
+    dugme(secimVar ? "Button5" : "Button4")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->cxGrid2->isEnabled() && f->cxGrid2->isAttached(); }, 30000));
+    const auto [secili, secilmemis] = ekrandakiSepet();
+    EXPECT_TRUE(secimVar ? secili.empty() : secilmemis.empty());
+    EXPECT_EQ(sunucudakiSepet(true), secili);
+    EXPECT_EQ(sunucudakiSepet(false), secilmemis);
+    EXPECT_TRUE(mesajlar.isEmpty());
+}
+
 class HepsiniSilReddi : public SepetYolu
 {
 protected:
