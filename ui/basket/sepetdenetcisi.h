@@ -1,18 +1,41 @@
 #pragma once
 // The basket tab "Sepet", the add-to-basket dialog's launchers and the order's sending.
+//
+// The basket dataset has one writer at a time, and the newest answer wins: every reload, the tab's
+// background one and those the actions make on the GUI thread, takes a number when it starts, and its rows
+// replace the basket only when no later reload has been applied already. Every applied reload writes the
+// caption and works out the totals again, so the general total the order confirmation shows is always that
+// of the lines the server holds selected.
+//
+// When the server may hold something else than the screen shows (a call whose answer was lost: a selection,
+// an order), the basket is reloaded before the next order or add, so that nothing is sent twice by accident.
+#include "ui/basket/sepetsekmesi.h"
 #include "ui/common/denetci.h"
 
+#include <QPointer>
+#include <exception>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QAction;
+class TServerMethods1Client;
+class TSonucBilgisi;
+class QLineEdit;
 class QTabWidget;
 class QWidget;
 class TMesgulGosterge;
+class Tstokayarinti;
 namespace zi::grid {
 class GridView;
-}
+struct ExcelSaveResult;
+} // namespace zi::grid
 namespace zi::dataset {
 class Dataset;
+class Table;
+} // namespace zi::dataset
+namespace zi::ui {
+class SekmeYukleyici;
 }
 
 class SepetDenetcisi final : public Denetci
@@ -41,6 +64,7 @@ public:
     };
 
     SepetDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
+    ~SepetDenetcisi() override;
 
     void MusteriTipiUygula(qint32 tip) override;
 
@@ -60,6 +84,59 @@ public:
     void cxGridDBTableView5DblClick();          // double click on the new items
     void cxGridDBTableViewkampanyaliDblClick(); // double click on the campaign items
 
+    // The controls built inside the tab sheet.
+    const zi::ui::SepetSekmesi &Sekme() const { return m_s; }
+
+    // Reloads the basket on the GUI thread (input held, painting on); false when it could not.
+    bool SepetYukle();
+    void SepetToplamHesapla();
+    // Sends the selection of one line; false when it did not reach the server.
+    bool SepetSecimYaz(int sirano, int secim);
+    void SepetSatirDuzenle(int sirano);
+
+    enum class SiparisSonucu { Gonderildi, Gonderilmedi, Belirsiz };
+    // Belirsiz: the answer was lost, the server may have stored the order.
+    SiparisSonucu SiparisGonder(int kargoyeni, int kargo, int teslim, const QString &aciklama);
+
+    // Whether the server may hold another basket than the screen shows.
+    bool SunucuBelirsiz() const { return m_sunucuBelirsiz; }
+
 private:
+    enum class Kaynak { Stok, Yeni, Kampanya };
+    // What a line needs of its list row, read before a dialog opens: the list may be reloaded meanwhile.
+    struct Satir;
+
+    void yuklemeyiUygula(int nesil, zi::dataset::Table &&tablo);
+    void toplamlariYaz();
+    void uyariyiGetir();
+    bool guncelSepet();
+    void secimiDegistir(int satir);
+    void hepsiniIsaretle(int secim);
+    void aramaKutusunaDon();
+    void excelBitti(const zi::grid::ExcelSaveResult &sonuc);
+
+    void listedenEkle(zi::grid::GridView *izgara, zi::dataset::Dataset *veri, Kaynak kaynak);
+    void SepeteEkleDialog(const zi::dataset::Dataset &veri, Kaynak kaynak, int stokno);
+    void SepeteEkleGonder(const Satir &satir, double miktar, double fiyat, double ind1, double ind2,
+                          double ind3, double ind4);
+    // The server's result, or nothing when it could not connect or the call failed (reported).
+    std::optional<int> SepetGuncelleGonder(int sirano, const Satir &satir, double miktar, double fiyat);
+    // One conversation on the GUI thread whose integer result the action reads, given a fresh copy of the
+    // login record: nothing when it could not connect (the connection routine has said so) or the call
+    // failed (reported here).
+    using SayiliCagri = std::function<int(TServerMethods1Client &, std::unique_ptr<TSonucBilgisi> &&)>;
+    std::optional<int> cagir(const SayiliCagri &cagri);
+    // The call's own failure: reported; a lost answer also marks the basket as uncertain.
+    void cagriHatasi(std::exception_ptr hata);
+    void belirsizIsaretle();
+
     const Kontroller m_k;
+    zi::ui::SepetSekmesi m_s;
+    std::unique_ptr<zi::ui::SekmeYukleyici> m_yukleyici;
+    int m_sonNesil = 0;       // number of the latest reload started
+    int m_uygulananNesil = 0; // number of the reload whose rows the basket holds
+    int m_uyariNesli = 0;
+    bool m_sunucuBelirsiz = false;
+    int m_belirsizNesli = 0; // reloads up to this number may predate what the server now holds
+    qint32 m_tip = 0;
 };

@@ -2,8 +2,30 @@
 
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
+#include "platform/transport/connection.h"
+#include "server/conversation/konusma.h"
+#include "server/data/baglantiu.h"
 #include "ui/common/izgara.h"
+#include "ui/common/mesgul.h"
+#include "ui/common/sekmeyukleyici.h"
+#include "ui/stock/aramakutusu.h"
+#include "ui/stock/fiyatbilgisi.h"
 #include "ui/stock/stokkolonlari.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+
+const QString kBaslik = QStringLiteral("Stok Listesi");
+
+} // namespace
 
 StokDenetcisi::StokDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent)
     : Denetci(ortam, parent)
@@ -12,10 +34,26 @@ StokDenetcisi::StokDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &ko
     m_k.cxGrid1->setColumns(zi::ui::StokKolonlari());
     zi::ui::SaltOkunurListe(*m_k.cxGrid1, 60, false);
     m_k.cxGrid1->setDataset(m_k.stok);
+    m_k.cxGrid1->setCellPainter(
+        QString::fromLatin1(zi::ui::FiyatBilgisiBasligi), [this](const zi::grid::CellPaint &hucre) {
+            zi::ui::FiyatBilgisiCiz(hucre, zi::ui::FiyatBilgisiMetni(*m_k.stok, hucre.row, m_tip != 4));
+            return true;
+        });
+    m_yukleyici = std::make_unique<zi::ui::SekmeYukleyici>(m_k.gifstokara, m_k.cxGrid1, m_k.stok, nullptr);
+    connect(m_yukleyici.get(), &zi::ui::SekmeYukleyici::bitti, this, &StokDenetcisi::aramaBitince);
+
+    zi::ui::BuyukHarfYap(*m_k.araedit);
+    m_k.araedit->installEventFilter(this);
+    connect(m_k.SpeedButton2, &QToolButton::clicked, this, &StokDenetcisi::SpeedButton2Click);
+    connect(m_k.SpeedButton1, &QToolButton::clicked, this, &StokDenetcisi::SpeedButton1Click);
+    connect(m_k.cxGrid1, &zi::grid::GridView::resized, this, &StokDenetcisi::cxGrid1Resize);
 }
+
+StokDenetcisi::~StokDenetcisi() = default;
 
 void StokDenetcisi::MusteriTipiUygula(qint32 tip)
 {
+    m_tip = tip;
     auto goster = [this](const char *alan, bool acik) {
         m_k.cxGrid1->setColumnVisible(QString::fromLatin1(alan), acik);
         m_k.cxGrid1->setColumnOffered(QString::fromLatin1(alan), acik);
@@ -30,15 +68,172 @@ void StokDenetcisi::MusteriTipiUygula(qint32 tip)
     }
 }
 
-void StokDenetcisi::araeditKeyPress(QChar &Key)
+bool StokDenetcisi::Araniyor() const
 {
-    Q_UNUSED(Key)
+    return !m_k.araedit->isEnabled();
 }
 
-void StokDenetcisi::SpeedButton2Click() {}
+bool StokDenetcisi::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (nesne != m_k.araedit || olay->type() != QEvent::KeyPress)
+        return Denetci::eventFilter(nesne, olay);
+    auto *tus = static_cast<QKeyEvent *>(olay);
+    if (tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter) {
+        QChar enter(13);
+        araeditKeyPress(enter);
+        return true;
+    }
+    if (tus->text().size() != 1 || (tus->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    const QChar yazilan = tus->text().at(0);
+    QChar Key = yazilan;
+    araeditKeyPress(Key);
+    if (Key == yazilan)
+        return false;
+    m_k.araedit->insert(QString(Key));
+    return true;
+}
 
-void StokDenetcisi::SpeedButton1Click() {}
+void StokDenetcisi::araeditKeyPress(QChar &Key)
+{
+    Key = zi::ui::AramaHarfi(Key);
+    if (Key.unicode() != 13)
+        return;
+    if (m_k.sPageControl1->currentWidget() != m_k.sstoklistesi)
+        m_k.sPageControl1->setCurrentWidget(m_k.sstoklistesi);
+    StokAraAl();
+}
 
-void StokDenetcisi::cxGrid1Resize() {}
+void StokDenetcisi::StokAraAl()
+{
+    if (Araniyor())
+        return;
+    m_k.araedit->setEnabled(false);
+    m_k.cxGrid1->clearFilter();
+    // The work reads what it is given here: the box's text, a clone and a copy of the login record.
+    const QString metin = m_k.araedit->text();
+    std::shared_ptr<zi::rpc::Connection> sablon = m_ortam.bagc->clone();
+    std::shared_ptr<TSonucBilgisi> bilgi = Kopya(*m_ortam.sbilgi);
+    const int nesil = m_nesil;
+    m_yukleyici->Yukle(zi::ui::SekmeYukleyici::Is(
+        [this, metin, sablon, bilgi, nesil]() -> std::optional<std::function<void()>> {
+            auto tablo = std::make_shared<std::optional<zi::dataset::Table>>();
+            try {
+                Konus(*sablon, BaglantiUyarisi::Sessiz,
+                      [&](TServerMethods1Client &c) { *tablo = c.StokAraGetir(metin, Kopya(*bilgi)); });
+            } catch (...) {
+                tablo->reset(); // the failure message says it all
+            }
+            // `this` is used in the hand-over only, on the GUI thread.
+            return std::function<void()>([this, nesil, tablo] { aramaSonucu(nesil, tablo); });
+        }));
+}
 
-void StokDenetcisi::HesapDegisti() {}
+void StokDenetcisi::aramaSonucu(int nesil, std::shared_ptr<std::optional<zi::dataset::Table>> tablo)
+{
+    if (nesil != m_nesil) {
+        // The account changed meanwhile: these are the old account's items and prices.
+        m_sonuc = Sonuc::Eskidi;
+        return;
+    }
+    if (*tablo && (*tablo)->columnIndex(u"DEPO2") >= 0) {
+        m_k.stok->setData(std::move(**tablo));
+        zi::ui::FloatAlanlariBicimle(*m_k.stok);
+        m_sonuc = Sonuc::Basarili;
+        return;
+    }
+    if (m_k.stok->fieldCount() > 0)
+        m_k.stok->emptyDataset();
+    m_sonuc = Sonuc::Basarisiz;
+}
+
+void StokDenetcisi::aramaBitince()
+{
+    m_k.araedit->setEnabled(true);
+    if (m_sonuc == Sonuc::Basarili)
+        zi::ui::SekmeBasligiYaz(*m_k.sPageControl1, *m_k.sstoklistesi, m_k.stok->recordCount(), kBaslik);
+    kutuyaDon();
+    // A resize while the search ran left the columns as they were.
+    cxGrid1Resize();
+    if (m_sonuc == Sonuc::Basarisiz) {
+        zi::ui::BaglantiKurulamadiGoster();
+        m_k.sPageControl1->setTabText(m_k.sPageControl1->indexOf(m_k.sstoklistesi), kBaslik);
+    }
+    Q_EMIT aramaBitti(m_sonuc == Sonuc::Basarili);
+}
+
+void StokDenetcisi::kutuyaDon()
+{
+    m_k.araedit->selectAll();
+    m_k.araedit->setFocus(Qt::OtherFocusReason);
+}
+
+void StokDenetcisi::SpeedButton2Click()
+{
+    if (Araniyor())
+        return;
+    QChar enter(13);
+    araeditKeyPress(enter);
+}
+
+void StokDenetcisi::SpeedButton1Click()
+{
+    if (Araniyor())
+        return;
+    if (m_k.stok->fieldCount() > 0) {
+        m_k.stok->emptyDataset();
+        m_k.sPageControl1->setTabText(m_k.sPageControl1->indexOf(m_k.sstoklistesi), kBaslik);
+    }
+    m_k.sPageControl1->setCurrentWidget(m_k.sstoklistesi);
+    m_k.cxGrid1->clearFilter();
+    m_k.araedit->clear();
+    kutuyaDon();
+}
+
+void StokDenetcisi::cxGrid1Resize()
+{
+    if (Araniyor())
+        return;
+    zi::grid::GridView &g = *m_k.cxGrid1;
+    const bool genis = m_ortam.pencere && m_ortam.pencere->width() > zi::ui::kGenisEkran;
+    const QString fiyat = QString::fromLatin1(zi::ui::FiyatBilgisiBasligi);
+    g.beginUpdate();
+    for (const char *alan : {"KDVDAHIL", "NETFIYAT", "LISTEFIYAT1"})
+        g.setColumnVisible(QString::fromLatin1(alan), genis);
+    // A customer who sees no campaigns does not get the campaign price back with the wide set.
+    g.setColumnVisible(u"KAMPFIYAT", genis && m_tip != 4);
+    g.setColumnVisible(fiyat, !genis);
+    g.setRowHeight(genis ? 60 : 100);
+    g.sizeColumnsByWeight();
+    if (!genis) {
+        for (const char *alan : {"OEM1", "OEM2", "OEM3"})
+            g.setColumnWidth(QString::fromLatin1(alan), 80);
+        g.setColumnWidth(fiyat, 150);
+        // The wider price cell would push itself out of sight on a small window: the description, which
+        // wraps, gives up what is missing.
+        int toplam = 0;
+        for (const zi::grid::GridColumn &c : g.columns()) {
+            const QString ad = c.field.isEmpty() ? c.caption : c.field;
+            if (g.isColumnVisible(ad))
+                toplam += g.columnWidth(ad);
+        }
+        const QTableView *t = g.tableView();
+        const int kaydirma =
+            t->verticalScrollBar()->isVisible() ? 0 : t->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const int fazla = toplam - (t->viewport()->width() - kaydirma);
+        if (fazla > 0 && g.isColumnVisible(u"ADI"))
+            g.setColumnWidth(u"ADI", std::max(60, g.columnWidth(u"ADI") - fazla));
+    }
+    g.endUpdate();
+}
+
+void StokDenetcisi::HesapDegisti()
+{
+    ++m_nesil;
+    if (m_k.stok->fieldCount() > 0)
+        m_k.stok->emptyDataset();
+    zi::ui::SekmeBasligiYaz(*m_k.sPageControl1, *m_k.sstoklistesi, 0, kBaslik);
+    if (m_k.sPageControl1->currentWidget() != m_k.sstoklistesi)
+        m_k.sPageControl1->setCurrentWidget(m_k.sstoklistesi);
+    kutuyaDon();
+}

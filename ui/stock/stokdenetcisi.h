@@ -1,9 +1,16 @@
 #pragma once
 // The stock list tab "Stok Listesi": the search box, "Ara" and "Temizle", the background search and the stock
 // grid.
+//
+// The enabled search box is the one sign that no search runs. The stock dataset has one writer at a time:
+// it is written on the GUI thread only, when a search ends, by "Temizle" and by an account switch; a search
+// still running when the account changes is dropped when it ends, for its rows are the old account's.
+#include "platform/dataset/table.h"
 #include "ui/common/denetci.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QLineEdit;
 class QTabWidget;
@@ -16,6 +23,9 @@ class GridView;
 }
 namespace zi::dataset {
 class Dataset;
+}
+namespace zi::ui {
+class SekmeYukleyici;
 }
 
 class StokDenetcisi final : public Denetci
@@ -37,6 +47,7 @@ public:
     };
 
     StokDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
+    ~StokDenetcisi() override;
 
     void MusteriTipiUygula(qint32 tip) override;
 
@@ -46,6 +57,27 @@ public:
     void cxGrid1Resize();             // the grid's layout rule on resize
     void HesapDegisti(); // after an account switch: the list emptied, its caption, the tab and the search box
 
+    // Whether a search runs.
+    bool Araniyor() const;
+
+Q_SIGNALS:
+    // A search has ended and the box is usable again; false when it failed.
+    void aramaBitti(bool basarili);
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
 private:
+    enum class Sonuc { Basarili, Basarisiz, Eskidi };
+
+    void StokAraAl();
+    void aramaSonucu(int nesil, std::shared_ptr<std::optional<zi::dataset::Table>> tablo);
+    void aramaBitince();
+    void kutuyaDon();
+
     const Kontroller m_k;
+    std::unique_ptr<zi::ui::SekmeYukleyici> m_yukleyici;
+    int m_nesil = 0; // counts the account switches: a search of an earlier one is dropped
+    Sonuc m_sonuc = Sonuc::Basarili;
+    qint32 m_tip = 0;
 };

@@ -1,0 +1,310 @@
+// The basket tab with 1,000 lines against the stand-in, in the real main window:
+//  - the tab shown until its rows are in, totalled and painted, beside loading the same answer into a
+//    dataset (a connection, SepetVer2, the rows made the dataset's content);
+//  - "Hepsini Seç" with the stand-in answering after 20 ms, beside 1,000 calls of SepetSecimGuncelle one
+//    after another on one open connection; a stall probe watches the GUI thread meanwhile, and the grid's
+//    paints during the run are counted (the ticks appear line by line).
+//
+//   bench_basket [--lines N] [--latency MS] [--rounds N]      (1000 lines, 20 ms, 3 rounds of the tab)
+//
+// The basket is filled once into a database file, which two stand-ins then serve: one answering at once,
+// one answering after the latency. Without a display the rounds run on the offscreen platform.
+#include "bench/support/guistallprobe.h"
+#include "platform/dataset/dataset.h"
+#include "platform/grid/gridview.h"
+#include "platform/transport/connection.h"
+#include "server/client/servermethods.h"
+#include "server/shared/istem.h"
+#include "tests/standin/fixture/standinprocess.h"
+#include "ui/common/mesgul.h"
+#include "ui/config/uclar.h"
+#include "ui/shell/anapencere.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void bitir(const char *neden)
+{
+    std::fprintf(stderr, "bench_basket: %s\n", neden);
+    std::exit(1);
+}
+
+std::unique_ptr<zi::rpc::Connection> baglanti(const zi::test::StandinProcess &s)
+{
+    auto c = std::make_unique<zi::rpc::Connection>();
+    c->setParam(QStringLiteral("HostName"), s.host());
+    c->setParam(QStringLiteral("Port"), QString::number(s.port()));
+    return c;
+}
+
+std::unique_ptr<TSonucBilgisi> kopya(const TSonucBilgisi &b)
+{
+    auto k = std::make_unique<TSonucBilgisi>();
+    k->Kopyala(b);
+    return k;
+}
+
+// Counts the paints of a widget and the longest time without one.
+struct BoyamaSayaci : QObject
+{
+    explicit BoyamaSayaci(const QElapsedTimer &saat)
+        : m_saat(saat)
+    {}
+    int sayi = 0;
+    double enUzunMs = 0;
+    double sonMs = 0;
+    void bitti() { enUzunMs = std::max(enUzunMs, double(m_saat.nsecsElapsed()) / 1e6 - sonMs); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++sayi;
+            bitti();
+            sonMs = double(m_saat.nsecsElapsed()) / 1e6;
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer &m_saat;
+};
+
+// The real main window, logged in as the demo dealer at the stand-in `s`, with its basket tab on show.
+struct Ekran
+{
+    explicit Ekran(const zi::test::StandinProcess &s)
+    {
+        zi::config::UclariDegistir(
+            {s.host(), s.port(), s.httpPort(), s.host(), s.httpPort(), QStringLiteral("ortak.example")});
+        TForm1::GirisFormuAyarla([](QWidget *, zi::rpc::Connection *bagim, TSonucBilgisi *bilgi) {
+            std::unique_ptr<zi::rpc::Connection> klon = bagim->clone();
+            klon->open();
+            TServerMethods1Client c(*klon);
+            bilgi->Kopyala(*c.BuyukGetir(QString::fromLatin1(standin::demo::kMachineDealer)));
+            bilgi->setDisip(QStringLiteral("127.0.0.1"));
+            return std::make_unique<QDialog>();
+        });
+        TForm1::AcilisReklamAyarla(
+            [](TForm1 *, zi::rpc::Connection *, TSonucBilgisi *) { return TForm1::AcilisReklamPenceresi{}; });
+        f = std::make_unique<TForm1>();
+        f->FormCreate();
+        if (!QTest::qWaitFor([&] { return f->BaslangicBitti(); }, 120000))
+            bitir("the start-up did not end");
+        f->resize(1350, 700);
+        f->show();
+        if (!QTest::qWaitForWindowExposed(f.get()))
+            bitir("the window was not shown");
+    }
+
+    // Shows the basket tab and waits until its rows are in.
+    void sepetiGoster()
+    {
+        f->sPageControl1->setCurrentWidget(f->sstoklistesi);
+        f->sPageControl1->setCurrentWidget(f->ssepet);
+        if (!QTest::qWaitFor([&] { return yuklendi(); }, 120000))
+            bitir("the basket did not load");
+    }
+    bool yuklendi() const
+    {
+        return f->cxGrid2->isEnabled() && f->cxGrid2->isAttached() && !f->gifsepet->isVisible();
+    }
+    QString genelToplam() const
+    {
+        return f->ssepet->findChild<QLabel *>(QStringLiteral("geneltoplaml"))->text();
+    }
+
+    std::unique_ptr<TForm1> f;
+};
+
+// Waits for the next paint of `widget` to have ended.
+void boyamayiBekle(QWidget *widget)
+{
+    struct Gozcu : QObject
+    {
+        bool boyandi = false;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint && !boyandi)
+                QTimer::singleShot(0, this, [this] { boyandi = true; });
+            return false;
+        }
+    } gozcu;
+    widget->installEventFilter(&gozcu);
+    widget->update();
+    if (!QTest::qWaitFor([&] { return gozcu.boyandi; }, 60000))
+        bitir("no paint came");
+    widget->removeEventFilter(&gozcu);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The login dialog is accepted; a message box would be a failure of the run, and is printed.
+    IstemYanitlayiciKapsami istemler([](const Istem &i) {
+        if (i.tur == Istem::Tur::Diyalog)
+            return int(QDialog::Accepted);
+        std::fprintf(stderr, "bench_basket: message: %s\n", qPrintable(i.metin));
+        return int(TModalResult::mrOk);
+    });
+    int satirlar = 1000, turlar = 3;
+    QString gecikme = QStringLiteral("20");
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (qstrcmp(argv[i], "--lines") == 0)
+            satirlar = std::max(1, atoi(argv[i + 1]));
+        else if (qstrcmp(argv[i], "--latency") == 0)
+            gecikme = QString::fromLatin1(argv[i + 1]);
+        else if (qstrcmp(argv[i], "--rounds") == 0)
+            turlar = std::max(1, atoi(argv[i + 1]));
+    }
+    QTemporaryDir klasor;
+    const QString vt = klasor.filePath(QStringLiteral("sepet.db"));
+    TSonucBilgisi sbilgi;
+
+    // The basket of the demo dealer, filled to the number of lines asked for.
+    {
+        zi::test::StandinProcess hazirlik({QStringLiteral("--demo"), QStringLiteral("--db"), vt});
+        if (!hazirlik.start(120000))
+            bitir(qPrintable(hazirlik.errorString()));
+        auto c = baglanti(hazirlik);
+        c->open();
+        TServerMethods1Client istemci(*c);
+        sbilgi.Kopyala(*istemci.BuyukGetir(QString::fromLatin1(standin::demo::kMachineDealer)));
+        const zi::dataset::Table stok = istemci.StokAraGetir(QString(), kopya(sbilgi));
+        const int no = stok.columnIndex(u"STOK_STOKNO");
+        const int mevcut = istemci.SepetVer2(sbilgi.CARINO()).rowCount();
+        for (int i = mevcut; i < satirlar; ++i) {
+            if (istemci.SepetEkle2(kopya(sbilgi), sbilgi.CARINO(), stok.int32(i % stok.rowCount(), no),
+                                   QString(), QString(), 1 + i % 7, 20, 10.0 + i % 300, 5, sbilgi.Sirano(), 0,
+                                   0, 0, 0) != 1)
+                bitir("a line was not added");
+        }
+    }
+
+    // The tab shown, against loading the same answer into a dataset.
+    std::vector<double> sekme, taban, bosluk;
+    {
+        zi::test::StandinProcess hizli({QStringLiteral("--demo"), QStringLiteral("--db"), vt});
+        if (!hizli.start(120000))
+            bitir(qPrintable(hizli.errorString()));
+        auto bagc = baglanti(hizli);
+        auto ekran = std::make_unique<Ekran>(hizli);
+        for (int t = 0; t < turlar; ++t) {
+            QElapsedTimer saat;
+            saat.start();
+            {
+                auto c = bagc->clone();
+                c->open();
+                TServerMethods1Client istemci(*c);
+                zi::dataset::Dataset veri;
+                veri.setData(istemci.SepetVer2(sbilgi.CARINO()));
+                veri.formatFloatFields();
+            }
+            taban.push_back(double(saat.nsecsElapsed()) / 1e6);
+
+            zi::bench::GuiStallProbe prob;
+            prob.start();
+            saat.restart();
+            ekran->f->sPageControl1->setCurrentWidget(ekran->f->ssepet);
+            if (!QTest::qWaitFor([&] { return ekran->yuklendi(); }, 60000))
+                bitir("the basket did not load");
+            const double yuklendiMs = double(saat.nsecsElapsed()) / 1e6;
+            boyamayiBekle(ekran->f->cxGrid2->tableView()->viewport());
+            std::printf("  rows in after %.1f ms\n", yuklendiMs);
+            sekme.push_back(double(saat.nsecsElapsed()) / 1e6);
+            prob.stop();
+            bosluk.push_back(prob.longestGapMs());
+            std::printf("round %d: %d lines, tab shown, totalled (%s) and painted %.1f ms (longest GUI gap "
+                        "%.1f ms); the answer into a dataset %.1f ms\n",
+                        t + 1, ekran->f->sepet->recordCount(), qPrintable(ekran->genelToplam()), sekme.back(),
+                        bosluk.back(), taban.back());
+            std::fflush(stdout);
+            ekran->f->sPageControl1->setCurrentWidget(ekran->f->sstoklistesi);
+        }
+        ekran.reset();
+    }
+
+    // "Hepsini Seç" on a slow line, against the same calls on one open connection.
+    double hepsi = 0, tekBaglanti = 0, hepsiBosluk = 0, boyamasiz = 0;
+    int boyamalar = 0, secili = 0;
+    {
+        zi::test::StandinProcess yavas(
+            {QStringLiteral("--demo"), QStringLiteral("--db"), vt, QStringLiteral("--latency"), gecikme});
+        if (!yavas.start(120000))
+            bitir(qPrintable(yavas.errorString()));
+        auto bagc = baglanti(yavas);
+        Ekran e(yavas);
+        e.sepetiGoster();
+        const zi::dataset::Dataset &sepet = *e.f->sepet;
+        std::vector<int> siranolar;
+        for (int s = 0; s < sepet.recordCount(); ++s)
+            siranolar.push_back(sepet.value(s, sepet.fieldIndex(u"SIRANO")).toInt());
+
+        QElapsedTimer saat;
+        saat.start();
+        {
+            auto c = bagc->clone();
+            c->open();
+            TServerMethods1Client istemci(*c);
+            for (int sirano : siranolar)
+                istemci.SepetSecimGuncelle(sirano, 0);
+        }
+        tekBaglanti = double(saat.nsecsElapsed()) / 1e6;
+
+        zi::bench::GuiStallProbe prob;
+        prob.start();
+        saat.restart();
+        BoyamaSayaci sayac(saat);
+        e.f->cxGrid2->tableView()->viewport()->installEventFilter(&sayac);
+        e.f->ssepet->findChild<QPushButton *>(QStringLiteral("Button4"))->click();
+        hepsi = double(saat.nsecsElapsed()) / 1e6;
+        prob.stop();
+        sayac.bitti();
+        hepsiBosluk = prob.longestGapMs();
+        boyamalar = sayac.sayi;
+        boyamasiz = sayac.enUzunMs;
+        for (int s = 0; s < sepet.recordCount(); ++s)
+            secili += sepet.value(s, sepet.fieldIndex(u"SEC")).toInt() == 1;
+        std::printf(
+            "\"Hepsini Seç\" on %zu lines at %s ms an answer: %.1f ms, %d ticked, %d paints of the grid "
+            "meanwhile, at most %.1f ms apart (longest GUI gap %.1f ms); the same calls on one "
+            "connection %.1f ms\n",
+            siranolar.size(), qPrintable(gecikme), hepsi, secili, boyamalar, boyamasiz, hepsiBosluk,
+            tekBaglanti);
+    }
+
+    const double oran = median(sekme) / median(taban);
+    std::printf("median: tab %.1f ms, the answer into a dataset %.1f ms\n", median(sekme), median(taban));
+    std::printf("GOAL basket_tab_vs_dataset_load: %.2f <= 2.00 %s\n", oran, oran <= 2.0 ? "ok" : "MISSED");
+    const double secimOrani = hepsi / tekBaglanti;
+    std::printf("GOAL select_all_vs_one_connection: %.2f <= 2.50 %s\n", secimOrani,
+                secimOrani <= 2.5 ? "ok" : "MISSED");
+    zi::bench::printGoal("select_all_gui_stall_ms", hepsiBosluk, 50);
+    // Progress the dealer sees: the ticks come line by line, never half a second apart.
+    zi::bench::printGoal("select_all_longest_without_a_paint_ms", boyamasiz, 500);
+    return 0;
+}

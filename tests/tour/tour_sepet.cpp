@@ -1,0 +1,129 @@
+// The add-to-basket dialog with an item's picture, the basket, and the order confirmation.
+#include "platform/dataset/dataset.h"
+#include "platform/grid/gridview.h"
+#include "tests/tour/tur.h"
+#include "ui/basket/onaysip.h"
+#include "ui/basket/stokayarinti.h"
+#include "ui/common/asyncresim.h"
+#include "ui/common/mesgul.h"
+#include "ui/shell/anapencere.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+using zi::tur::Tur;
+
+int alan(const zi::dataset::Dataset &d, const char *ad)
+{
+    return d.fieldIndex(QString::fromLatin1(ad));
+}
+
+// An item of the list with a picture that is not in the basket yet, or -1.
+int resimliYeniStok(const TForm1 &ana)
+{
+    const zi::dataset::Dataset &stok = *ana.stok;
+    for (int s = 0; s < stok.recordCount(); ++s) {
+        if (stok.value(s, alan(stok, "RESIM")).toInt() != 1)
+            continue;
+        const QVariant no = stok.value(s, alan(stok, "STOK_STOKNO"));
+        bool sepette = false;
+        for (int b = 0; b < ana.sepet->recordCount() && !sepette; ++b)
+            sepette = ana.sepet->value(b, alan(*ana.sepet, "STOKNO")) == no;
+        if (!sepette)
+            return s;
+    }
+    return -1;
+}
+
+QWidget *sepeteEkle(Tur &t)
+{
+    if (auto *d = qobject_cast<Tstokayarinti *>(Tur::modal()))
+        return d->AsyncResim1->Resim().isNull() ? nullptr : d;
+    TForm1 *ana = Tur::anaPencere();
+    if (!Tur::anaPencereHazir())
+        return nullptr;
+    // The seller's session comes here without a list: it searches first.
+    if (t.ilkKez() && ana->stok->recordCount() == 0) {
+        ana->sPageControl1->setCurrentWidget(ana->sstoklistesi);
+        ana->araedit->setText(QStringLiteral("FILTRE"));
+        ana->SpeedButton2Click();
+        return nullptr;
+    }
+    if (!ana->araedit->isEnabled())
+        return nullptr;
+    if (ana->stok->recordCount() == 0)
+        return t.atla(QStringLiteral("the search found nothing"));
+    const int satir = resimliYeniStok(*ana);
+    if (satir < 0)
+        return t.atla(QStringLiteral("no item with a picture outside the basket in the list"));
+    if (!ana->property("tur_diyalog_acildi").toBool()) {
+        ana->setProperty("tur_diyalog_acildi", true);
+        ana->cxGrid1->focusRow(satir);
+        // The dialog is modal: opened from the event loop so that this step is asked again meanwhile.
+        QTimer::singleShot(0, ana, [ana] { ana->cxGrid1DBTableView1DblClick(); });
+    }
+    return nullptr;
+}
+
+QWidget *sepet(Tur &t)
+{
+    if (!Tur::anaPencereHazir())
+        return nullptr;
+    TForm1 *ana = Tur::anaPencere();
+    if (t.ilkKez()) {
+        ana->sPageControl1->setCurrentWidget(ana->ssepet);
+        return nullptr;
+    }
+    if (!ana->cxGrid2->isEnabled() || ana->gifsepet->isVisible())
+        return nullptr;
+    return Tur::anaPencereyiHazirla();
+}
+
+QWidget *siparisOnay(Tur &t)
+{
+    if (auto *d = qobject_cast<TONAYSIP *>(Tur::modal())) {
+        if (d->kargoSecimi->checkedId() < 0 && d->kargoSecimi->button(1)) {
+            d->kargoSecimi->button(1)->click();
+            d->aciklamagir->setPlainText(QStringLiteral("Siparişi öğleden önce hazırlarsanız sevinirim."));
+            return nullptr;
+        }
+        return d;
+    }
+    if (!t.ilkKez())
+        return nullptr;
+    TForm1 *ana = Tur::anaPencere();
+    if (!Tur::anaPencereHazir() || ana->sPageControl1->currentWidget() != ana->ssepet)
+        return t.atla(QStringLiteral("the basket is not on show"));
+    Tur::tikla(ana->ssepet->findChild<QPushButton *>(QStringLiteral("Button1")));
+    return nullptr;
+}
+
+void kapat(Tur &)
+{
+    if (auto *d = qobject_cast<QDialog *>(Tur::modal()))
+        d->reject();
+}
+
+void diyalogKapat(Tur &t)
+{
+    if (TForm1 *ana = Tur::anaPencere())
+        ana->setProperty("tur_diyalog_acildi", false);
+    kapat(t);
+}
+
+const bool kayit =
+    zi::tur::AdimEkle({QStringLiteral("sepete_ekle"), 330, zi::tur::kBayi, sepeteEkle, diyalogKapat}) &&
+    // The seller's people see the discount rates and may type the price.
+    zi::tur::AdimEkle(
+        {QStringLiteral("sepete_ekle_satici"), 1150, zi::tur::kYonetici, sepeteEkle, diyalogKapat}) &&
+    zi::tur::AdimEkle({QStringLiteral("sepet"), 340, zi::tur::kBayi, sepet, {}}) &&
+    zi::tur::AdimEkle({QStringLiteral("siparis_onay"), 350, zi::tur::kBayi, siparisOnay, kapat});
+
+} // namespace

@@ -1,0 +1,218 @@
+// The dealer's main road through the real main window against the stand-in: search, add, add again, the
+// totals, the selection, the order; then the same road with the server gone, an order whose answer is lost,
+// and the actions whose failures must be told.
+#include "platform/edit/amountedit.h"
+#include "tests/ui/basket/sepetfixture.h"
+
+#include <QButtonGroup>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+using namespace sepettest;
+
+namespace {
+
+TEST_F(SepetYolu, SearchAddAddAgainUntickSendAndTheServerHoldsExactlyTheTickedLines)
+{
+    sepetiGoster();
+    const int ilkSatirlar = f->sepet->recordCount();
+    ASSERT_GT(ilkSatirlar, 0);
+    EXPECT_EQ(f->sPageControl1->tabText(1), QString::number(ilkSatirlar) + QStringLiteral("=Sepet"));
+    const double ilkToplam = genelToplam();
+
+    ara(QString());
+    int satir = -1;
+    for (int s = 0; s < f->stok->recordCount() && satir < 0; ++s) {
+        if (satirBul(*f->sepet, u"STOKNO", deger(*f->stok, s, u"STOK_STOKNO")) < 0)
+            satir = s;
+    }
+    ASSERT_GE(satir, 0);
+    const int stokno = deger(*f->stok, satir, u"STOK_STOKNO").toInt();
+
+    // A new line.
+    QString barkod;
+    stokYaniti = [&](Tstokayarinti &d) {
+        barkod = d.barkod->text();
+        return adetGir(d, QStringLiteral("2"));
+    };
+    ciftTikla(f->cxGrid1, satir, u"ADI");
+    EXPECT_EQ(barkod, deger(*f->stok, satir, u"BARKOD").toString());
+    ASSERT_EQ(f->sepet->recordCount(), ilkSatirlar + 1);
+    const int yeni = satirBul(*f->sepet, u"STOKNO", stokno);
+    ASSERT_GE(yeni, 0);
+    EXPECT_EQ(deger(*f->sepet, yeni, u"MIKTAR").toDouble(), 2);
+    EXPECT_EQ(f->sPageControl1->tabText(1), QString::number(ilkSatirlar + 1) + QStringLiteral("=Sepet"));
+    // The totals follow the reload that the add made: the order confirmation shows what will be ordered.
+    const auto satirToplami = [&](int s) {
+        return deger(*f->sepet, s, u"NETTUTAR").toDouble() + deger(*f->sepet, s, u"VERGITUTARI").toDouble();
+    };
+    EXPECT_NEAR(genelToplam(), ilkToplam + satirToplami(yeni), 0.005);
+
+    // The same item again edits its line.
+    int gosterilenAdet = 0;
+    stokYaniti = [&](Tstokayarinti &d) {
+        gosterilenAdet = d.adet->value();
+        return adetGir(d, QStringLiteral("5"));
+    };
+    ciftTikla(f->cxGrid1, satir, u"ADI");
+    EXPECT_EQ(gosterilenAdet, 2);
+    ASSERT_EQ(f->sepet->recordCount(), ilkSatirlar + 1);
+    const int duzenlenen = satirBul(*f->sepet, u"STOKNO", stokno);
+    EXPECT_EQ(deger(*f->sepet, duzenlenen, u"MIKTAR").toDouble(), 5);
+    EXPECT_NEAR(genelToplam(), ilkToplam + satirToplami(duzenlenen), 0.005);
+
+    // Untick the new line in the basket: on screen, in the totals and on the server.
+    sepetiGoster();
+    const int isaretli = satirBul(*f->sepet, u"STOKNO", stokno);
+    ASSERT_EQ(deger(*f->sepet, isaretli, u"SEC").toInt(), 1);
+    ciftTikla(f->cxGrid2, isaretli, u"SEC");
+    EXPECT_EQ(deger(*f->sepet, satirBul(*f->sepet, u"STOKNO", stokno), u"SEC").toInt(), 0);
+    EXPECT_NEAR(genelToplam(), ilkToplam, 0.005);
+    const auto [secili, secilmemis] = ekrandakiSepet();
+    ASSERT_FALSE(secili.empty());
+    EXPECT_EQ(sunucudakiSepet(true), secili);
+
+    const std::set<int> onceki = siparisler();
+    const QString not_ = QString(4990, QLatin1Char('x')) + QStringLiteral("\"a'\n\r\nş");
+    onayYaniti = [&](TONAYSIP &d) {
+        d.show();
+        d.kargoSecimi->button(1)->click(); // one carrier: taken at once
+        d.aciklamagir->setPlainText(not_);
+        d.Button1->click();
+        return d.result();
+    };
+    mesajlar.clear();
+    dugme("Button1")->click();
+    EXPECT_EQ(metinler(), QStringList{QStringLiteral("Siparişiniz Gönderildi !")});
+
+    std::set<int> sonra = siparisler();
+    ASSERT_EQ(sonra.size(), onceki.size() + 1);
+    for (int i : onceki)
+        sonra.erase(i);
+    EXPECT_EQ(siparisSatirlari(*sonra.begin()), secili);
+    EXPECT_EQ(sunucudakiSepet(true), std::multiset<Satir>{});
+    EXPECT_EQ(sunucudakiSepet(false), secilmemis);
+    EXPECT_EQ(ekrandakiSepet().second, secilmemis) << "the basket was reloaded";
+    EXPECT_EQ(genelToplam(), 0);
+}
+
+TEST_F(SepetYolu, WithTheServerGoneEveryStepSaysSoAndNothingIsSentOrLost)
+{
+    sepetiGoster();
+    ara(QString());
+    const auto ekranda = ekrandakiSepet();
+    const double toplam = genelToplam();
+    const QString baslik = f->sPageControl1->tabText(1);
+    ASSERT_FALSE(ekranda.first.empty());
+    int satir = -1;
+    for (int s = 0; s < f->stok->recordCount() && satir < 0; ++s) {
+        if (satirBul(*f->sepet, u"STOKNO", deger(*f->stok, s, u"STOK_STOKNO")) < 0)
+            satir = s;
+    }
+    ASSERT_GE(satir, 0);
+    standin->stop();
+    const auto birKezSoylendi = [&] {
+        EXPECT_EQ(denemeler(), kBaglantiDenemeSayisi) << "each try's own text";
+        EXPECT_EQ(metinler(), QStringList{kBaglantiYok});
+        mesajlar.clear();
+    };
+
+    // Add: the dialog confirms, the send cannot connect.
+    stokYaniti = [](Tstokayarinti &d) { return adetGir(d, QStringLiteral("3")); };
+    ciftTikla(f->cxGrid1, satir, u"ADI");
+    birKezSoylendi();
+    EXPECT_EQ(ekrandakiSepet(), ekranda);
+
+    // The basket tab: the reload and the warning each try, one failure message, the basket as it was.
+    f->sPageControl1->setCurrentWidget(f->sstoklistesi);
+    f->sPageControl1->setCurrentWidget(f->ssepet);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return denemeler() == 2 * kBaglantiDenemeSayisi && !metinler().isEmpty(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->cxGrid2->isEnabled(); }, 10000));
+    EXPECT_EQ(metinler(), QStringList{kBaglantiYok});
+    mesajlar.clear();
+    EXPECT_EQ(ekrandakiSepet(), ekranda);
+    EXPECT_EQ(f->sPageControl1->tabText(1), baslik);
+
+    // The selection of a line, and of all: the ticks stay as the server holds them.
+    const int secili = satirBul(*f->sepet, u"SEC", 1);
+    ciftTikla(f->cxGrid2, secili, u"SEC");
+    birKezSoylendi();
+    EXPECT_EQ(ekrandakiSepet(), ekranda);
+    dugme("Button5")->click();
+    birKezSoylendi();
+    EXPECT_EQ(ekrandakiSepet(), ekranda);
+    EXPECT_EQ(genelToplam(), toplam);
+
+    // Deleting a line.
+    ciftTikla(f->cxGrid2, secili, u"STOKADI");
+    mesajlar.clear(); // the line dialog was not answered: nothing happened
+    f->cxGrid2->focusRow(secili);
+    f->SatrSil1->trigger();
+    EXPECT_EQ(metinler().first(), QStringLiteral("Satırı silmek istiyor musunuz "));
+    mesajlar.removeFirst();
+    birKezSoylendi();
+
+    // The order: the dialog comes up empty, "Evet" stops at the first check, "Hayır" leaves.
+    bool onaySoruldu = false;
+    onayYaniti = [&](TONAYSIP &d) {
+        onaySoruldu = true;
+        d.Button1->click();
+        d.Button2->click();
+        return d.result();
+    };
+    dugme("Button1")->click();
+    EXPECT_TRUE(onaySoruldu);
+    EXPECT_EQ(denemeler(), kBaglantiDenemeSayisi);
+    EXPECT_EQ(metinler(), (QStringList{kBaglantiYok, QStringLiteral("Lütfen Teslim Durumu Seçiniz !")}));
+    mesajlar.clear();
+
+    // The search: the list empties.
+    ara(QStringLiteral("FREN"));
+    birKezSoylendi();
+    EXPECT_EQ(f->stok->recordCount(), 0);
+    EXPECT_EQ(f->sPageControl1->tabText(0), QStringLiteral("Stok Listesi"));
+    EXPECT_EQ(ekrandakiSepet(), ekranda);
+}
+
+TEST_F(SepetYolu, AnOrderWhoseAnswerIsLostIsNeverSentTwice)
+{
+    standinSecenekleri = {QStringLiteral("--demo"), QStringLiteral("--latency"), QStringLiteral("150")};
+    TearDown();
+    SetUp();
+    sepetiGoster();
+    const auto [secili, secilmemis] = ekrandakiSepet();
+    ASSERT_FALSE(secili.empty());
+    const std::set<int> onceki = siparisler();
+
+    onayYaniti = [&](TONAYSIP &d) {
+        d.kargoSecimi->button(1)->click();
+        // The order's own call outlasts the client's patience; the server stores it all the same.
+        f->bagc->setParam(QStringLiteral("CommunicationTimeout"), QStringLiteral("50"));
+        d.Button1->click();
+        return d.result();
+    };
+    dugme("Button1")->click();
+    ASSERT_FALSE(metinler().isEmpty());
+    EXPECT_TRUE(metinler().first().startsWith(QStringLiteral("Sipariş gönderilirken bağlantı kesildi")));
+    EXPECT_FALSE(metinler().contains(QStringLiteral("Siparişiniz Gönderildi !")));
+    EXPECT_FALSE(metinler().contains(QStringLiteral("Sipariş Göndermede Hata")));
+    ASSERT_EQ(siparisler().size(), onceki.size() + 1) << "the server did store it";
+    mesajlar.clear();
+
+    // The dealer presses "Gönder" again: the basket is reloaded first and shows the order gone.
+    f->bagc->setParam(QStringLiteral("CommunicationTimeout"), QStringLiteral("30000"));
+    bool onaySoruldu = false;
+    onayYaniti = [&](TONAYSIP &) {
+        onaySoruldu = true;
+        return int(QDialog::Rejected);
+    };
+    dugme("Button1")->click();
+    EXPECT_FALSE(onaySoruldu);
+    EXPECT_EQ(metinler(), QStringList{QStringLiteral("Gönderilecek Parça Yok ")});
+    EXPECT_EQ(siparisler().size(), onceki.size() + 1);
+    EXPECT_EQ(ekrandakiSepet().second, secilmemis);
+    EXPECT_TRUE(ekrandakiSepet().first.empty());
+}
+
+} // namespace

@@ -1,0 +1,307 @@
+// The stock list tab through its controller, on controls of its own, against the stand-in and against a
+// server that answers a canned search.
+#include "platform/dataset/dataset.h"
+#include "platform/grid/gridview.h"
+#include "platform/protocol/codec.h"
+#include "platform/transport/connection.h"
+#include "server/client/servermethods.h"
+#include "server/shared/baglantiac.h"
+#include "tests/platform/transport/testserver.h"
+#include "tests/ui/stock/standinoturumu.h"
+#include "ui/common/mesgul.h"
+#include "ui/stock/fiyatbilgisi.h"
+#include "ui/stock/stokdenetcisi.h"
+#include "ui/stock/stokkolonlari.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kBaglantiYok = QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
+
+// The controls the main window hands the controller, in a host window of their own.
+struct StokEkrani
+{
+    StokEkrani(zi::rpc::Connection &bagc, TSonucBilgisi &sbilgi)
+    {
+        pencere.resize(1350, 652);
+        auto *dikey = new QVBoxLayout(&pencere);
+        araedit = new QLineEdit(&pencere);
+        ara = new QToolButton(&pencere);
+        temizle = new QToolButton(&pencere);
+        animasyon = new TMesgulGosterge(&pencere);
+        sekmeler = new QTabWidget(&pencere);
+        sstoklistesi = new QWidget;
+        diger = new QWidget;
+        sekmeler->addTab(sstoklistesi, QStringLiteral("Stok Listesi"));
+        sekmeler->addTab(diger, QStringLiteral("Sepet"));
+        izgara = new zi::grid::GridView(sstoklistesi);
+        (new QVBoxLayout(sstoklistesi))->addWidget(izgara);
+        stok = new zi::dataset::Dataset(&pencere);
+        for (QWidget *w : {static_cast<QWidget *>(araedit), static_cast<QWidget *>(ara),
+                           static_cast<QWidget *>(temizle), static_cast<QWidget *>(sekmeler)})
+            dikey->addWidget(w);
+        dikey->addWidget(animasyon);
+        denetci = std::make_unique<StokDenetcisi>(
+            AnaPencereOrtami{&pencere, &bagc, &sbilgi},
+            StokDenetcisi::Kontroller{araedit, ara, temizle, animasyon, sekmeler, sstoklistesi, izgara, stok},
+            nullptr);
+    }
+
+    QString baslik() const { return sekmeler->tabText(0); }
+
+    QWidget pencere;
+    QLineEdit *araedit;
+    QToolButton *ara;
+    QToolButton *temizle;
+    TMesgulGosterge *animasyon;
+    QTabWidget *sekmeler;
+    QWidget *sstoklistesi;
+    QWidget *diger;
+    zi::grid::GridView *izgara;
+    zi::dataset::Dataset *stok;
+    std::unique_ptr<StokDenetcisi> denetci;
+};
+
+class StokArama : public StandinOturumu
+{
+protected:
+    void SetUp() override
+    {
+        StandinOturumu::SetUp();
+        ekran = std::make_unique<StokEkrani>(bagc, sbilgi);
+        ekran->denetci->MusteriTipiUygula(sbilgi.MusteriTipi());
+        ekran->pencere.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ekran->pencere));
+    }
+
+    // Enter in the box, and the wait for the search's end.
+    bool araVeBekle()
+    {
+        QSignalSpy bitti(ekran->denetci.get(), &StokDenetcisi::aramaBitti);
+        QTest::keyClick(ekran->araedit, Qt::Key_Return);
+        return QTest::qWaitFor([&] { return bitti.count() == 1; }, 60000);
+    }
+
+    void yaz(const QString &metin)
+    {
+        for (const QChar c : metin) {
+            QKeyEvent bas(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(ekran->araedit, &bas);
+        }
+    }
+
+    BaglantiBeklemesiKapsami bekleme{1};
+    std::unique_ptr<StokEkrani> ekran;
+};
+
+TEST_F(StokArama, TypedLettersAreMappedAndEnterOnAnEmptyBoxSearchesEverythingFromAnyTab)
+{
+    yaz(QStringLiteral("şöğüçı İi"));
+    EXPECT_EQ(ekran->araedit->text(), QStringLiteral("SOGUCI II"));
+    ekran->araedit->clear();
+    ekran->sekmeler->setCurrentWidget(ekran->diger);
+    ASSERT_TRUE(araVeBekle());
+    EXPECT_EQ(ekran->sekmeler->currentWidget(), ekran->sstoklistesi);
+    ASSERT_GT(ekran->stok->recordCount(), 0);
+    EXPECT_EQ(ekran->baslik(), QString::number(ekran->stok->recordCount()) + QStringLiteral("=Stok Listesi"));
+    EXPECT_EQ(ekran->stok->displayFormat(ekran->stok->fieldIndex(u"FIYAT")), QStringLiteral("#,###,##0.00"));
+    EXPECT_TRUE(ekran->araedit->isEnabled());
+    EXPECT_TRUE(ekran->araedit->hasFocus());
+    EXPECT_TRUE(ekran->izgara->isAttached());
+    EXPECT_FALSE(ekran->animasyon->isVisible());
+    EXPECT_TRUE(mesajlar.isEmpty());
+}
+
+TEST_F(StokArama, EachSearchAndTemizleClearTheColumnFilter)
+{
+    ASSERT_TRUE(araVeBekle());
+    const int hepsi = ekran->izgara->visibleRowCount();
+    const QString marka = ekran->izgara->filterValues(u"MARKA").value(0);
+    ekran->izgara->setColumnFilter(u"MARKA", {marka});
+    ASSERT_LT(ekran->izgara->visibleRowCount(), hepsi);
+    ASSERT_TRUE(araVeBekle());
+    EXPECT_EQ(ekran->izgara->visibleRowCount(), hepsi);
+
+    ekran->izgara->setColumnFilter(u"MARKA", {marka});
+    ekran->araedit->setText(QStringLiteral("FREN"));
+    ekran->sekmeler->setCurrentWidget(ekran->diger);
+    ekran->temizle->click();
+    EXPECT_EQ(ekran->stok->recordCount(), 0);
+    EXPECT_EQ(ekran->izgara->visibleRowCount(), 0);
+    EXPECT_EQ(ekran->baslik(), QStringLiteral("Stok Listesi"));
+    EXPECT_TRUE(ekran->araedit->text().isEmpty());
+    EXPECT_EQ(ekran->sekmeler->currentWidget(), ekran->sstoklistesi);
+    ekran->araedit->setText(QStringLiteral("FREN"));
+    ASSERT_TRUE(araVeBekle());
+    EXPECT_EQ(ekran->izgara->visibleRowCount(), ekran->stok->recordCount());
+}
+
+TEST_F(StokArama, OddSearchTextsGoToTheServerAsTheyStand)
+{
+    const QString durumlar[] = {
+        QString(10000, QLatin1Char('A')), QStringLiteral("\x01\x02 FREN\t\n"), QStringLiteral("     "),
+        QStringLiteral("ŞAFT RULMANI"),   QStringLiteral("%_\\'\""),
+    };
+    for (const QString &metin : durumlar) {
+        ekran->araedit->setText(metin);
+        ASSERT_TRUE(araVeBekle()) << metin.left(20).toStdString();
+        EXPECT_TRUE(ekran->baslik().endsWith(QStringLiteral("=Stok Listesi")))
+            << metin.left(20).toStdString();
+        EXPECT_TRUE(ekran->araedit->isEnabled());
+    }
+    EXPECT_TRUE(mesajlar.isEmpty());
+}
+
+TEST_F(StokArama, AFailedSearchEmptiesTheListResetsTheCaptionAndSaysSoOnce)
+{
+    ASSERT_TRUE(araVeBekle());
+    ASSERT_GT(ekran->stok->recordCount(), 0);
+
+    baglan(zi::rpc::test::TestServer::closedPort());
+    ASSERT_TRUE(araVeBekle());
+    EXPECT_EQ(denemeler(), kBaglantiDenemeSayisi) << "each try's own text";
+    EXPECT_EQ(metinler(), QStringList{kBaglantiYok});
+    EXPECT_EQ(ekran->stok->recordCount(), 0);
+    EXPECT_EQ(ekran->baslik(), QStringLiteral("Stok Listesi"));
+    EXPECT_TRUE(ekran->araedit->isEnabled());
+    EXPECT_TRUE(ekran->araedit->hasFocus());
+    EXPECT_EQ(ekran->araedit->selectedText(), ekran->araedit->text());
+}
+
+TEST_F(StokArama, AServerErrorIsTheSameFailure)
+{
+    zi::test::StandinProcess hatali({QStringLiteral("--demo"), QStringLiteral("--fail"),
+                                     QStringLiteral("StokAraGetir=Veritabanı meşgul")});
+    ASSERT_TRUE(hatali.start()) << hatali.errorString().toStdString();
+    baglan(hatali.port());
+    ASSERT_TRUE(araVeBekle());
+    EXPECT_EQ(denemeler(), 0);
+    EXPECT_EQ(metinler(), QStringList{kBaglantiYok});
+    EXPECT_EQ(ekran->baslik(), QStringLiteral("Stok Listesi"));
+}
+
+// A server that answers every call with one table.
+QByteArray tabloCevabi(bool depo2)
+{
+    using zi::rpc::ColumnType;
+    std::vector<zi::rpc::TableColumn> kolonlar = {{QStringLiteral("STOK_STOKNO"), ColumnType::Int32},
+                                                  {QStringLiteral("ADI"), ColumnType::String},
+                                                  {QStringLiteral("LISTEFIYAT1"), ColumnType::Double},
+                                                  {QStringLiteral("KDVDAHIL"), ColumnType::Double}};
+    if (depo2)
+        kolonlar.push_back({QStringLiteral("DEPO2"), ColumnType::String});
+    zi::rpc::AnswerWriter w;
+    w.beginTable(kolonlar);
+    for (int i = 0; i < 3; ++i) {
+        w.beginRow();
+        w.cellInt(i + 1);
+        w.cellString(QStringLiteral("Parça %1").arg(i));
+        w.cellNull();
+        w.cellDouble(12);
+        if (depo2)
+            w.cellString(QStringLiteral("VAR"));
+        w.endRow();
+    }
+    w.endTable();
+    return w.finish();
+}
+
+TEST_F(StokArama, AnAnswerWithoutDepo2FailsAndANullPriceShowsAsZero)
+{
+    for (const bool depo2 : {false, true}) {
+        mesajlar.clear();
+        const QByteArray cevap = tabloCevabi(depo2);
+        zi::rpc::test::TestServer sunucu(
+            zi::rpc::test::serving([cevap](const QByteArray &) { return cevap; }));
+        baglan(sunucu.port());
+        ASSERT_TRUE(araVeBekle());
+        if (!depo2) {
+            EXPECT_EQ(metinler(), QStringList{kBaglantiYok});
+            EXPECT_EQ(ekran->baslik(), QStringLiteral("Stok Listesi"));
+            continue;
+        }
+        EXPECT_TRUE(mesajlar.isEmpty());
+        ASSERT_EQ(ekran->stok->recordCount(), 3);
+        EXPECT_EQ(ekran->baslik(), QStringLiteral("3=Stok Listesi"));
+        EXPECT_TRUE(zi::ui::FiyatBilgisiMetni(*ekran->stok, 0, true)
+                        .startsWith(QStringLiteral("Liste Fiyatı: 0.00")));
+        // Painted in the narrow set, where the price cell shows.
+        ekran->pencere.resize(1000, 600);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ekran->izgara->isColumnVisible(u"Fiyat Bilgisi"); }, 5000));
+        ekran->izgara->grab();
+    }
+}
+
+TEST_F(StokArama, AraAndTemizleDoNothingWhileASearchRunsAndAnAccountSwitchDropsItsRows)
+{
+    zi::test::StandinProcess yavas(
+        {QStringLiteral("--demo"), QStringLiteral("--latency"), QStringLiteral("300")});
+    ASSERT_TRUE(yavas.start()) << yavas.errorString().toStdString();
+    baglan(yavas.port());
+    ASSERT_TRUE(araVeBekle());
+    const int satir = ekran->stok->recordCount();
+    ASSERT_GT(satir, 0);
+
+    QSignalSpy bitti(ekran->denetci.get(), &StokDenetcisi::aramaBitti);
+    ekran->araedit->setText(QStringLiteral("FREN"));
+    QTest::keyClick(ekran->araedit, Qt::Key_Return);
+    ASSERT_TRUE(ekran->denetci->Araniyor());
+    EXPECT_FALSE(ekran->araedit->isEnabled());
+    EXPECT_TRUE(ekran->animasyon->isVisible());
+    ekran->ara->click();
+    ekran->temizle->click();
+    EXPECT_EQ(ekran->araedit->text(), QStringLiteral("FREN"));
+    EXPECT_EQ(ekran->stok->recordCount(), satir) << "Temizle left the list alone";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bitti.count() == 1; }, 60000));
+    EXPECT_FALSE(ekran->denetci->Araniyor()) << "no second search was started";
+
+    // The account changes while a search runs: its rows are the old account's.
+    QTest::keyClick(ekran->araedit, Qt::Key_Return);
+    ASSERT_TRUE(ekran->denetci->Araniyor());
+    ekran->sekmeler->setCurrentWidget(ekran->diger);
+    ekran->denetci->HesapDegisti();
+    EXPECT_EQ(ekran->stok->recordCount(), 0);
+    EXPECT_EQ(ekran->baslik(), QStringLiteral("0=Stok Listesi"));
+    EXPECT_EQ(ekran->sekmeler->currentWidget(), ekran->sstoklistesi);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bitti.count() == 2; }, 60000));
+    EXPECT_EQ(ekran->stok->recordCount(), 0);
+    EXPECT_EQ(ekran->baslik(), QStringLiteral("0=Stok Listesi"));
+    EXPECT_TRUE(ekran->araedit->isEnabled());
+    EXPECT_TRUE(mesajlar.isEmpty());
+}
+
+TEST_F(StokArama, TheColumnSetFollowsTheWindowWidthAndHidesCampaignPricesFromTypeFour)
+{
+    ASSERT_TRUE(araVeBekle());
+    const struct
+    {
+        int genislik;
+        qint32 tip;
+        bool genis;
+    } durumlar[] = {{1152, 3, false}, {1153, 3, true}, {1024, 4, false}, {1300, 4, true}};
+    for (const auto &d : durumlar) {
+        ekran->denetci->MusteriTipiUygula(d.tip);
+        ekran->pencere.resize(d.genislik, 652);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return ekran->izgara->isColumnVisible(u"KDVDAHIL") == d.genis; }, 5000))
+            << d.genislik;
+        EXPECT_EQ(ekran->izgara->isColumnVisible(u"NETFIYAT"), d.genis) << d.genislik;
+        EXPECT_EQ(ekran->izgara->isColumnVisible(u"LISTEFIYAT1"), d.genis) << d.genislik;
+        EXPECT_EQ(ekran->izgara->isColumnVisible(u"KAMPFIYAT"), d.genis && d.tip != 4) << d.genislik;
+        EXPECT_EQ(ekran->izgara->isColumnVisible(u"Fiyat Bilgisi"), !d.genis) << d.genislik;
+        EXPECT_EQ(ekran->izgara->rowHeight(), d.genis ? 60 : 100) << d.genislik;
+        if (!d.genis) {
+            EXPECT_EQ(ekran->izgara->columnWidth(u"Fiyat Bilgisi"), 150);
+        }
+    }
+}
+
+} // namespace

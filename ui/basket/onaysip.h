@@ -1,0 +1,70 @@
+#pragma once
+// The order confirmation "Sipariş Onay": the delivery state, the cargo type, the carrier and a note for
+// the order, over a summary of who orders what total. The opener reads `td`, `kt`, `KN` and Aciklama()
+// after OK.
+#include "platform/dataset/dataset.h"
+
+#include <QDialog>
+#include <QList>
+#include <memory>
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class TSonucBilgisi;
+namespace zi::rpc {
+class Connection;
+}
+
+class TONAYSIP final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Fills the dialog and loads the delivery states and cargo types before it is shown. A failure of a
+    // server call itself is thrown (zi::rpc::Error) after the clean-up.
+    static std::unique_ptr<TONAYSIP> Ac(QWidget *AOwner, zi::rpc::Connection *_c, const QString &mesaj,
+                                        TSonucBilgisi *_sbilgi, const QString &_toplam);
+
+    int td = 0; // chosen delivery state's id
+    int kt = 0; // chosen cargo type's id
+    int KN = 0; // chosen carrier's id ("SIRANO" of `kargo`)
+    QString Aciklama() const;
+
+    QGroupBox *teslimbox = nullptr;
+    QButtonGroup *teslimSecimi = nullptr;
+    QGroupBox *boxkargo = nullptr;
+    QButtonGroup *kargoSecimi = nullptr;
+    QComboBox *kargocombo = nullptr;
+    QLabel *uyarikargo = nullptr;
+    QPlainTextEdit *aciklamagir = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QPushButton *Button1 = nullptr; // "Evet"
+    QPushButton *Button2 = nullptr; // "Hayır"
+    zi::dataset::Dataset kargo;     // carriers of the chosen cargo type
+
+    // Fills `kargo` and the carrier list from the carriers of a cargo type, as KargolarVer gives them.
+    void KargolariDoldur(zi::dataset::Table &&kargolar);
+
+    void boxkargoClick();
+    void kargocomboChange();
+    void Button1Click();
+
+private:
+    TONAYSIP(QWidget *AOwner, zi::rpc::Connection *_c, TSonucBilgisi *_sbilgi, const QString &_toplam);
+    void yerlesimKur();
+    void TeslimKargoTurleriYukle();
+    void KargolarYukle(int gn);
+    int seciliKargoSatiri() const;
+
+    zi::rpc::Connection *bagc;
+    TSonucBilgisi *sbilgi;
+    QString toplam;
+    QList<int> m_teslimIdleri;
+    QList<int> m_kargoTurIdleri;
+};

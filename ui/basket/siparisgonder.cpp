@@ -1,0 +1,92 @@
+// "Gönder": the order confirmation and the sending of the order.
+#include "platform/protocol/rpcerror.h"
+#include "server/conversation/konusma.h"
+#include "server/data/baglantiu.h"
+#include "server/shared/arkaplan.h"
+#include "server/shared/istem.h"
+#include "server/shared/veri.h"
+#include "ui/basket/onaysip.h"
+#include "ui/basket/sepetdenetcisi.h"
+#include "ui/common/mesaj.h"
+
+#include <QLabel>
+
+namespace {
+
+void bildir(const QString &metin, TMsgDlgType tip)
+{
+    MesajGoster(metin, tip, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
+}
+
+} // namespace
+
+void SepetDenetcisi::Button1Click()
+{
+    // After an answer that was lost the server may hold another basket (an order already stored): the
+    // dealer sees it before anything is sent again.
+    if (m_sunucuBelirsiz && !SepetYukle()) {
+        bildir(QStringLiteral("Sepetin son hali sunucudan alınamadı. Sipariş, sepet yeniden yüklenmeden "
+                              "gönderilemez; lütfen tekrar deneyiniz."),
+               TMsgDlgType::mtWarning);
+        return;
+    }
+    if (!SeciliVarmi(m_k.sepet)) {
+        bildir(QStringLiteral("Gönderilecek Parça Yok "), TMsgDlgType::mtWarning);
+        return;
+    }
+    std::unique_ptr<TONAYSIP> onay;
+    try {
+        onay = TONAYSIP::Ac(m_ortam.pencere, m_ortam.bagc, m_s.lbluyarbakiye->text(), m_ortam.sbilgi,
+                            m_s.geneltoplaml->text());
+    } catch (...) {
+        BeklenmeyenHataBildir(std::current_exception());
+        return;
+    }
+    if (ModalGoster(*onay) != QDialog::Accepted)
+        return;
+    const SiparisSonucu sonuc = SiparisGonder(onay->KN, onay->kt, onay->td, onay->Aciklama());
+    onay.reset();
+    switch (sonuc) {
+    case SiparisSonucu::Gonderildi:
+        bildir(QStringLiteral("Siparişiniz Gönderildi !"), TMsgDlgType::mtInformation);
+        SepetYukle();
+        break;
+    case SiparisSonucu::Gonderilmedi:
+        bildir(QStringLiteral("Sipariş Göndermede Hata"), TMsgDlgType::mtError);
+        break;
+    case SiparisSonucu::Belirsiz:
+        bildir(QStringLiteral("Sipariş gönderilirken bağlantı kesildi; siparişin kaydedilip kaydedilmediği "
+                              "bilinmiyor. Sepet yeniden yüklenecek: tekrar göndermeden önce lütfen sepeti "
+                              "ve önceki siparişlerinizi kontrol ediniz."),
+               TMsgDlgType::mtWarning);
+        SepetYukle();
+        break;
+    }
+}
+
+SepetDenetcisi::SiparisSonucu SepetDenetcisi::SiparisGonder(int kargoyeni, int kargo, int teslim,
+                                                            const QString &aciklama)
+{
+    std::unique_ptr<TSonucBilgisi> kopya = Kopya(*m_ortam.sbilgi);
+    const int carino = m_ortam.sbilgi->CARINO();
+    const int verenid = m_ortam.sbilgi->Sirano();
+    bool kaydedildi = false;
+    try {
+        if (!Konus(*m_ortam.bagc, BaglantiUyarisi::SonMesajla, [&](TServerMethods1Client &c) {
+                kaydedildi =
+                    c.SiparisKaydet(std::move(kopya), carino, teslim, kargo, aciklama, verenid, kargoyeni);
+            }))
+            return SiparisSonucu::Gonderilmedi;
+    } catch (const zi::rpc::Error &e) {
+        if (e.breaksConnection()) {
+            belirsizIsaretle();
+            return SiparisSonucu::Belirsiz;
+        }
+        BeklenmeyenHataBildir(std::current_exception());
+        return SiparisSonucu::Gonderilmedi;
+    } catch (...) {
+        BeklenmeyenHataBildir(std::current_exception());
+        return SiparisSonucu::Gonderilmedi;
+    }
+    return kaydedildi ? SiparisSonucu::Gonderildi : SiparisSonucu::Gonderilmedi;
+}

@@ -1,0 +1,329 @@
+#include "ui/basket/stokayarinti.h"
+
+#include "platform/edit/amountedit.h"
+#include "server/shared/istem.h"
+#include "ui/basket/urunresmi.h"
+#include "ui/config/uclar.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+#include <climits>
+#include <cmath>
+
+using zi::widgets::AmountEdit;
+
+namespace {
+
+constexpr int kEnAzAdet = 1;
+constexpr int kEnCokAdet = 10000;
+
+template<typename T>
+T *adli(T *w, const char *ad)
+{
+    w->setObjectName(QString::fromLatin1(ad));
+    return w;
+}
+
+AmountEdit *tutarKutusu(QWidget *ebeveyn, const char *ad)
+{
+    auto *k = adli(new AmountEdit(ebeveyn), ad);
+    k->setReadOnly(true);
+    k->setMinimumWidth(140);
+    return k;
+}
+
+bool enterMi(const QEvent *olay)
+{
+    if (olay->type() != QEvent::KeyPress)
+        return false;
+    const int tus = static_cast<const QKeyEvent *>(olay)->key();
+    return tus == Qt::Key_Return || tus == Qt::Key_Enter;
+}
+
+} // namespace
+
+std::unique_ptr<Tstokayarinti> Tstokayarinti::Ac(QWidget *AOwner, int _stokno, double _maxadet)
+{
+    return std::unique_ptr<Tstokayarinti>(new Tstokayarinti(AOwner, _stokno, _maxadet));
+}
+
+Tstokayarinti::Tstokayarinti(QWidget *AOwner, int _stokno, double _maxadet)
+    : QDialog(AOwner)
+    , stokno(_stokno)
+    , maxadet(_maxadet)
+{
+    setObjectName(QStringLiteral("stokayarinti"));
+    setWindowTitle(QStringLiteral("Sepete Ekle"));
+    yerlesimKur();
+    Fsira = 1;
+    adet->setFocus(Qt::OtherFocusReason);
+}
+
+void Tstokayarinti::yerlesimKur()
+{
+    auto *ana = new QVBoxLayout(this);
+
+    auto *baslik = new QGridLayout;
+    const std::pair<const char *, QLabel **> satirlar[] = {
+        {"Barkod:", &barkod}, {"Açıklama:", &adi}, {"Finish Kod:", &finishkod},
+        {"Marka:", &marka},   {"Model:", &model},
+    };
+    const char *adlar[] = {"barkod", "adi", "finishkod", "marka", "model"};
+    for (int i = 0; i < 5; ++i) {
+        auto *b = new QLabel(QString::fromUtf8(satirlar[i].first), this);
+        b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        *satirlar[i].second = adli(new QLabel(this), adlar[i]);
+        QFont kalin = (*satirlar[i].second)->font();
+        kalin.setBold(true);
+        (*satirlar[i].second)->setFont(kalin);
+        (*satirlar[i].second)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        (*satirlar[i].second)->setMinimumWidth(1);
+        baslik->addWidget(b, i, 0);
+        baslik->addWidget(*satirlar[i].second, i, 1);
+    }
+    baslik->setColumnStretch(1, 1);
+    ana->addLayout(baslik);
+
+    auto *orta = new QHBoxLayout;
+    auto *resimSutunu = new QVBoxLayout;
+    auto *resimAlani = new QWidget(this);
+    resimAlani->setFixedSize(380, 285);
+    auto *ust = new QGridLayout(resimAlani);
+    ust->setContentsMargins(0, 0, 0, 0);
+    Image1 = adli(new QLabel(resimAlani), "Image1");
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setPixmap(zi::ui::YerTutucuResim(QSize(380, 285)));
+    AsyncResim1 = adli(new zi::ui::UrunResmi(resimAlani), "AsyncResim1");
+    ust->addWidget(Image1, 0, 0);
+    ust->addWidget(AsyncResim1, 0, 0);
+    resimSutunu->addWidget(resimAlani);
+    auto *resimTuslari = new QHBoxLayout;
+    Button1 = adli(new QPushButton(QStringLiteral("Önceki"), this), "Button1");
+    Button2 = adli(new QPushButton(QStringLiteral("Sonraki"), this), "Button2");
+    resimTuslari->addWidget(Button1);
+    resimTuslari->addWidget(Button2);
+    resimSutunu->addLayout(resimTuslari);
+    orta->addLayout(resimSutunu);
+
+    auto *tutarlar = new QGridLayout;
+    adet = adli(new QSpinBox(this), "adet");
+    adet->setRange(kEnAzAdet, kEnCokAdet);
+    adet->setValue(1);
+    adet->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    adet->setAlignment(Qt::AlignRight);
+    Label2 = adli(new QLabel(QStringLiteral("Fiyat:"), this), "Label2");
+    birimfiyat = tutarKutusu(this, "birimfiyat");
+    indirimoran = adli(new QLabel(QStringLiteral("İndirim:"), this), "indirimoran");
+    indtutar = tutarKutusu(this, "indtutar");
+    kdvdahiltutar = tutarKutusu(this, "kdvdahiltutar");
+    geneltutar = tutarKutusu(this, "geneltutar");
+    int satir = 0;
+    auto ekle = [&](QLabel *etiket, QWidget *kutu) {
+        etiket->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        tutarlar->addWidget(etiket, satir, 0);
+        tutarlar->addWidget(kutu, satir, 1);
+        ++satir;
+    };
+    ekle(new QLabel(QStringLiteral("Adet:"), this), adet);
+    ekle(Label2, birimfiyat);
+    ekle(indirimoran, indtutar);
+    ekle(new QLabel(QStringLiteral("KDV Dahil:"), this), kdvdahiltutar);
+    ekle(new QLabel(QStringLiteral("Tutar:"), this), geneltutar);
+
+    GridPanel2 = adli(new QWidget(this), "GridPanel2");
+    auto *oranlar = new QGridLayout(GridPanel2);
+    oranlar->setContentsMargins(0, 6, 0, 0);
+    AmountEdit **kutular[] = {&edindirim1, &edindirim2, &edindirim3, &edindirim4};
+    const char *kutuAdlari[] = {"edindirim1", "edindirim2", "edindirim3", "edindirim4"};
+    const char *basliklar[] = {"İsk", "İsk2", "İsk3", "İsk4"};
+    for (int i = 0; i < 4; ++i) {
+        *kutular[i] = tutarKutusu(GridPanel2, kutuAdlari[i]);
+        (*kutular[i])->setMinimumWidth(70);
+        oranlar->addWidget(new QLabel(QString::fromUtf8(basliklar[i]), GridPanel2), 0, i);
+        oranlar->addWidget(*kutular[i], 1, i);
+    }
+    GridPanel2->hide();
+    tutarlar->addWidget(GridPanel2, satir++, 0, 1, 2);
+    tutarlar->setRowStretch(satir, 1);
+    orta->addLayout(tutarlar, 1);
+    ana->addLayout(orta, 1);
+
+    auto *alt = new QHBoxLayout;
+    alt->addStretch(1);
+    ParcaliTus1 = adli(new QPushButton(QStringLiteral("Sipariş ekle"), this), "ParcaliTus1");
+    ParcaliTus2 = adli(new QPushButton(QStringLiteral("Vazgeç"), this), "ParcaliTus2");
+    alt->addWidget(ParcaliTus1);
+    alt->addWidget(ParcaliTus2);
+    ana->addLayout(alt);
+
+    // Enter belongs to the boxes (the quantity confirms, the price does not): no button takes it.
+    for (QPushButton *t : {Button1, Button2, ParcaliTus1, ParcaliTus2}) {
+        t->setAutoDefault(false);
+        t->setDefault(false);
+    }
+    connect(Button1, &QPushButton::clicked, this, &Tstokayarinti::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &Tstokayarinti::Button2Click);
+    connect(ParcaliTus1, &QPushButton::clicked, this, &Tstokayarinti::ParcaliTus1Click);
+    connect(ParcaliTus2, &QPushButton::clicked, this, &QDialog::reject);
+    adet->installEventFilter(this);
+    // The box's own text: the spin box tells only of values within its limits, and a 0 being typed counts.
+    if (auto *yazi = adet->findChild<QLineEdit *>()) {
+        yazi->installEventFilter(this);
+        connect(yazi, &QLineEdit::textChanged, this, &Tstokayarinti::SatirHesapla);
+    }
+    for (AmountEdit *k :
+         {birimfiyat, indtutar, kdvdahiltutar, geneltutar, edindirim1, edindirim2, edindirim3, edindirim4})
+        k->installEventFilter(this);
+}
+
+void Tstokayarinti::FiyatDuzenlenebilir(bool acik, bool paneliGoster)
+{
+    for (AmountEdit *k : {birimfiyat, edindirim1, edindirim2, edindirim3, edindirim4})
+        k->setReadOnly(!acik);
+    GridPanel2->setVisible(paneliGoster);
+}
+
+zi::ui::IndirimOranlari Tstokayarinti::Oranlar() const
+{
+    return {edindirim1->value(), edindirim2->value(), edindirim3->value(), edindirim4->value()};
+}
+
+int Tstokayarinti::AzamiAdet() const
+{
+    return adet->maximum();
+}
+
+int Tstokayarinti::Adet() const
+{
+    bool tamam = false;
+    const int yazilan = adet->text().trimmed().toInt(&tamam);
+    if (tamam && yazilan >= adet->minimum() && yazilan <= adet->maximum())
+        return yazilan;
+    return adet->value();
+}
+
+void Tstokayarinti::SatirHesapla()
+{
+    const zi::ui::SatirTutarlari s =
+        zi::ui::SatirHesapla(zi::ui::AdetOku(adet->text()), birimfiyat->value(), Oranlar(), kdvoran);
+    indtutar->setValue(s.indtutar);
+    kdvdahiltutar->setValue(s.kdvdahiltutar);
+    geneltutar->setValue(s.geneltutar);
+}
+
+void Tstokayarinti::KdvCikar()
+{
+    birimfiyat->setValue(zi::ui::KdvCikar(birimfiyat->value()));
+    SatirHesapla();
+}
+
+void Tstokayarinti::resimYukle(bool numarali)
+{
+    QUrl adres = zi::config::WebAdresi(QStringLiteral("/resimgoster.ashx"));
+    QUrlQuery sorgu;
+    sorgu.addQueryItem(QStringLiteral("id"), QString::number(stokno));
+    if (numarali)
+        sorgu.addQueryItem(QStringLiteral("resim"), QString::number(Fsira));
+    adres.setQuery(sorgu);
+    AsyncResim1->SetUrl(adres.toString());
+}
+
+void Tstokayarinti::FormShow()
+{
+    const bool indirim = zi::ui::IndirimVarmi(Oranlar());
+    indirimoran->setVisible(indirim);
+    indtutar->setVisible(indirim);
+    SatirHesapla();
+    resimYukle(false);
+}
+
+void Tstokayarinti::FormActivate()
+{
+    adet->selectAll();
+    // A remaining stock of 3.7 allows at most 3; none (or a broken number) leaves the layout's maximum.
+    const double tam = std::isfinite(maxadet) ? std::trunc(maxadet) : 0.0;
+    if (tam > 0)
+        adet->setMaximum(tam >= double(INT_MAX) ? INT_MAX : int(tam));
+}
+
+void Tstokayarinti::showEvent(QShowEvent *olay)
+{
+    QDialog::showEvent(olay);
+    if (m_gosterildi)
+        return;
+    if (const QScreen *ekran = screen())
+        move(ekran->availableGeometry().center() - rect().center());
+    FormShow();
+    m_gosterildi = true;
+    // Activation may come later or, on some platforms, not at all: the limits must stand before typing.
+    FormActivate();
+}
+
+void Tstokayarinti::changeEvent(QEvent *olay)
+{
+    QDialog::changeEvent(olay);
+    if (olay->type() == QEvent::ActivationChange && isActiveWindow() && m_gosterildi)
+        FormActivate();
+}
+
+void Tstokayarinti::Button1Click()
+{
+    Fsira = std::max(Fsira - 1, 1);
+    resimYukle(true);
+}
+
+void Tstokayarinti::Button2Click()
+{
+    Fsira = std::min(Fsira + 1, 4);
+    resimYukle(true);
+}
+
+void Tstokayarinti::ParcaliTus1Click()
+{
+    bool tamam = false;
+    const int yazilan = adet->text().trimmed().toInt(&tamam);
+    if (!tamam || yazilan < adet->minimum() || yazilan > adet->maximum()) {
+        // Enter may confirm a box that holds 0 or nothing: say so rather than send a quantity the
+        // dealer did not mean.
+        MesajGoster(QStringLiteral("Lütfen %1 ile %2 arasında bir adet giriniz !")
+                        .arg(adet->minimum())
+                        .arg(adet->maximum()),
+                    TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
+        adet->setFocus(Qt::OtherFocusReason);
+        adet->selectAll();
+        return;
+    }
+    accept();
+}
+
+bool Tstokayarinti::eventFilter(QObject *nesne, QEvent *olay)
+{
+    const bool adetKutusu = nesne == adet || nesne->parent() == adet;
+    if (adetKutusu) {
+        if (enterMi(olay)) {
+            ParcaliTus1Click();
+            return true;
+        }
+        return QDialog::eventFilter(nesne, olay);
+    }
+    if (nesne == birimfiyat && enterMi(olay)) {
+        birimfiyat->setValue(birimfiyat->value());
+        return true;
+    }
+    if (olay->type() == QEvent::KeyRelease) {
+        if (static_cast<QKeyEvent *>(olay)->key() == Qt::Key_F4)
+            KdvCikar();
+        else
+            SatirHesapla();
+    }
+    return QDialog::eventFilter(nesne, olay);
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The add-to-basket dialog "Sepete Ekle": one stock item with its pictures, the quantity and (for the
+// seller's people) the price and four discount rates, and the line's money worked out as they change.
+//
+// The opener creates it with Ac, fills the header labels, `kdvoran`, the price and rate boxes, the captions
+// of `Label2` and `indirimoran`, the read-only state of the boxes and the discount panel, shows it modally
+// and after OK reads Adet(), `birimfiyat` and the rates.
+#include "ui/basket/satirhesabi.h"
+
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QWidget;
+class TAsyncResim;
+namespace zi::widgets {
+class AmountEdit;
+}
+
+class Tstokayarinti final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `_stokno` picks the item's pictures; `_maxadet`, the remaining stock, limits the quantity.
+    static std::unique_ptr<Tstokayarinti> Ac(QWidget *AOwner, int _stokno, double _maxadet);
+
+    // The seller's people type the price and the rates; the discount panel shows for them.
+    void FiyatDuzenlenebilir(bool acik, bool paneliGoster);
+    zi::ui::IndirimOranlari Oranlar() const;
+    // The quantity confirmed with OK: a whole number within the box's limits.
+    int Adet() const;
+    int AzamiAdet() const;
+    int Sira() const { return Fsira; }
+
+    void SatirHesapla();
+
+    double kdvoran = 0; // VAT rate in percent, set by the opener
+
+    QLabel *barkod = nullptr;
+    QLabel *adi = nullptr;
+    QLabel *finishkod = nullptr;
+    QLabel *marka = nullptr;
+    QLabel *model = nullptr;
+    QLabel *Image1 = nullptr;
+    TAsyncResim *AsyncResim1 = nullptr;
+    QPushButton *Button1 = nullptr; // "Önceki"
+    QPushButton *Button2 = nullptr; // "Sonraki"
+    QSpinBox *adet = nullptr;
+    QLabel *Label2 = nullptr; // "Fiyat:"
+    zi::widgets::AmountEdit *birimfiyat = nullptr;
+    QLabel *indirimoran = nullptr; // "İndirim:"
+    zi::widgets::AmountEdit *indtutar = nullptr;
+    zi::widgets::AmountEdit *kdvdahiltutar = nullptr;
+    zi::widgets::AmountEdit *geneltutar = nullptr;
+    QWidget *GridPanel2 = nullptr;
+    zi::widgets::AmountEdit *edindirim1 = nullptr;
+    zi::widgets::AmountEdit *edindirim2 = nullptr;
+    zi::widgets::AmountEdit *edindirim3 = nullptr;
+    zi::widgets::AmountEdit *edindirim4 = nullptr;
+    QPushButton *ParcaliTus1 = nullptr; // "Sipariş ekle"
+    QPushButton *ParcaliTus2 = nullptr; // "Vazgeç"
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+    void showEvent(QShowEvent *olay) override;
+    void changeEvent(QEvent *olay) override;
+
+private:
+    Tstokayarinti(QWidget *AOwner, int _stokno, double _maxadet);
+    void yerlesimKur();
+    void FormShow();
+    void FormActivate();
+    void Button1Click();
+    void Button2Click();
+    void ParcaliTus1Click();
+    void KdvCikar();
+    void resimYukle(bool numarali);
+
+    int stokno = 0;
+    double maxadet = 0;
+    int Fsira = 1;
+    bool m_gosterildi = false;
+};
