@@ -238,10 +238,8 @@ void SepetDenetcisi::excelBitti(const zi::grid::ExcelSaveResult &sonuc)
 
 void SepetDenetcisi::aramaKutusunaDon()
 {
-    auto *araedit =
-        m_ortam.pencere ? m_ortam.pencere->findChild<QLineEdit *>(QStringLiteral("araedit")) : nullptr;
-    if (araedit && araedit->isEnabled()) {
-        araedit->selectAll();
-        araedit->setFocus(Qt::OtherFocusReason);
+    if (m_k.araedit && m_k.araedit->isEnabled()) {
+        m_k.araedit->selectAll();
+        m_k.araedit->setFocus(Qt::OtherFocusReason);
     }
 }

@@ -61,6 +61,7 @@ public:
         QAction *Deitir1 = nullptr;
         QAction *SatrSil1 = nullptr;
         QAction *HepsiniSil1 = nullptr;
+        QLineEdit *araedit = nullptr; // the search box, focused again after "Hepsini Seç"
     };
 
     SepetDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);

@@ -11,6 +11,7 @@
 #include "ui/announcements/duyurudenetcisi.h"
 #include "ui/balances/bakiyedenetcisi.h"
 #include "ui/basket/sepetdenetcisi.h"
+#include "ui/common/durumaciklamasi.h"
 #include "ui/common/mesaj.h"
 #include "ui/common/mesgul.h"
 #include "ui/common/sekmeboyaci.h"
@@ -300,24 +301,7 @@ void TForm1::sekmeleriKur(QWidget *ana)
 void TForm1::durumAciklamasiKur(QWidget *ana)
 {
     Panel3 = panel(QStringLiteral("Panel3"), 27, ana);
-    auto *yatay = new QHBoxLayout(Panel3);
-    yatay->setContentsMargins(6, 0, 6, 0);
-    yatay->setSpacing(2);
-    yatay->addWidget(new QLabel(QStringLiteral("Durum Açıklaması:    "), Panel3));
-    // Left to right in the legend; the icons are those of the "Durum" columns.
-    const struct
-    {
-        int deger;
-        const char *metin;
-    } ogeler[] = {{1, " Stok mevcut  "},      {2, " Telefon Açınız  "}, {3, " Yolda  "},
-                  {5, " Tedarik Sürecinde "}, {4, " Özel Sipariş  "},   {0, " Yok  "}};
-    for (const auto &o : ogeler) {
-        auto *simge = new QLabel(Panel3);
-        simge->setPixmap(zi::ui::DurumSimgesi(o.deger).pixmap(18, 18));
-        yatay->addWidget(simge);
-        yatay->addWidget(new QLabel(QString::fromUtf8(o.metin), Panel3));
-    }
-    yatay->addStretch(1);
+    zi::ui::DurumAciklamasiKur(*Panel3, QStringLiteral("Durum Açıklaması:    "));
 }
 
 void TForm1::altBantKur(QWidget *ana)
@@ -521,7 +505,9 @@ void TForm1::AcilisReklamGoster()
     if (ModalGoster(*p.diyalog) == QDialog::Accepted) {
         const QString arama = p.arama ? p.arama() : QString();
         if (arama == QStringLiteral("#KAMPANYA#")) {
-            sPageControl1->setCurrentWidget(skampanyali);
+            // A customer type without the campaign tab is not taken to it.
+            if (sPageControl1->isTabVisible(sPageControl1->indexOf(skampanyali)))
+                sPageControl1->setCurrentWidget(skampanyali);
         } else if (arama == QStringLiteral("#YENİ#")) {
             sPageControl1->setCurrentWidget(syeniler);
         } else {

@@ -254,6 +254,7 @@ TEST_F(AnaPencere, OpeningAnnouncementsAreShownOnceAfterTheStartUpAndActOnTheirS
         int gosterim;
         QWidget *TForm1::*sekme; // the active tab afterwards
         QString kutu;            // the search box afterwards
+        qint32 tip = 3;
     };
     const Durum durumlar[] = {
         {0, QStringLiteral("#KAMPANYA#"), true, 0, &TForm1::sstoklistesi, QString()},
@@ -262,8 +263,11 @@ TEST_F(AnaPencere, OpeningAnnouncementsAreShownOnceAfterTheStartUpAndActOnTheirS
         {3, QStringLiteral("#kampanya#"), true, 1, &TForm1::sstoklistesi, QStringLiteral("#kampanya#")},
         {3, QStringLiteral(" #KAMPANYA#"), true, 1, &TForm1::sstoklistesi, QStringLiteral(" #KAMPANYA#")},
         {3, QStringLiteral("#KAMPANYA#"), false, 1, &TForm1::sstoklistesi, QString()},
+        // A dealer without the campaign tab stays where he is.
+        {3, QStringLiteral("#KAMPANYA#"), true, 1, &TForm1::sstoklistesi, QString(), 4},
     };
     for (const Durum &d : durumlar) {
+        giris.tip = d.tip;
         auto f = olustur();
         ASSERT_TRUE(QTest::qWaitFor([&] { return f->BaslangicBitti(); }, 10000));
         int gosterim = 0;
