@@ -99,8 +99,8 @@ QByteArray cannedAnswer()
 class Sender
 {
 public:
-    explicit Sender(QByteArray frame)
-        : m_frame(std::move(frame))
+    explicit Sender(QByteArray answer)
+        : m_answer(std::move(answer))
     {
         m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in addr{};
@@ -128,16 +128,16 @@ public:
     std::uint16_t port() const { return m_port; }
 
 private:
-    static bool readFrame(int fd)
+    static bool readFrame(int fd, QByteArray *payload)
     {
         char header[4];
         if (::recv(fd, header, 4, MSG_WAITALL) != 4)
             return false;
-        QByteArray payload(qsizetype(zi::rpc::readFrameHeader(header)), Qt::Uninitialized);
-        return payload.isEmpty() ||
-               ::recv(fd, payload.data(), size_t(payload.size()), MSG_WAITALL) == payload.size();
+        *payload = QByteArray(qsizetype(zi::rpc::readFrameHeader(header)), Qt::Uninitialized);
+        return payload->isEmpty() ||
+               ::recv(fd, payload->data(), size_t(payload->size()), MSG_WAITALL) == payload->size();
     }
-    static bool sendAll(int fd, const QByteArray &bytes)
+    static bool sendAll(int fd, QByteArrayView bytes)
     {
         qsizetype done = 0;
         while (done < bytes.size()) {
@@ -159,15 +159,24 @@ private:
                 continue;
             m_clients.push_back(fd);
             m_workers.emplace_back([this, fd] {
-                if (!readFrame(fd) || !sendAll(fd, zi::rpc::encodeFrame(zi::rpc::greetingAnswer())))
+                QByteArray request;
+                if (!readFrame(fd, &request) || !sendAll(fd, zi::rpc::encodeFrame(zi::rpc::greetingAnswer())))
                     return;
-                while (readFrame(fd) && sendAll(fd, m_frame)) {
+                // The canned answer under the request's number: its head, then the shared body.
+                while (readFrame(fd, &request)) {
+                    const zi::rpc::RequestId id = zi::rpc::requestIdOf(request);
+                    QByteArray head = id ? "{\"id\":" + QByteArray::number(id) + ',' : QByteArray("{");
+                    const QByteArrayView body = QByteArrayView(m_answer).sliced(1);
+                    QByteArray header(4, Qt::Uninitialized);
+                    zi::rpc::writeFrameHeader(header.data(), std::uint32_t(head.size() + body.size()));
+                    if (!sendAll(fd, QByteArray(header + head)) || !sendAll(fd, body))
+                        break;
                 }
             });
         }
     }
 
-    QByteArray m_frame;
+    QByteArray m_answer;
     int m_fd = -1;
     std::uint16_t m_port = 0;
     std::atomic<bool> m_stop{false};
@@ -187,7 +196,7 @@ Shared &shared()
     static Shared s = [] {
         Shared x;
         x.answer = cannedAnswer();
-        x.sender = std::make_unique<Sender>(zi::rpc::encodeFrame(x.answer));
+        x.sender = std::make_unique<Sender>(x.answer);
         return x;
     }();
     return s;
@@ -256,13 +265,15 @@ void BM_StokAraGetir(benchmark::State &state)
 void BM_BareSocketAndSimdjson(benchmark::State &state)
 {
     using zi::rpc::Socket;
-    Socket socket = Socket::connectTo(QStringLiteral("127.0.0.1"), shared().sender->port(), 5000);
+    using zi::rpc::TransferDeadline;
+    TransferDeadline opening(5000);
+    Socket socket = Socket::connectTo(QStringLiteral("127.0.0.1"), shared().sender->port(), opening);
     const QByteArray hello = zi::rpc::encodeFrame(zi::rpc::encodeGreeting({QStringLiteral("tcp/ip"), {}}));
-    socket.sendAll(hello.constData(), size_t(hello.size()), 5000);
+    socket.sendAll(hello.constData(), size_t(hello.size()), opening);
     char header[4];
-    socket.readExact(header, 4, 5000);
+    socket.readExact(header, 4, opening);
     std::vector<char> greeting(zi::rpc::readFrameHeader(header));
-    socket.readExact(greeting.data(), greeting.size(), 5000);
+    socket.readExact(greeting.data(), greeting.size(), opening);
 
     const QByteArray request =
         zi::rpc::encodeFrame(R"({"method":"TServerMethods1.StokAraGetir","args":["",null]})");
@@ -270,11 +281,12 @@ void BM_BareSocketAndSimdjson(benchmark::State &state)
     for (auto _ : state) {
         const long faults = minorFaults();
         const auto start = std::chrono::steady_clock::now();
-        socket.sendAll(request.constData(), size_t(request.size()), 60000);
-        socket.readExact(header, 4, 60000);
+        TransferDeadline deadline(60000);
+        socket.sendAll(request.constData(), size_t(request.size()), deadline);
+        socket.readExact(header, 4, deadline);
         const std::uint32_t length = zi::rpc::readFrameHeader(header);
         auto buffer = std::make_unique_for_overwrite<char[]>(length + simdjson::SIMDJSON_PADDING);
-        socket.readExact(buffer.get(), length, 60000);
+        socket.readExact(buffer.get(), length, deadline);
         simdjson::dom::element root;
         if (parser.parse(buffer.get(), length, false).get(root))
             state.SkipWithError("parse failed");

@@ -5,6 +5,7 @@
 #include "platform/protocol/rpcerror.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -352,46 +353,116 @@ TEST(AnswerWriter, RefusesMalformedTables)
 {
     const TableColumn columns[] = {{QStringLiteral("A"), ColumnType::Int32},
                                    {QStringLiteral("B"), ColumnType::String}};
-    auto table = [&](auto &&fill) {
-        return errorOf([&] {
-                   AnswerWriter w;
-                   w.beginTable(columns);
-                   fill(w);
-               })
-            .kind();
+    const std::pair<const char *, std::function<void(AnswerWriter &)>> misuses[] = {
+        {"text in a number column",
+         [](AnswerWriter &w) {
+             w.beginRow();
+             w.cellString(u"x");
+         }},
+        {"a number beyond int32",
+         [](AnswerWriter &w) {
+             w.beginRow();
+             w.cellInt(1LL << 32);
+         }},
+        {"a fraction in an integer column",
+         [](AnswerWriter &w) {
+             w.beginRow();
+             w.cellDouble(1.5);
+         }},
+        {"a short row",
+         [](AnswerWriter &w) {
+             w.beginRow();
+             w.cellInt(1);
+             w.endRow();
+         }},
+        {"text that is not UTF-8",
+         [](AnswerWriter &w) {
+             w.beginRow();
+             w.cellInt(1);
+             w.cellUtf8("\xc3");
+         }},
+        {"finished with the table open", [](AnswerWriter &w) { w.finish(); }},
+        {"a value inside the table", [](AnswerWriter &w) { w.addInt(1); }},
     };
-    EXPECT_EQ(table([](AnswerWriter &w) {
-                  w.beginRow();
-                  w.cellString(u"x");
-              }),
-              Error::Kind::Usage);
-    EXPECT_EQ(table([](AnswerWriter &w) {
-                  w.beginRow();
-                  w.cellInt(1LL << 32);
-              }),
-              Error::Kind::Usage);
-    EXPECT_EQ(table([](AnswerWriter &w) {
-                  w.beginRow();
-                  w.cellDouble(1.5);
-              }),
-              Error::Kind::Usage);
-    EXPECT_EQ(table([](AnswerWriter &w) {
-                  w.beginRow();
-                  w.cellInt(1);
-                  w.endRow();
-              }),
-              Error::Kind::Usage);
-    EXPECT_EQ(table([](AnswerWriter &w) {
-                  w.beginRow();
-                  w.cellInt(1);
-                  w.cellUtf8("\xc3");
-              }),
-              Error::Kind::Usage);
-    EXPECT_EQ(table([](AnswerWriter &w) { w.finish(); }), Error::Kind::Usage);
-    EXPECT_EQ(table([](AnswerWriter &w) { w.addInt(1); }), Error::Kind::Usage);
+    for (const auto &[name, misuse] : misuses) {
+        const Error e = errorOf([&] {
+            AnswerWriter w;
+            w.beginTable(columns);
+            misuse(w);
+        });
+        EXPECT_EQ(e.kind(), Error::Kind::Usage) << name;
+    }
     const TableColumn twice[] = {{QStringLiteral("A"), ColumnType::Int32},
                                  {QStringLiteral("a"), ColumnType::Int32}};
     EXPECT_EQ(errorOf([&] { AnswerWriter().beginTable(twice); }).kind(), Error::Kind::Usage);
+}
+
+// A request's number travels with it, and only the answer that echoes it is
+// taken as the call's: every other frame is a protocol failure, which closes
+// the connection, and never a value handed to the caller.
+TEST(RequestNumber, AnAnswerCountsOnlyUnderItsRequestsNumber)
+{
+    const Value arg = Value::string(QStringLiteral("x"));
+    const Request request = decodeRequest(encodeRequest(u"TServerMethods1.M", std::span(&arg, 1), 41));
+    EXPECT_EQ(request.id, 41);
+    EXPECT_EQ(request.args.size(), 1u);
+    EXPECT_EQ(decodeRequest(encodeRequest(u"M", {})).id, 0);
+    // Its number is found even where the rest cannot be read, so the error answer reaches the call.
+    EXPECT_EQ(requestIdOf(R"({"method":5,"id":8})"), 8);
+    EXPECT_EQ(requestIdOf(R"({"method":"M","args":[]})"), 0);
+    EXPECT_EQ(requestIdOf("not json"), 0);
+    for (const char *bad :
+         {R"({"id":0,"method":"M","args":[]})", R"({"id":"1","method":"M","args":[]})",
+          R"({"id":1.5,"method":"M","args":[]})", R"({"id":1,"id":2,"method":"M","args":[]})"})
+        EXPECT_EQ(errorOf([&] { decodeRequest(QByteArray(bad)); }).kind(), Error::Kind::Protocol) << bad;
+
+    const auto answerWith = [](RequestId id) {
+        AnswerWriter w(id);
+        w.addInt(5);
+        return w.finish();
+    };
+    struct Case
+    {
+        QByteArray answer;
+        RequestId expected;
+        Error::Kind kind; // Usage: no failure
+        const char *says;
+    };
+    const Case cases[] = {
+        {answerWith(7), 7, Error::Kind::Usage, ""},
+        {R"({"values":[5],"id":7})", 7, Error::Kind::Usage, ""},
+        {answerWith(7), 0, Error::Kind::Usage, ""},
+        {answerWith(0), 0, Error::Kind::Usage, ""},
+        {encodeError(u"Stok yok", 7), 7, Error::Kind::Server, "Stok yok"},
+        {answerWith(6), 7, Error::Kind::Protocol, "başka bir isteğe ait"},
+        {answerWith(0), 7, Error::Kind::Protocol, "istek numarası yok"},
+        {encodeError(u"Stok yok", 6), 7, Error::Kind::Protocol, "başka bir isteğe ait"},
+        {encodeError(u"İstek okunamadı"), 7, Error::Kind::Protocol,
+         "Sunucu isteği okuyamadı: İstek okunamadı"},
+        {R"({"id":"7","values":[5]})", 7, Error::Kind::Protocol, "istek numarası"},
+        {R"({"id":7,"id":7,"values":[5]})", 7, Error::Kind::Protocol, "yinelenen"},
+        {R"({"id":-1,"values":[5]})", 0, Error::Kind::Protocol, "istek numarası"},
+        // The number is checked before the values are read as this call's.
+        {R"({"id":6,"values":["not a number"]})", 7, Error::Kind::Protocol, "başka bir isteğe ait"},
+    };
+    for (const Case &c : cases) {
+        // Both front ends: answers that hold a data object are read on demand.
+        for (const std::vector<Expect> &expected :
+             {std::vector<Expect>{Expect::Int32}, std::vector<Expect>{Expect::Object}}) {
+            const bool object = expected[0] == Expect::Object;
+            QByteArray text = c.answer;
+            if (object)
+                text.replace("[5]", "[{}]");
+            SCOPED_TRACE(text.toStdString());
+            if (c.kind == Error::Kind::Usage) {
+                EXPECT_EQ(decodeAnswer(text, expected, c.expected).size(), 1u);
+                continue;
+            }
+            const Error e = errorOf([&] { decodeAnswer(text, expected, c.expected); });
+            EXPECT_EQ(e.kind(), c.kind) << e.what();
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(c.says))) << e.what();
+        }
+    }
 }
 
 } // namespace
