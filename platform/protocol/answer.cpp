@@ -4,6 +4,7 @@
 #include "platform/protocol/codec.h"
 #include "platform/protocol/jsonread.h"
 #include "platform/protocol/rawtext.h"
+#include "platform/protocol/tablescan.h"
 
 #include <algorithm>
 #include <cstring>
@@ -592,6 +593,16 @@ std::vector<Value> readObjectAnswer(const char *data, size_t size, std::span<con
 std::vector<Value> decode(const char *data, size_t size, bool padded, std::span<const Expect> expected,
                           RequestId id)
 {
+    // The commonest large answer, a single table, is read in one pass when it
+    // has the form our servers write; any other answer, and every failure, goes
+    // through the general decoder.
+    if (expected.size() == 1 && expected[0] == Expect::Table) {
+        if (std::shared_ptr<dataset::Table> table = scanTableAnswer(data, size, id)) {
+            std::vector<Value> values;
+            values.push_back(Value::table(std::move(table)));
+            return values;
+        }
+    }
     std::optional<QString> serverError;
     std::vector<Value> values = jsonread::guarded([&] {
         if (std::find(expected.begin(), expected.end(), Expect::Object) == expected.end())
