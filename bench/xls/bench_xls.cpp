@@ -95,25 +95,16 @@ QByteArray exportCsv()
     }
 }
 
-void BM_Xls(benchmark::State &state)
+void exporting(benchmark::State &state, QByteArray (*exporter)())
 {
     for (auto _ : state) {
-        const QByteArray bytes = exportXls();
+        const QByteArray bytes = exporter();
         benchmark::DoNotOptimize(bytes.constData());
         state.counters["bytes"] = double(bytes.size());
     }
 }
-BENCHMARK(BM_Xls)->Unit(benchmark::kMillisecond);
-
-void BM_CsvBaseline(benchmark::State &state)
-{
-    for (auto _ : state) {
-        const QByteArray bytes = exportCsv();
-        benchmark::DoNotOptimize(bytes.constData());
-        state.counters["bytes"] = double(bytes.size());
-    }
-}
-BENCHMARK(BM_CsvBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(exporting, Xls, &exportXls)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(exporting, CsvBaseline, &exportCsv)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

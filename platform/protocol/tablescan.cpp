@@ -71,10 +71,16 @@ std::size_t occurrences(const char *p, const char *end, char c)
 {
     std::size_t n = 0;
 #ifdef __SSE2__
+    // Each lane counts its matches (0xFF is -1) for at most 255 blocks, then the lanes are summed.
     const __m128i wanted = _mm_set1_epi8(c);
-    for (; end - p >= 16; p += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        n += std::size_t(std::popcount(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)))));
+    while (end - p >= 16) {
+        __m128i lanes = _mm_setzero_si128();
+        for (int block = 0; block < 255 && end - p >= 16; ++block, p += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(bytes, wanted));
+        }
+        const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+        n += std::size_t(_mm_cvtsi128_si32(sums)) + std::size_t(_mm_extract_epi16(sums, 4));
     }
 #endif
     return n + std::size_t(std::count(p, end, c));
@@ -157,47 +163,55 @@ public:
         expect(':');
         return name;
     }
+    // The sign and the digits before any fraction of the number that stands
+    // next; its value wraps beyond 19 digits, which the callers refuse first.
+    struct Whole
+    {
+        const char *start;
+        const char *digits;
+        const char *end;
+        std::uint64_t value;
+        bool negative;
+        std::ptrdiff_t count() const { return end - digits; }
+    };
+    Whole whole()
+    {
+        blanks();
+        Whole w{m_p, m_p, m_p, 0, m_p < m_end && *m_p == '-'};
+        if (w.negative)
+            ++w.digits;
+        w.end = w.digits;
+        while (w.end < m_end && isDigit(*w.end))
+            w.value = w.value * 10 + std::uint64_t(*w.end++ - '0');
+        if (w.count() == 0 || (w.count() > 1 && *w.digits == '0'))
+            leave();
+        return w;
+    }
     // A whole number as JSON writes it, of at most 18 digits (so it fits
     // without a check); "-0" and numbers with a fraction or an exponent are
     // the general decoder's.
     std::int64_t integer()
     {
-        blanks();
-        const char *p = m_p;
-        const bool negative = p < m_end && *p == '-';
-        if (negative)
-            ++p;
-        const char *digits = p;
-        std::uint64_t value = 0;
-        while (p < m_end && isDigit(*p))
-            value = value * 10 + std::uint64_t(*p++ - '0');
-        const auto count = p - digits;
-        if (count == 0 || count > 18 || (*digits == '0' && (count > 1 || negative)))
+        const Whole w = whole();
+        if (w.count() > 18 || (w.negative && w.value == 0))
             leave();
+        const char *p = w.end;
         if (p < m_end && (*p == '.' || *p == 'e' || *p == 'E'))
             leave();
         m_p = p;
-        return negative ? -std::int64_t(value) : std::int64_t(value);
+        return w.negative ? -std::int64_t(w.value) : std::int64_t(w.value);
     }
     // A number as JSON writes it, rounded once to the nearest double, as the
     // general decoder reads it. Whole numbers of more than 18 digits, values
     // beyond the double range and negative zero are the general decoder's.
     double number()
     {
-        blanks();
-        const char *start = m_p;
-        const char *p = m_p;
-        const bool negative = p < m_end && *p == '-';
-        if (negative)
-            ++p;
-        const char *digits = p;
-        std::uint64_t mantissa = 0;
-        while (p < m_end && isDigit(*p))
-            mantissa = mantissa * 10 + std::uint64_t(*p++ - '0');
-        const auto whole = p - digits;
-        if (whole == 0 || (whole > 1 && *digits == '0'))
-            leave();
-        auto significant = whole;
+        const Whole w = whole();
+        const char *start = w.start;
+        const char *p = w.end;
+        const bool negative = w.negative;
+        std::uint64_t mantissa = w.value;
+        auto significant = w.count();
         int scale = 0; // the value is mantissa * 10^scale
         bool plain = true;
         if (p < m_end && *p == '.') {
@@ -223,7 +237,7 @@ public:
             if (p == exponentDigits)
                 leave();
         }
-        if (plain && whole > 18)
+        if (plain && w.count() > 18)
             leave();
         double value = 0;
         // The common short decimal: both parts are exact doubles, so one
@@ -329,12 +343,14 @@ void readCell(Scanner &in, dataset::Table::Loader &loader, int row, int column, 
         leave();
 }
 
+// Reads the rows' array. Every row ends with a ']', so their count bounds the
+// rows; the few spare rows (the answer's own closing brackets, any ']' inside a
+// text) are removed at the end.
 void readRows(Scanner &in, dataset::Table &table, const std::vector<dataset::FieldType> &types)
 {
     in.expect('[');
-    // Every row ends with a ']', so their count bounds the rows; the few
-    // spare rows (the answer's own closing brackets, any ']' inside a text)
-    // are removed at the end.
+    if (in.accept(']'))
+        return;
     const auto bound = qsizetype(occurrences(in.position(), in.end(), ']'));
     if (bound > std::numeric_limits<int>::max() - table.rowCount())
         leave();
@@ -343,19 +359,17 @@ void readRows(Scanner &in, dataset::Table &table, const std::vector<dataset::Fie
         dataset::Table::Loader loader(table, int(bound));
         const int first = loader.firstRow();
         const int columns = int(types.size());
-        if (!in.accept(']')) {
-            do {
-                in.expect('[');
-                for (int c = 0; c < columns; ++c) {
-                    if (c > 0)
-                        in.expect(',');
-                    readCell(in, loader, first + rows, c, types[std::size_t(c)]);
-                }
-                in.expect(']');
-                ++rows;
-            } while (in.accept(','));
+        do {
+            in.expect('[');
+            for (int c = 0; c < columns; ++c) {
+                if (c > 0)
+                    in.expect(',');
+                readCell(in, loader, first + rows, c, types[std::size_t(c)]);
+            }
             in.expect(']');
-        }
+            ++rows;
+        } while (in.accept(','));
+        in.expect(']');
     }
     for (auto spare = bound - rows; spare > 0; --spare)
         table.removeRow(table.rowCount() - 1);

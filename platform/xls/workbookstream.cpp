@@ -30,17 +30,15 @@ QByteArray payload(auto &&fill)
 // The small records written per row and per cell (at most 20 bytes of
 // payload), put together on the stack and added to the stream at once: the
 // stream grows by one step per record instead of one per field.
-class SmallRecord
+class SmallRecord : public FieldWriter<SmallRecord>
 {
 public:
     explicit SmallRecord(quint16 type) { u16(type).u16(0); }
-    SmallRecord &u16(quint16 v) { return raw(qToLittleEndian(v)); }
-    SmallRecord &u32(quint32 v) { return raw(qToLittleEndian(v)); }
-    SmallRecord &f64(double v)
+    void put(const char *data, qsizetype size)
     {
-        quint64 bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        return raw(qToLittleEndian(bits));
+        Q_ASSERT(m_size + size <= qsizetype(sizeof m_data));
+        std::memcpy(m_data + m_size, data, size_t(size));
+        m_size += size;
     }
     void appendTo(QByteArray &s)
     {
@@ -52,15 +50,6 @@ public:
     }
 
 private:
-    template<typename T>
-    SmallRecord &raw(T v)
-    {
-        Q_ASSERT(m_size + qsizetype(sizeof v) <= qsizetype(sizeof m_data));
-        std::memcpy(m_data + m_size, &v, sizeof v);
-        m_size += qsizetype(sizeof v);
-        return *this;
-    }
-
     char m_data[24];
     qsizetype m_size = 0;
 };
