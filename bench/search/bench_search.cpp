@@ -3,6 +3,7 @@
 // request sent to the table filled through StokAraGetir, beside the bare cost
 // of reading the same bytes from a socket and parsing them with simdjson.
 
+#include "bench/support/paired.h"
 #include "platform/protocol/answer.h"
 #include "platform/protocol/codec.h"
 #include "platform/protocol/frame.h"
@@ -99,8 +100,8 @@ QByteArray cannedAnswer()
 class Sender
 {
 public:
-    explicit Sender(QByteArray frame)
-        : m_frame(std::move(frame))
+    explicit Sender(QByteArray answer)
+        : m_answer(std::move(answer))
     {
         m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in addr{};
@@ -128,16 +129,16 @@ public:
     std::uint16_t port() const { return m_port; }
 
 private:
-    static bool readFrame(int fd)
+    static bool readFrame(int fd, QByteArray *payload)
     {
         char header[4];
         if (::recv(fd, header, 4, MSG_WAITALL) != 4)
             return false;
-        QByteArray payload(qsizetype(zi::rpc::readFrameHeader(header)), Qt::Uninitialized);
-        return payload.isEmpty() ||
-               ::recv(fd, payload.data(), size_t(payload.size()), MSG_WAITALL) == payload.size();
+        *payload = QByteArray(qsizetype(zi::rpc::readFrameHeader(header)), Qt::Uninitialized);
+        return payload->isEmpty() ||
+               ::recv(fd, payload->data(), size_t(payload->size()), MSG_WAITALL) == payload->size();
     }
-    static bool sendAll(int fd, const QByteArray &bytes)
+    static bool sendAll(int fd, QByteArrayView bytes)
     {
         qsizetype done = 0;
         while (done < bytes.size()) {
@@ -159,15 +160,24 @@ private:
                 continue;
             m_clients.push_back(fd);
             m_workers.emplace_back([this, fd] {
-                if (!readFrame(fd) || !sendAll(fd, zi::rpc::encodeFrame(zi::rpc::greetingAnswer())))
+                QByteArray request;
+                if (!readFrame(fd, &request) || !sendAll(fd, zi::rpc::encodeFrame(zi::rpc::greetingAnswer())))
                     return;
-                while (readFrame(fd) && sendAll(fd, m_frame)) {
+                // The canned answer under the request's number: its head, then the shared body.
+                while (readFrame(fd, &request)) {
+                    const zi::rpc::RequestId id = zi::rpc::requestIdOf(request);
+                    QByteArray head = id ? "{\"id\":" + QByteArray::number(id) + ',' : QByteArray("{");
+                    const QByteArrayView body = QByteArrayView(m_answer).sliced(1);
+                    QByteArray header(4, Qt::Uninitialized);
+                    zi::rpc::writeFrameHeader(header.data(), std::uint32_t(head.size() + body.size()));
+                    if (!sendAll(fd, QByteArray(header + head)) || !sendAll(fd, body))
+                        break;
                 }
             });
         }
     }
 
-    QByteArray m_frame;
+    QByteArray m_answer;
     int m_fd = -1;
     std::uint16_t m_port = 0;
     std::atomic<bool> m_stop{false};
@@ -187,29 +197,11 @@ Shared &shared()
     static Shared s = [] {
         Shared x;
         x.answer = cannedAnswer();
-        x.sender = std::make_unique<Sender>(zi::rpc::encodeFrame(x.answer));
+        x.sender = std::make_unique<Sender>(x.answer);
         return x;
     }();
     return s;
 }
-
-// Per-run times; the verdict uses medians, which a shared, noisy machine
-// disturbs less than means.
-struct Measure
-{
-    std::vector<double> runs;
-    void add(double seconds) { runs.push_back(seconds); }
-    double median() const
-    {
-        if (runs.empty())
-            return 0;
-        std::vector<double> sorted = runs;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[sorted.size() / 2];
-    }
-};
-Measure g_client, g_bare;
-double g_tableBytes = 0;
 
 // Fresh pages the process touched: a large share of both sides' time on this
 // kind of machine, and decided by the allocator as much as by the code.
@@ -219,73 +211,84 @@ long minorFaults()
     ::getrusage(RUSAGE_THREAD, &usage);
     return usage.ru_minflt;
 }
-struct Faults
-{
-    long total = 0;
-    long calls = 0;
-    double perCall() const { return calls ? double(total) / double(calls) : 0; }
-};
-Faults g_clientFaults, g_bareFaults;
 
-void BM_StokAraGetir(benchmark::State &state)
+// One search through the typed client, from the request to the filled table.
+class ClientSide
 {
-    zi::rpc::Connection connection;
-    connection.setParam(QStringLiteral("HostName"), QStringLiteral("127.0.0.1"));
-    connection.setParam(QStringLiteral("Port"), QString::number(shared().sender->port()));
-    connection.open();
-    TSonucBilgisi login;
-    for (auto _ : state) {
-        const long faults = minorFaults();
-        const auto start = std::chrono::steady_clock::now();
-        TServerMethods1Client client(connection);
-        auto copy = std::make_unique<TSonucBilgisi>();
-        copy->Kopyala(login);
-        OleVariant table = client.StokAraGetir(QString(), std::move(copy));
-        const auto end = std::chrono::steady_clock::now();
-        g_client.add(std::chrono::duration<double>(end - start).count());
-        g_clientFaults.total += minorFaults() - faults;
-        ++g_clientFaults.calls;
-        if (table.rowCount() != kRows)
-            state.SkipWithError("wrong row count");
-        g_tableBytes = double(table.memoryUsage());
-        benchmark::DoNotOptimize(table);
+public:
+    ClientSide()
+    {
+        m_connection.setParam(QStringLiteral("HostName"), QStringLiteral("127.0.0.1"));
+        m_connection.setParam(QStringLiteral("Port"), QString::number(shared().sender->port()));
+        m_connection.open();
     }
-    state.SetBytesProcessed(state.iterations() * shared().answer.size());
-}
-
-void BM_BareSocketAndSimdjson(benchmark::State &state)
-{
-    using zi::rpc::Socket;
-    Socket socket = Socket::connectTo(QStringLiteral("127.0.0.1"), shared().sender->port(), 5000);
-    const QByteArray hello = zi::rpc::encodeFrame(zi::rpc::encodeGreeting({QStringLiteral("tcp/ip"), {}}));
-    socket.sendAll(hello.constData(), size_t(hello.size()), 5000);
-    char header[4];
-    socket.readExact(header, 4, 5000);
-    std::vector<char> greeting(zi::rpc::readFrameHeader(header));
-    socket.readExact(greeting.data(), greeting.size(), 5000);
-
-    const QByteArray request =
-        zi::rpc::encodeFrame(R"({"method":"TServerMethods1.StokAraGetir","args":["",null]})");
-    simdjson::dom::parser parser;
-    for (auto _ : state) {
+    void operator()()
+    {
         const long faults = minorFaults();
-        const auto start = std::chrono::steady_clock::now();
-        socket.sendAll(request.constData(), size_t(request.size()), 60000);
-        socket.readExact(header, 4, 60000);
+        TServerMethods1Client client(m_connection);
+        auto copy = std::make_unique<TSonucBilgisi>();
+        copy->Kopyala(m_login);
+        OleVariant table = client.StokAraGetir(QString(), std::move(copy));
+        m_faults += minorFaults() - faults;
+        ++m_calls;
+        if (table.rowCount() != kRows)
+            std::fprintf(stderr, "wrong row count: %d\n", table.rowCount());
+        m_tableBytes = double(table.memoryUsage());
+    }
+    double tableBytes() const { return m_tableBytes; }
+    double faultsPerCall() const { return m_calls ? double(m_faults) / double(m_calls) : 0; }
+
+private:
+    zi::rpc::Connection m_connection;
+    TSonucBilgisi m_login;
+    double m_tableBytes = 0;
+    long m_faults = 0;
+    long m_calls = 0;
+};
+
+// The same bytes read from a socket and parsed with simdjson, nothing more.
+class BareSide
+{
+public:
+    BareSide()
+    {
+        zi::rpc::TransferDeadline opening(5000);
+        m_socket = zi::rpc::Socket::connectTo(QStringLiteral("127.0.0.1"), shared().sender->port(), opening);
+        const QByteArray hello =
+            zi::rpc::encodeFrame(zi::rpc::encodeGreeting({QStringLiteral("tcp/ip"), {}}));
+        m_socket.sendAll(hello.constData(), size_t(hello.size()), opening);
+        char header[4];
+        m_socket.readExact(header, 4, opening);
+        std::vector<char> greeting(zi::rpc::readFrameHeader(header));
+        m_socket.readExact(greeting.data(), greeting.size(), opening);
+    }
+    void operator()()
+    {
+        const long faults = minorFaults();
+        static const QByteArray request =
+            zi::rpc::encodeFrame(R"({"method":"TServerMethods1.StokAraGetir","args":["",null]})");
+        zi::rpc::TransferDeadline deadline(60000);
+        m_socket.sendAll(request.constData(), size_t(request.size()), deadline);
+        char header[4];
+        m_socket.readExact(header, 4, deadline);
         const std::uint32_t length = zi::rpc::readFrameHeader(header);
         auto buffer = std::make_unique_for_overwrite<char[]>(length + simdjson::SIMDJSON_PADDING);
-        socket.readExact(buffer.get(), length, 60000);
+        m_socket.readExact(buffer.get(), length, deadline);
         simdjson::dom::element root;
-        if (parser.parse(buffer.get(), length, false).get(root))
-            state.SkipWithError("parse failed");
-        const auto end = std::chrono::steady_clock::now();
-        g_bare.add(std::chrono::duration<double>(end - start).count());
-        g_bareFaults.total += minorFaults() - faults;
-        ++g_bareFaults.calls;
+        if (m_parser.parse(buffer.get(), length, false).get(root))
+            std::fprintf(stderr, "parse failed\n");
         benchmark::DoNotOptimize(root);
+        m_faults += minorFaults() - faults;
+        ++m_calls;
     }
-    state.SetBytesProcessed(state.iterations() * shared().answer.size());
-}
+    double faultsPerCall() const { return m_calls ? double(m_faults) / double(m_calls) : 0; }
+
+private:
+    zi::rpc::Socket m_socket;
+    simdjson::dom::parser m_parser;
+    long m_faults = 0;
+    long m_calls = 0;
+};
 
 // Breakdown, without the socket: the parse alone, and the whole decoding.
 void BM_ParseOnly(benchmark::State &state)
@@ -312,8 +315,6 @@ void BM_DecodeOnly(benchmark::State &state)
 
 BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareSocketAndSimdjson)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_StokAraGetir)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 
@@ -323,19 +324,20 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
+    ClientSide client;
+    BareSide bare;
+    const zi::bench::PairedRatio time = zi::bench::pairedRatio([&] { client(); }, [&] { bare(); }, 11);
     const double answerBytes = double(shared().answer.size());
-    const double timeRatio = g_bare.median() > 0 ? g_client.median() / g_bare.median() : 0;
-    const double memoryRatio = g_tableBytes / answerBytes;
+    const double memoryRatio = client.tableBytes() / answerBytes;
     std::printf("answer: %d rows x 30 columns, %.1f MB\n", kRows, answerBytes / 1e6);
     std::printf("median StokAraGetir (request to filled table): %.1f ms; bare socket read + simdjson parse: "
                 "%.1f ms\n",
-                g_client.median() * 1e3, g_bare.median() * 1e3);
-    std::printf("filled table: %.1f MB\n", g_tableBytes / 1e6);
-    std::printf("minor page faults per call: StokAraGetir %.0f, bare %.0f\n", g_clientFaults.perCall(),
-                g_bareFaults.perCall());
-    std::printf("GOAL search_time_vs_bare: %.2f <= 2.00 %s\n", timeRatio,
-                timeRatio > 0 && timeRatio <= 2.0 ? "ok" : "MISSED");
-    std::printf("GOAL search_table_memory_vs_answer: %.2f <= 2.00 %s\n", memoryRatio,
-                memoryRatio > 0 && memoryRatio <= 2.0 ? "ok" : "MISSED");
+                time.oursSeconds * 1e3, time.baselineSeconds * 1e3);
+    std::printf("filled table: %.1f MB\n", client.tableBytes() / 1e6);
+    std::printf("minor page faults per call: StokAraGetir %.0f, bare %.0f\n", client.faultsPerCall(),
+                bare.faultsPerCall());
+    zi::bench::printGoal("search_time_vs_bare", time, 1.2);
+    std::printf("GOAL search_table_memory_vs_answer: %.2f <= 1.40 %s\n", memoryRatio,
+                memoryRatio > 0 && memoryRatio <= 1.4 ? "ok" : "MISSED");
     return 0;
 }

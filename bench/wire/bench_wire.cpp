@@ -2,6 +2,7 @@
 // value may cost at most twice what parsing its JSON costs. Both sides keep their buffers
 // between iterations, as the reader does between answers.
 
+#include "bench/support/paired.h"
 #include "server/data/baglantiu.h"
 #include "server/data/mobilstokunit.h"
 #include "server/data/wireform.h"
@@ -208,7 +209,19 @@ int main(int argc, char **argv)
     const double fresh = time("BM_ScreensBareParseFresh/min_time:2.000");
     std::printf("screens: bare parse with fresh buffers = %.2f x with kept ones; unmarshal = %.2f ms\n",
                 fresh / parse, ours);
-    std::printf("GOAL unmarshal_screens_vs_bare_parse: %.2f <= 2.00 %s\n", screens,
-                screens >= 0 && screens <= 2.0 ? "ok" : "MISSED");
+    std::printf("screens: unmarshal / bare parse in the runs above = %.2f\n", screens);
+    // The verdict: the two in turn.
+    simdjson::dom::parser parser;
+    const std::string &text = screensText();
+    const zi::bench::PairedRatio r =
+        zi::bench::pairedRatio([&] { benchmark::DoNotOptimize(Unmarshal(text).get()); },
+                               [&] {
+                                   simdjson::dom::element root;
+                                   if (parser.parse(text.data(), text.size()).get(root))
+                                       std::fprintf(stderr, "parse failed\n");
+                                   benchmark::DoNotOptimize(root);
+                               },
+                               9, 0.2);
+    zi::bench::printGoal("unmarshal_screens_vs_bare_parse", r, 2.0);
     return 0;
 }

@@ -2,6 +2,7 @@
 // dates, integers) to an .xls workbook in memory, beside the cheapest export
 // of the same cells there is: CSV text. The workbook's binary records should
 // cost no more than a small multiple of writing the text.
+#include "bench/support/paired.h"
 #include "platform/xls/xlswriter.h"
 
 #include <QByteArray>
@@ -10,8 +11,6 @@
 #include <QStringList>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
-#include <string>
 
 namespace {
 
@@ -39,10 +38,10 @@ const Table &table()
 }
 
 // Column kinds repeat across the 16 columns: text, amount, date, integer.
-void BM_Xls(benchmark::State &state)
+QByteArray exportXls()
 {
     const Table &t = table();
-    for (auto _ : state) {
+    {
         XlsWriter w(QStringLiteral("Sepet"));
         for (int c = 0; c < Columns; ++c)
             w.setCell(0, c, QStringLiteral("Başlık %1").arg(c));
@@ -63,17 +62,14 @@ void BM_Xls(benchmark::State &state)
                     w.setCell(r, c, double(r));
                 }
             }
-        const QByteArray bytes = w.toBytes();
-        benchmark::DoNotOptimize(bytes.constData());
-        state.counters["bytes"] = double(bytes.size());
+        return w.toBytes();
     }
 }
-BENCHMARK(BM_Xls)->Unit(benchmark::kMillisecond);
 
-void BM_CsvBaseline(benchmark::State &state)
+QByteArray exportCsv()
 {
     const Table &t = table();
-    for (auto _ : state) {
+    {
         QString out;
         for (int c = 0; c < Columns; ++c)
             out += QStringLiteral("Başlık %1").arg(c) + (c + 1 < Columns ? u';' : u'\n');
@@ -95,40 +91,35 @@ void BM_CsvBaseline(benchmark::State &state)
                 }
                 out += c + 1 < Columns ? u';' : u'\n';
             }
-        const QByteArray bytes = out.toUtf8();
+        return out.toUtf8();
+    }
+}
+
+void exporting(benchmark::State &state, QByteArray (*exporter)())
+{
+    for (auto _ : state) {
+        const QByteArray bytes = exporter();
         benchmark::DoNotOptimize(bytes.constData());
         state.counters["bytes"] = double(bytes.size());
     }
 }
-BENCHMARK(BM_CsvBaseline)->Unit(benchmark::kMillisecond);
-
-class Collector : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                cpuSeconds[run.run_name.function_name] = run.cpu_accumulated_time / double(run.iterations);
-    }
-    std::map<std::string, double> cpuSeconds;
-};
+BENCHMARK_CAPTURE(exporting, Xls, &exportXls)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(exporting, CsvBaseline, &exportCsv)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    const double xls = collector.cpuSeconds["BM_Xls"];
-    const double csv = collector.cpuSeconds["BM_CsvBaseline"];
-    if (xls > 0 && csv > 0) {
-        std::printf("%d rows x %d columns: xls %.1f ms, csv %.1f ms\n", Rows, Columns, xls * 1e3, csv * 1e3);
-        const double ratio = xls / csv;
-        std::printf("GOAL xls_vs_csv_export: %.2f <= %.2f %s\n", ratio, 1.5, ratio <= 1.5 ? "ok" : "MISSED");
-    }
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+
+    // The verdict: the two exports in turn, in wall time.
+    const zi::bench::PairedRatio r =
+        zi::bench::pairedRatio([] { benchmark::DoNotOptimize(exportXls().constData()); },
+                               [] { benchmark::DoNotOptimize(exportCsv().constData()); }, 9, 0.2);
+    std::printf("%d rows x %d columns: xls %.1f ms, csv %.1f ms\n", Rows, Columns, r.oursSeconds * 1e3,
+                r.baselineSeconds * 1e3);
+    zi::bench::printGoal("xls_vs_csv_export", r, 1.5);
     return 0;
 }

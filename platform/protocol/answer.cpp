@@ -4,6 +4,7 @@
 #include "platform/protocol/codec.h"
 #include "platform/protocol/jsonread.h"
 #include "platform/protocol/rawtext.h"
+#include "platform/protocol/tablescan.h"
 
 #include <algorithm>
 #include <cstring>
@@ -409,15 +410,23 @@ private:
     std::unique_ptr<Parser> m_big;
 };
 
-// The answer's members, whichever front end reads them: one "values" or one
-// "error", and nothing else.
+// The answer's members, whichever front end reads them: its request number
+// (when it carries one), one "values" or one "error", and nothing else.
 class Members
 {
 public:
-    enum Kind { Values, ServerError };
+    enum Kind { Id, Values, ServerError };
+
+    explicit Members(RequestId expected)
+        : m_expected(expected)
+    {}
 
     Kind next(std::string_view key)
     {
+        if (!m_seenId && key == "id") {
+            m_seenId = true;
+            return Id;
+        }
         if (!m_seen && key == "values") {
             m_seen = true;
             return Values;
@@ -428,10 +437,30 @@ public:
         }
         fail(QStringLiteral("Yanıtta beklenmeyen ya da yinelenen alan: %1").arg(toQString(key)));
     }
-    void finish() const
+    // Checked where it stands (first, as we write it), so that a stray answer is
+    // named as such before its values are read as this call's.
+    template<class JsonValue>
+    void id(JsonValue &value)
+    {
+        std::int64_t id = 0;
+        if (value.get_int64().get(id) != SUCCESS || id < 1)
+            fail(QStringLiteral("Yanıttaki istek numarası 1 ya da daha büyük bir tam sayı olmalı."));
+        m_id = id;
+        if (m_expected != 0 && id != m_expected)
+            fail(QStringLiteral("Sunucudan gelen yanıt başka bir isteğe ait (%1 numaralı isteğin yanıtı "
+                                "beklenirken %2 numaralının yanıtı geldi).")
+                     .arg(m_expected)
+                     .arg(id));
+    }
+    void finish(const std::optional<QString> &serverError) const
     {
         if (!m_seen)
             fail(QStringLiteral("Yanıtta \"values\" ya da \"error\" yok."));
+        if (m_expected == 0 || m_id != 0)
+            return;
+        if (serverError)
+            fail(QStringLiteral("Sunucu isteği okuyamadı: %1").arg(*serverError));
+        fail(QStringLiteral("Sunucudan gelen yanıtta istek numarası yok."));
     }
 
     [[noreturn]] static void notAnObject() { fail(QStringLiteral("Yanıt bir JSON nesnesi olmalı.")); }
@@ -450,20 +479,28 @@ public:
     }
 
 private:
+    RequestId m_expected;
+    RequestId m_id = 0;
+    bool m_seenId = false;
     bool m_seen = false;
 };
 
 std::vector<Value> readAnswer(const char *data, size_t size, bool padded, std::span<const Expect> expected,
-                              std::optional<QString> &serverError)
+                              RequestId id, std::optional<QString> &serverError)
 {
     ParserLease<dom::parser> lease(size);
     const dom::element root = lease.parser().parse(data, size, !padded);
     if (root.type() != dom::element_type::OBJECT)
         Members::notAnObject();
     std::vector<Value> out;
-    Members members;
+    Members members(id);
     for (auto [key, value] : dom::object(root.get_object())) {
-        if (members.next(key) == Members::ServerError) {
+        const Members::Kind kind = members.next(key);
+        if (kind == Members::Id) {
+            members.id(value);
+            continue;
+        }
+        if (kind == Members::ServerError) {
             if (value.type() != dom::element_type::STRING)
                 Members::errorNotAString();
             serverError = toQString(value.get_string());
@@ -480,7 +517,7 @@ std::vector<Value> readAnswer(const char *data, size_t size, bool padded, std::s
             ++position;
         }
     }
-    members.finish();
+    members.finish(serverError);
     return out;
 }
 
@@ -497,7 +534,7 @@ namespace od = simdjson::ondemand;
 
 // `data` is readable kAnswerPadding bytes past its end.
 std::vector<Value> readObjectAnswer(const char *data, size_t size, std::span<const Expect> expected,
-                                    std::optional<QString> &serverError)
+                                    RequestId id, std::optional<QString> &serverError)
 {
     ParserLease<od::parser> lease(size);
     ParserLease<dom::parser> valueLease(size);
@@ -512,12 +549,17 @@ std::vector<Value> readObjectAnswer(const char *data, size_t size, std::span<con
         throw simdjson_error(TRAILING_CONTENT);
     (void)bool(root.reset());
     std::vector<Value> out;
-    Members members;
+    Members members(id);
     for (auto member : root) {
         od::field field(std::move(member));
         const std::string_view key = field.unescaped_key();
         od::value value = field.value();
-        if (members.next(key) == Members::ServerError) {
+        const Members::Kind kind = members.next(key);
+        if (kind == Members::Id) {
+            members.id(value);
+            continue;
+        }
+        if (kind == Members::ServerError) {
             if (od::json_type(value.type()) != od::json_type::string)
                 Members::errorNotAString();
             serverError = toQString(value.get_string());
@@ -544,21 +586,32 @@ std::vector<Value> readObjectAnswer(const char *data, size_t size, std::span<con
             ++position;
         }
     }
-    members.finish();
+    members.finish(serverError);
     return out;
 }
 
-std::vector<Value> decode(const char *data, size_t size, bool padded, std::span<const Expect> expected)
+std::vector<Value> decode(const char *data, size_t size, bool padded, std::span<const Expect> expected,
+                          RequestId id)
 {
+    // The commonest large answer, a single table, is read in one pass when it
+    // has the form our servers write; any other answer, and every failure, goes
+    // through the general decoder.
+    if (expected.size() == 1 && expected[0] == Expect::Table) {
+        if (std::shared_ptr<dataset::Table> table = scanTableAnswer(data, size, id)) {
+            std::vector<Value> values;
+            values.push_back(Value::table(std::move(table)));
+            return values;
+        }
+    }
     std::optional<QString> serverError;
     std::vector<Value> values = jsonread::guarded([&] {
         if (std::find(expected.begin(), expected.end(), Expect::Object) == expected.end())
-            return readAnswer(data, size, padded, expected, serverError);
+            return readAnswer(data, size, padded, expected, id, serverError);
         if (padded)
-            return readObjectAnswer(data, size, expected, serverError);
+            return readObjectAnswer(data, size, expected, id, serverError);
         auto copy = std::make_unique_for_overwrite<char[]>(size + kAnswerPadding);
         std::memcpy(copy.get(), data, size);
-        return readObjectAnswer(copy.get(), size, expected, serverError);
+        return readObjectAnswer(copy.get(), size, expected, id, serverError);
     });
     if (serverError)
         throw Error(Error::Kind::Server, *serverError);
@@ -567,14 +620,15 @@ std::vector<Value> decode(const char *data, size_t size, bool padded, std::span<
 
 } // namespace
 
-std::vector<Value> decodeAnswer(QByteArrayView payload, std::span<const Expect> expected)
+std::vector<Value> decodeAnswer(QByteArrayView payload, std::span<const Expect> expected, RequestId id)
 {
-    return decode(payload.data(), size_t(payload.size()), false, expected);
+    return decode(payload.data(), size_t(payload.size()), false, expected, id);
 }
 
-std::vector<Value> decodeAnswerPadded(const char *data, std::size_t size, std::span<const Expect> expected)
+std::vector<Value> decodeAnswerPadded(const char *data, std::size_t size, std::span<const Expect> expected,
+                                      RequestId id)
 {
-    return decode(data, size, true, expected);
+    return decode(data, size, true, expected, id);
 }
 
 dataset::Table decodeTable(QByteArrayView tableValue)

@@ -183,11 +183,34 @@ void checkGreetingAnswer(QByteArrayView payload)
 
 // --- requests ---------------------------------------------------------------
 
-QByteArray encodeRequest(QStringView method, std::span<const Value> args)
+namespace {
+
+void appendId(QByteArray &out, RequestId id)
+{
+    if (id == 0)
+        return;
+    out.append("\"id\":");
+    json::appendInt(out, id);
+    out.append(',');
+}
+
+RequestId readId(dom::element v)
+{
+    std::int64_t id = 0;
+    if (v.get_int64().get(id) != SUCCESS || id < 1)
+        fail(QStringLiteral("İstek numarası 1 ya da daha büyük bir tam sayı olmalı."));
+    return id;
+}
+
+} // namespace
+
+QByteArray encodeRequest(QStringView method, std::span<const Value> args, RequestId id)
 {
     QByteArray out;
-    out.reserve(64 + method.size());
-    out.append("{\"method\":");
+    out.reserve(80 + method.size());
+    out.append('{');
+    appendId(out, id);
+    out.append("\"method\":");
     json::appendString(out, method);
     out.append(",\"args\":[");
     bool first = true;
@@ -209,7 +232,9 @@ Request decodeRequest(QByteArrayView payload)
         bool haveMethod = false;
         bool haveArgs = false;
         for (auto [key, v] : dom::object(parse(parser, payload))) {
-            if (key == "method" && !haveMethod) {
+            if (key == "id" && request.id == 0) {
+                request.id = readId(v);
+            } else if (key == "method" && !haveMethod) {
                 request.method = toQString(v.get_string());
                 haveMethod = true;
             } else if (key == "args" && !haveArgs) {
@@ -224,6 +249,18 @@ Request decodeRequest(QByteArrayView payload)
             fail(QStringLiteral("İstekte \"method\" ya da \"args\" eksik."));
         return request;
     });
+}
+
+RequestId requestIdOf(QByteArrayView payload)
+{
+    dom::parser parser;
+    dom::object request;
+    if (parser.parse(payload.data(), size_t(payload.size()), true).get_object().get(request) != SUCCESS)
+        return 0;
+    std::int64_t id = 0;
+    if (request["id"].get_int64().get(id) != SUCCESS || id < 1)
+        return 0;
+    return id;
 }
 
 // --- answers ----------------------------------------------------------------
@@ -270,9 +307,12 @@ namespace {
 
 } // namespace
 
-AnswerWriter::AnswerWriter()
-    : m_out("{\"values\":[")
-{}
+AnswerWriter::AnswerWriter(RequestId id)
+    : m_out("{")
+{
+    appendId(m_out, id);
+    m_out.append("\"values\":[");
+}
 
 void AnswerWriter::separate()
 {
@@ -514,9 +554,11 @@ QByteArray AnswerWriter::finish()
     return std::move(m_out);
 }
 
-QByteArray encodeError(QStringView text)
+QByteArray encodeError(QStringView text, RequestId id)
 {
-    QByteArray out = "{\"error\":";
+    QByteArray out = "{";
+    appendId(out, id);
+    out.append("\"error\":");
     json::appendString(out, text);
     out.append('}');
     return out;

@@ -38,17 +38,27 @@ void checkGreetingAnswer(QByteArrayView payload);
 
 // --- requests ---------------------------------------------------------------
 
+// The number a request carries and its answer echoes, so that an answer can
+// never be taken for another call's. A client numbers its calls from 1 on each
+// connection; 0 stands for "none" (a request without a number is answered
+// without one).
+using RequestId = std::int64_t;
+
 struct Request
 {
+    RequestId id = 0;
     QString method; // "TServerMethods1.StokAraGetir"
     std::vector<Value> args;
 };
 
 // Arguments may be null, boolean, integer, double, string, object, array or
 // callback values; a stream or table argument throws Error (Usage).
-QByteArray encodeRequest(QStringView method, std::span<const Value> args);
+QByteArray encodeRequest(QStringView method, std::span<const Value> args, RequestId id = 0);
 // Throws Error (Protocol) naming what is wrong.
 Request decodeRequest(QByteArrayView payload);
+// The request's number, even when the rest of the request is unreadable, so
+// that its error answer still reaches the right call; 0 when there is none.
+RequestId requestIdOf(QByteArrayView payload);
 
 // --- answers ----------------------------------------------------------------
 
@@ -71,7 +81,8 @@ bool columnTypeFromName(QByteArrayView name, ColumnType *type);
 class AnswerWriter
 {
 public:
-    AnswerWriter();
+    // The answer to the request with this number (0: to one without).
+    explicit AnswerWriter(RequestId id = 0);
 
     void addNull();
     void addBool(bool value);
@@ -116,6 +127,6 @@ private:
     int m_rows = 0;
 };
 
-QByteArray encodeError(QStringView text);
+QByteArray encodeError(QStringView text, RequestId id = 0);
 
 } // namespace zi::rpc

@@ -6,7 +6,6 @@
 #include "platform/protocol/rpcerror.h"
 #include "platform/transport/socket.h"
 
-#include <QDeadlineTimer>
 #include <algorithm>
 
 namespace zi::rpc {
@@ -15,6 +14,11 @@ namespace {
 
 constexpr int kDefaultConnectTimeoutMs = 10000;
 constexpr int kDefaultCallTimeoutMs = 60000;
+// A call may take its time-out plus one second for every 64 KiB it has moved:
+// a large answer on a slow line that still works (512 kbit/s and up) finishes,
+// while a peer trickling bytes below that rate is cut off soon after the
+// time-out, whatever length it announced.
+constexpr std::int64_t kUsefulBytesPerSecond = 64 * 1024;
 // A greeting answer is a few dozen bytes; anything bigger is not our server.
 constexpr std::uint32_t kGreetingLimit = 64 * 1024;
 
@@ -25,14 +29,14 @@ int timeoutSetting(const QString &text, int fallback)
     return ok && value > 0 ? value : fallback;
 }
 
-QByteArray readFrame(Socket &socket, std::uint32_t limit, int timeoutMs)
+QByteArray readFrame(Socket &socket, std::uint32_t limit, TransferDeadline &deadline)
 {
     char header[kFrameHeaderSize];
-    socket.readExact(header, sizeof header, timeoutMs);
+    socket.readExact(header, sizeof header, deadline);
     const std::uint32_t length = readFrameHeader(header);
     checkFrameLength(length, limit);
     QByteArray payload(qsizetype(length), Qt::Uninitialized);
-    socket.readExact(payload.data(), length, timeoutMs);
+    socket.readExact(payload.data(), length, deadline);
     return payload;
 }
 
@@ -86,16 +90,21 @@ std::vector<Value> Session::call(const QString &method, std::span<const Value> a
 {
     if (!isOpen())
         throw Error(Error::Kind::Connection, QStringLiteral("Bağlantı kapalı; çağrı yapılamaz."));
-    const QByteArray request = encodeFrame(encodeRequest(method, args));
+    const RequestId id = ++m_lastId;
+    const QByteArray request = encodeFrame(encodeRequest(method, args, id));
     try {
-        m_socket->sendAll(request.constData(), size_t(request.size()), m_callTimeoutMs);
+        // Whatever came in since the last answer was asked for by nobody; left
+        // there, it would be read as this call's answer.
+        m_socket->expectQuiet();
+        TransferDeadline deadline(m_callTimeoutMs, kUsefulBytesPerSecond);
+        m_socket->sendAll(request.constData(), size_t(request.size()), deadline);
         char header[kFrameHeaderSize];
-        m_socket->readExact(header, sizeof header, m_callTimeoutMs);
+        m_socket->readExact(header, sizeof header, deadline);
         const std::uint32_t length = readFrameHeader(header);
         checkFrameLength(length, kDefaultFrameLimit);
         auto buffer = std::make_unique_for_overwrite<char[]>(size_t(length) + kAnswerPadding);
-        m_socket->readExact(buffer.get(), length, m_callTimeoutMs);
-        return decodeAnswerPadded(buffer.get(), length, expected);
+        m_socket->readExact(buffer.get(), length, deadline);
+        return decodeAnswerPadded(buffer.get(), length, expected, id);
     } catch (const Error &e) {
         // A late or partial answer would be taken for the next call's.
         if (e.breaksConnection())
@@ -172,14 +181,14 @@ void Connection::open()
     const int callTimeout =
         timeoutSetting(param(QStringLiteral("CommunicationTimeout")), kDefaultCallTimeoutMs);
 
-    const QDeadlineTimer deadline(connectTimeout);
-    auto socket = std::make_unique<Socket>(Socket::connectTo(host, std::uint16_t(port), connectTimeout));
-    auto remaining = [&] { return int(std::max<qint64>(1, deadline.remainingTime())); };
+    // One deadline for the name lookup, the connect and the greeting together.
+    TransferDeadline deadline(connectTimeout);
+    auto socket = std::make_unique<Socket>(Socket::connectTo(host, std::uint16_t(port), deadline));
     const QByteArray hello =
         encodeFrame(encodeGreeting({protocol, param(QStringLiteral("DatasnapContext"))}));
     try {
-        socket->sendAll(hello.constData(), size_t(hello.size()), remaining());
-        checkGreetingAnswer(readFrame(*socket, kGreetingLimit, remaining()));
+        socket->sendAll(hello.constData(), size_t(hello.size()), deadline);
+        checkGreetingAnswer(readFrame(*socket, kGreetingLimit, deadline));
     } catch (const Error &e) {
         const QString where = QStringLiteral("%1:%2").arg(host).arg(port);
         if (e.kind() == Error::Kind::Server)

@@ -33,8 +33,11 @@ public:
     // Throws Error (Connection) when the session is closed.
     std::unique_ptr<Command> createCommand();
 
-    // One request and its answer. Throws Error; an error that leaves the
-    // connection unusable (time-out, short read, bad frame) also closes it.
+    // One request and its answer, within the call time-out (stretched for a
+    // large answer that keeps arriving at a useful rate). The request carries
+    // a number the answer must echo. Throws Error; an error that leaves the
+    // connection unusable (time-out, short read, bad frame, an answer to
+    // another request, a frame nobody asked for) also closes it.
     std::vector<Value> call(const QString &method, std::span<const Value> args,
                             std::span<const Expect> expected);
 
@@ -47,6 +50,7 @@ private:
 
     std::unique_ptr<Socket> m_socket;
     int m_callTimeoutMs;
+    std::int64_t m_lastId = 0;
     std::vector<Command *> m_commands;
 };
 

@@ -44,8 +44,32 @@ inline constexpr quint16 Number = 0x0203;
 inline constexpr quint16 Window2 = 0x023E;
 } // namespace record
 
+// Little-endian fields, each handed to the writer's put(data, size).
+template<class Writer>
+class FieldWriter
+{
+public:
+    Writer &u16(quint16 v) { return raw(qToLittleEndian(v)); }
+    Writer &u32(quint32 v) { return raw(qToLittleEndian(v)); }
+    Writer &f64(double v)
+    {
+        quint64 bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        return raw(qToLittleEndian(bits));
+    }
+
+private:
+    template<typename T>
+    Writer &raw(T v)
+    {
+        auto &writer = static_cast<Writer &>(*this);
+        writer.put(reinterpret_cast<const char *>(&v), qsizetype(sizeof v));
+        return writer;
+    }
+};
+
 // Appends little-endian fields to a byte array.
-class Bytes
+class Bytes : public FieldWriter<Bytes>
 {
 public:
     explicit Bytes(QByteArray &out)
@@ -57,28 +81,14 @@ public:
         m_out.append(char(v));
         return *this;
     }
-    Bytes &u16(quint16 v) { return raw(qToLittleEndian(v)); }
-    Bytes &u32(quint32 v) { return raw(qToLittleEndian(v)); }
-    Bytes &f64(double v)
-    {
-        quint64 bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        return raw(qToLittleEndian(bits));
-    }
     Bytes &zeros(qsizetype n)
     {
         m_out.append(n, '\0');
         return *this;
     }
+    void put(const char *data, qsizetype size) { m_out.append(data, size); }
 
 private:
-    template<typename T>
-    Bytes &raw(T v)
-    {
-        m_out.append(reinterpret_cast<const char *>(&v), sizeof v);
-        return *this;
-    }
-
     QByteArray &m_out;
 };
 

@@ -15,6 +15,7 @@ quint32 SharedStrings::add(const QString &text)
     const auto index = quint32(m_strings.size());
     m_strings.append(text);
     m_index.insert(text, index);
+    m_characters += 2 * text.size() + 3;
     return index;
 }
 

@@ -16,6 +16,8 @@ public:
 
     qsizetype uniqueCount() const { return m_strings.size(); }
     quint32 referenceCount() const { return m_references; }
+    // Bytes the unique strings' characters take at most (two per character).
+    qsizetype characters() const { return m_characters; }
 
     // Appends SST, its CONTINUE records and EXTSST to stream. The stream is
     // the start of the workbook stream, so its size is the absolute position.
@@ -25,6 +27,7 @@ private:
     QStringList m_strings;
     QHash<QString, quint32> m_index;
     quint32 m_references = 0;
+    qsizetype m_characters = 0;
 };
 
 } // namespace xls

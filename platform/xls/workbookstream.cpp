@@ -27,6 +27,33 @@ QByteArray payload(auto &&fill)
     return p;
 }
 
+// The small records written per row and per cell (at most 20 bytes of
+// payload), put together on the stack and added to the stream at once: the
+// stream grows by one step per record instead of one per field.
+class SmallRecord : public FieldWriter<SmallRecord>
+{
+public:
+    explicit SmallRecord(quint16 type) { u16(type).u16(0); }
+    void put(const char *data, qsizetype size)
+    {
+        Q_ASSERT(m_size + size <= qsizetype(sizeof m_data));
+        std::memcpy(m_data + m_size, data, size_t(size));
+        m_size += size;
+    }
+    void appendTo(QByteArray &s)
+    {
+        const auto length = qToLittleEndian(quint16(m_size - 4));
+        std::memcpy(m_data + 2, &length, sizeof length);
+        const qsizetype at = s.size();
+        s.resize(at + m_size);
+        std::memcpy(s.data() + at, m_data, size_t(m_size));
+    }
+
+private:
+    char m_data[24];
+    qsizetype m_size = 0;
+};
+
 void bof(QByteArray &s, quint16 kind)
 {
     // BIFF8, build and year of Excel 97, lowest version able to read it: BIFF8.
@@ -144,13 +171,16 @@ Extent extentOf(const std::vector<Cell> &row)
 
 void rowRecord(QByteArray &s, int r, const Extent &e)
 {
-    appendRecord(s, record::Row, payload([&](Bytes &b, QByteArray &) {
-                     b.u16(quint16(r)).u16(quint16(e.firstColumn)).u16(quint16(e.endColumn));
-                     b.u16(0x00FF); // default height
-                     b.u16(0).u16(0);
-                     b.u16(0x0100); // flags: the bit that is always set
-                     b.u16(FirstCellXf);
-                 }));
+    SmallRecord(record::Row)
+        .u16(quint16(r))
+        .u16(quint16(e.firstColumn))
+        .u16(quint16(e.endColumn))
+        .u16(0x00FF) // default height
+        .u16(0)
+        .u16(0)
+        .u16(0x0100) // flags: the bit that is always set
+        .u16(FirstCellXf)
+        .appendTo(s);
 }
 
 void cells(QByteArray &s, int r, const std::vector<Cell> &row, const std::vector<quint32> &sst, size_t &next)
@@ -158,14 +188,20 @@ void cells(QByteArray &s, int r, const std::vector<Cell> &row, const std::vector
     for (size_t c = 0; c < row.size(); ++c) {
         const Cell &cell = row[c];
         if (cell.kind == CellKind::Text) {
-            appendRecord(s, record::LabelSst, payload([&](Bytes &b, QByteArray &) {
-                             b.u16(quint16(r)).u16(quint16(c)).u16(FirstCellXf).u32(sst[next++]);
-                         }));
+            SmallRecord(record::LabelSst)
+                .u16(quint16(r))
+                .u16(quint16(c))
+                .u16(FirstCellXf)
+                .u32(sst[next++])
+                .appendTo(s);
         } else if (cell.kind == CellKind::Number) {
             const auto xfIndex = quint16(FirstCellXf + quint16(cell.style));
-            appendRecord(s, record::Number, payload([&](Bytes &b, QByteArray &) {
-                             b.u16(quint16(r)).u16(quint16(c)).u16(xfIndex).f64(cell.number);
-                         }));
+            SmallRecord(record::Number)
+                .u16(quint16(r))
+                .u16(quint16(c))
+                .u16(xfIndex)
+                .f64(cell.number)
+                .appendTo(s);
         }
     }
 }
@@ -236,9 +272,16 @@ QByteArray workbookStream(const SheetData &sheet)
     for (const auto &row : sheet.rows)
         for (const Cell &cell : row)
             if (cell.kind == CellKind::Text)
-                sst.push_back(strings.add(cell.text));
+                sst.push_back(strings.add(sheet.texts[cell.text]));
 
+    // Every cell takes at most 18 bytes (a NUMBER record), every row 20, the
+    // shared strings their characters: reserving that saves regrowing a
+    // stream of megabytes.
+    qsizetype estimate = 64 * 1024 + 20 * qsizetype(sheet.rows.size());
+    for (const auto &row : sheet.rows)
+        estimate += 18 * qsizetype(row.size());
     QByteArray s;
+    s.reserve(estimate + strings.characters());
     qsizetype sheetOffsetAt = 0;
     globals(s, sheet, strings, sheetOffsetAt);
     const auto sheetOffset = qToLittleEndian(quint32(s.size()));

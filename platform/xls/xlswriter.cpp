@@ -7,12 +7,14 @@
 
 #include <QBuffer>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 
 struct XlsWriter::Data
 {
     xls::SheetData sheet;
     bool overflow = false; // a cell beyond the format's limits was refused
+    size_t widest = 0;     // cells in the longest row so far
 
     xls::Cell &cell(int row, int column)
     {
@@ -20,8 +22,12 @@ struct XlsWriter::Data
         if (rows.size() <= size_t(row))
             rows.resize(size_t(row) + 1);
         auto &cells = rows[size_t(row)];
-        if (cells.size() <= size_t(column))
+        if (cells.size() <= size_t(column)) {
+            // Rows of an export are as wide as each other: one allocation per row.
+            widest = std::max(widest, size_t(column) + 1);
+            cells.reserve(widest);
             cells.resize(size_t(column) + 1);
+        }
         return cells[size_t(column)];
     }
 };
@@ -86,7 +92,8 @@ bool XlsWriter::setCell(int row, int column, const QString &text)
         clearCell(row, column);
         return true;
     }
-    d->cell(row, column) = {xls::cleanText(text, MaxTextLength), 0, xls::CellKind::Text,
+    d->sheet.texts.push_back(xls::cleanText(text, MaxTextLength));
+    d->cell(row, column) = {0, quint32(d->sheet.texts.size() - 1), xls::CellKind::Text,
                             xls::CellStyle::General};
     return true;
 }
@@ -101,7 +108,7 @@ bool XlsWriter::setCell(int row, int column, double value, NumberFormat format)
         clearCell(row, column);
         return true;
     }
-    d->cell(row, column) = {QString(), value, xls::CellKind::Number, xls::CellStyle(format)};
+    d->cell(row, column) = {value, 0, xls::CellKind::Number, xls::CellStyle(format)};
     return true;
 }
 
@@ -181,10 +188,13 @@ QByteArray XlsWriter::toBytes(QString *error) const
                          .arg(MaxColumns);
         return {};
     }
+    const QByteArray stream = xls::workbookStream(d->sheet);
     QByteArray file;
+    // The container adds a header, the sector tables and padding: a few KiB per MiB.
+    file.reserve(stream.size() + stream.size() / 64 + 8192);
     QBuffer buffer(&file);
     buffer.open(QIODevice::WriteOnly);
-    if (!xls::writeCompoundFile(buffer, QStringLiteral("Workbook"), xls::workbookStream(d->sheet), error))
+    if (!xls::writeCompoundFile(buffer, QStringLiteral("Workbook"), stream, error))
         return {};
     return file;
 }

@@ -72,7 +72,12 @@ void Listener::acceptLoop()
                 m_handler(c->fd);
             } catch (...) {
             }
-            ::shutdown(c->fd, SHUT_RDWR);
+            {
+                std::lock_guard fdGuard(c->mutex);
+                ::shutdown(c->fd, SHUT_WR); // what was written goes out before the close
+                ::close(c->fd);
+                c->fd = -1;
+            }
             c->done = true;
         });
         m_connections.push_back(std::move(conn));
@@ -83,10 +88,12 @@ void Listener::reap(bool all)
 {
     for (auto it = m_connections.begin(); it != m_connections.end();) {
         if (all || (*it)->done) {
-            if (all)
-                ::shutdown((*it)->fd, SHUT_RDWR);
+            if (all) {
+                std::lock_guard fdGuard((*it)->mutex);
+                if ((*it)->fd >= 0)
+                    ::shutdown((*it)->fd, SHUT_RDWR); // wakes a handler still waiting for its peer
+            }
             (*it)->thread.join();
-            ::close((*it)->fd);
             it = m_connections.erase(it);
         } else {
             ++it;

@@ -25,13 +25,16 @@ public:
     // connections to it are refused. Returns false with a reason.
     bool bind(quint16 port, bool listen, QString *error);
     quint16 port() const { return m_port; }
-    // Serves until stop(); the handler owns nothing: the fd is closed after it returns.
+    // Serves until stop(); the handler owns nothing: the fd is closed as soon as it returns, so
+    // a peer still sending (an over-limit frame, say) is reset at once instead of being left
+    // blocked on a full window.
     void start(Handler handler, int maxConnections = 256);
     void stop();
 
 private:
     struct Connection
     {
+        std::mutex mutex; // guards fd: closed by its thread, shut down by stop()
         int fd = -1;
         std::thread thread;
         std::atomic<bool> done{false};

@@ -13,7 +13,6 @@ using zi::rpc::AnswerWriter;
 using zi::rpc::ColumnType;
 
 constexpr std::uint32_t kRequestLimit = 16u * 1024u * 1024u;
-constexpr int kIdleTimeoutMs = 10 * 60 * 1000;
 // Once a frame has begun, the rest must follow soon: a loopback client writes it at once.
 constexpr int kFrameTimeoutMs = 10000;
 constexpr int kWriteTimeoutMs = 60000;
@@ -109,9 +108,9 @@ bool hasResult(const Answer &a)
 
 } // namespace
 
-QByteArray encodeAnswer(const Answer &answer)
+QByteArray encodeAnswer(const Answer &answer, zi::rpc::RequestId id)
 {
-    AnswerWriter w;
+    AnswerWriter w(id);
     for (const Value &v : answer.outs)
         writeValue(w, v);
     // A method without a result still answers its null data-object results; only
@@ -128,25 +127,26 @@ RpcServer::RpcServer(Service &service, RpcOptions options)
 
 QByteArray RpcServer::answer(const QByteArrayView &requestPayload)
 {
-    QString method;
+    // An unreadable request is still answered under its number when it has a readable one.
+    const auto error = [&](const QString &text) {
+        return zi::rpc::encodeError(text, zi::rpc::requestIdOf(requestPayload));
+    };
     try {
         const zi::rpc::Request req = zi::rpc::decodeRequest(requestPayload);
-        method = req.method;
         static const QString prefix = QStringLiteral("TServerMethods1.");
-        if (!method.startsWith(prefix))
-            return zi::rpc::encodeError(QString(QStringLiteral("Sunucuda böyle bir sınıf yok: ") + method));
-        const QString name = method.mid(prefix.size());
+        if (!req.method.startsWith(prefix))
+            return error(QString(QStringLiteral("Sunucuda böyle bir sınıf yok: ") + req.method));
+        const QString name = req.method.mid(prefix.size());
         const auto fail = m_options.failures.constFind(name);
         if (fail != m_options.failures.cend())
-            return zi::rpc::encodeError(*fail);
-        return encodeAnswer(m_service.call(name, req.args));
+            return error(*fail);
+        return encodeAnswer(m_service.call(name, req.args), req.id);
     } catch (const MethodError &e) {
-        return zi::rpc::encodeError(e.text());
+        return error(e.text());
     } catch (const zi::rpc::Error &e) {
-        return zi::rpc::encodeError(e.text());
+        return error(e.text());
     } catch (const std::exception &e) {
-        return zi::rpc::encodeError(
-            QString(QStringLiteral("Sunucu iç hatası: ") + QString::fromUtf8(e.what())));
+        return error(QString(QStringLiteral("Sunucu iç hatası: ") + QString::fromUtf8(e.what())));
     }
 }
 
@@ -184,7 +184,7 @@ void RpcServer::serve(int fd)
                 return false;
             const long r =
                 readSome(fd, buf, sizeof buf,
-                         inFrame ? static_cast<int>(frameDeadline.remainingTime()) : kIdleTimeoutMs);
+                         inFrame ? static_cast<int>(frameDeadline.remainingTime()) : m_options.idleTimeoutMs);
             if (r <= 0)
                 return false;
             try {
@@ -226,7 +226,7 @@ void RpcServer::serve(int fd)
         case Fault::Silent: {
             // Read and throw away until the client gives up.
             char buf[4096];
-            while (readSome(fd, buf, sizeof buf, kIdleTimeoutMs) > 0) {
+            while (readSome(fd, buf, sizeof buf, m_options.idleTimeoutMs) > 0) {
             }
             return;
         }

@@ -12,6 +12,19 @@ namespace standin {
 const char *const kOrderStates[6] = {"Alındı",           "Onaylandı",  "Görüldü",
                                      "Eksik Hazırlandı", "Hazırlandı", "Sevk Edildi"};
 
+Args::Args(const std::vector<zi::rpc::Value> &values)
+    : m_values(values)
+    , m_objects(values.size())
+{
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (values[i].kind() != zi::rpc::ValueKind::Object)
+            continue;
+        const QJsonDocument doc = QJsonDocument::fromJson(values[i].json());
+        if (doc.isObject())
+            m_objects[i] = doc.object();
+    }
+}
+
 const zi::rpc::Value &Args::at(size_t i) const
 {
     if (i >= m_values.size())
@@ -66,12 +79,9 @@ QJsonValue Args::object(size_t i) const
     const zi::rpc::Value &v = at(i);
     if (v.isNull())
         return {};
-    if (v.kind() != zi::rpc::ValueKind::Object)
+    if (v.kind() != zi::rpc::ValueKind::Object || !m_objects[i].isObject())
         throw MethodError(QStringLiteral("Parametre %1 nesne olmalı").arg(i + 1));
-    const QJsonDocument doc = QJsonDocument::fromJson(v.json());
-    if (!doc.isObject())
-        throw MethodError(QStringLiteral("Parametre %1 nesne olmalı").arg(i + 1));
-    return doc.object();
+    return m_objects[i];
 }
 
 Service::Service(Database &db, ServiceOptions options)
@@ -91,6 +101,49 @@ int Service::inputCount(const QString &method) const
     return it == m_methods.cend() ? -1 : it->inputs;
 }
 
+namespace {
+
+// Inputs that a method searches with, by method and position.
+struct SearchInput
+{
+    const char *method;
+    size_t input;
+};
+constexpr SearchInput kSearchInputs[] = {{"StokAraGetir", 0}, {"CariAra", 1}};
+
+// A search text folded before the lock is taken; foldSearch, called by the
+// method under the lock, finds it here instead of folding again.
+struct Prefolded
+{
+    QString text;
+    QString folded;
+};
+thread_local Prefolded t_prefolded;
+
+QString foldNow(const QString &text)
+{
+    static const QString from = QStringLiteral("ğüşöçıiİĞÜŞÖÇ");
+    static const QString to = QStringLiteral("GUSOCIIIGUSOC");
+    QString out = text;
+    for (QChar &c : out) {
+        const qsizetype k = from.indexOf(c);
+        if (k >= 0)
+            c = to.at(k);
+    }
+    return out.toUpper();
+}
+
+class PrefoldScope
+{
+public:
+    explicit PrefoldScope(const QString &text) { t_prefolded = {text, foldNow(text)}; }
+    ~PrefoldScope() { t_prefolded = {}; }
+    PrefoldScope(const PrefoldScope &) = delete;
+    PrefoldScope &operator=(const PrefoldScope &) = delete;
+};
+
+} // namespace
+
 Answer Service::call(const QString &method, const std::vector<zi::rpc::Value> &inputs)
 {
     const auto it = m_methods.constFind(method);
@@ -101,8 +154,19 @@ Answer Service::call(const QString &method, const std::vector<zi::rpc::Value> &i
                               .arg(method)
                               .arg(it->inputs)
                               .arg(inputs.size()));
+    QString searchText;
+    for (const SearchInput &s : kSearchInputs) {
+        if (method != QLatin1String(s.method) || inputs[s.input].kind() != zi::rpc::ValueKind::String)
+            continue;
+        searchText = inputs[s.input].toString();
+        if (searchText.size() > kSearchTextLimit)
+            throw MethodError(
+                QStringLiteral("Arama metni çok uzun: en çok %1 karakter olabilir.").arg(kSearchTextLimit));
+    }
+    const Args args(inputs);
+    const PrefoldScope prefolded(searchText);
     auto guard = m_db.lock();
-    return it->fn(*this, Args(inputs));
+    return it->fn(*this, args);
 }
 
 namespace {
@@ -211,15 +275,9 @@ double discounted(double amount, double i1, double i2, double i3, double i4)
 
 QString foldSearch(const QString &text)
 {
-    static const QString from = QStringLiteral("ğüşöçıiİĞÜŞÖÇ");
-    static const QString to = QStringLiteral("GUSOCIIIGUSOC");
-    QString out = text;
-    for (QChar &c : out) {
-        const qsizetype k = from.indexOf(c);
-        if (k >= 0)
-            c = to.at(k);
-    }
-    return out.toUpper();
+    if (text.size() == t_prefolded.text.size() && text == t_prefolded.text)
+        return t_prefolded.folded;
+    return foldNow(text);
 }
 
 } // namespace standin

@@ -22,13 +22,12 @@ struct ServiceOptions
     int searchLimit = 5000; // most rows a stock search answers; 0 = no limit
 };
 
-// The inputs of one call, read strictly by their declared types.
+// The inputs of one call, read strictly by their declared types. Data objects
+// are parsed when the inputs are taken, before the database is locked.
 class Args
 {
 public:
-    explicit Args(const std::vector<zi::rpc::Value> &values)
-        : m_values(values)
-    {}
+    explicit Args(const std::vector<zi::rpc::Value> &values);
     size_t size() const { return m_values.size(); }
     QString str(size_t i) const;
     qint32 int32(size_t i) const;
@@ -39,7 +38,12 @@ public:
 private:
     const zi::rpc::Value &at(size_t i) const;
     const std::vector<zi::rpc::Value> &m_values;
+    std::vector<QJsonValue> m_objects; // parsed data objects; undefined where none or unreadable
 };
+
+// The longest text a search method takes, in characters: far beyond any code or
+// name a dealer types, and short enough to fold and match cheaply.
+inline constexpr qsizetype kSearchTextLimit = 200;
 
 // What the server knows of the caller from a login record argument.
 struct Caller
@@ -66,6 +70,9 @@ public:
     Service(Database &db, ServiceOptions options);
 
     // Runs one method; throws MethodError for an unknown method, wrong inputs or a refused call.
+    // What depends on the request alone (its counts, lengths, data objects and search texts) is
+    // checked and prepared before the database lock is taken, so a slow or hostile request text
+    // never holds up the other connections.
     Answer call(const QString &method, const std::vector<zi::rpc::Value> &inputs);
     bool has(const QString &method) const { return m_methods.contains(method); }
     int inputCount(const QString &method) const;

@@ -9,7 +9,13 @@
 
 #include <QElapsedTimer>
 #include <QTcpSocket>
+#include <arpa/inet.h>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using zi::rpc::Error;
 using zi::rpc::Expect;
@@ -265,4 +271,74 @@ TEST(StandinRpc, MachineAndVersionOptionsShapeTheLoginRecord)
     StandinProcess unknownUser(
         {QStringLiteral("--demo"), QStringLiteral("--machine"), QStringLiteral("X=KIMSE")});
     EXPECT_FALSE(unknownUser.start());
+}
+
+TEST(StandinRpc, EveryAnswerCarriesItsRequestsNumber)
+{
+    StandinProcess p;
+    ASSERT_TRUE(p.start()) << p.errorString().toStdString();
+    RawPeer raw(p.port());
+    ASSERT_TRUE(raw.greet());
+    // Two requests in one write: the answers come in order, each under its own number.
+    raw.sendRaw(zi::rpc::encodeFrame(R"({"id":7,"method":"TServerMethods1.AcilisReklamAdet","args":[]})") +
+                zi::rpc::encodeFrame(R"({"id":9,"method":"TServerMethods1.YokBoyle","args":[]})"));
+    const std::vector<Expect> count{Expect::Int32};
+    EXPECT_EQ(zi::rpc::decodeAnswer(raw.next(), count, 7)[0].toInt32(), 3);
+    const Error unknown = [&] {
+        try {
+            zi::rpc::decodeAnswer(raw.next(), count, 9);
+        } catch (const Error &e) {
+            return e;
+        }
+        return Error(Error::Kind::Usage, QString());
+    }();
+    EXPECT_EQ(unknown.kind(), Error::Kind::Server) << unknown.what();
+    // A request it cannot read is still answered under its number.
+    raw.send(R"({"id":11,"method":"TServerMethods1.SepetVer2","args":"x"})");
+    EXPECT_FALSE(errorOf(raw.next()).isEmpty());
+    raw.send(R"({"method":"TServerMethods1.SepetVer2","id":12,"args":[1.5]})");
+    const QByteArray refused = raw.next();
+    EXPECT_TRUE(refused.startsWith(R"({"id":12,"error":)")) << refused.constData();
+    // One without a number is answered without one.
+    raw.send(R"({"method":"TServerMethods1.AcilisReklamAdet","args":[]})");
+    EXPECT_EQ(raw.next(), QByteArray(R"({"values":[3]})"));
+}
+
+// A peer that goes on sending a frame the server refused is cut off at once,
+// not left blocked on a full window until its own time-out.
+TEST(StandinRpc, ASenderOfAnOverLimitFrameIsCutOffAtOnce)
+{
+    StandinProcess p;
+    ASSERT_TRUE(p.start()) << p.errorString().toStdString();
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(p.port());
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
+    const QByteArray hello = zi::rpc::encodeFrame(
+        zi::rpc::encodeGreeting({QStringLiteral("tcp/ip"), QStringLiteral("datasnap/")}));
+    ASSERT_EQ(::send(fd, hello.constData(), size_t(hello.size()), MSG_NOSIGNAL), hello.size());
+    char header[4];
+    zi::rpc::writeFrameHeader(header, 64u * 1024u * 1024u);
+    ASSERT_EQ(::send(fd, header, 4, MSG_NOSIGNAL), 4);
+
+    const QByteArray chunk(256 * 1024, ' ');
+    QElapsedTimer clock;
+    clock.start();
+    qint64 sent = 0;
+    int error = 0;
+    while (error == 0 && sent < 64 * 1024 * 1024 && clock.elapsed() < 20000) {
+        pollfd pfd{fd, POLLOUT, 0};
+        if (::poll(&pfd, 1, 500) <= 0)
+            continue; // the window is full: the server is not reading
+        const ssize_t n = ::send(fd, chunk.constData(), size_t(chunk.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0)
+            sent += n;
+        else if (n < 0 && errno != EAGAIN && errno != EINTR)
+            error = errno;
+    }
+    ::close(fd);
+    EXPECT_TRUE(error == ECONNRESET || error == EPIPE) << "sent " << sent << " bytes, errno " << error;
+    EXPECT_LT(clock.elapsed(), 5000);
 }

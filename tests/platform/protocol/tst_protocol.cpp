@@ -3,8 +3,11 @@
 #include "platform/protocol/codec.h"
 #include "platform/protocol/frame.h"
 #include "platform/protocol/rpcerror.h"
+#include "platform/protocol/tablescan.h"
 
+#include <bit>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -352,46 +355,116 @@ TEST(AnswerWriter, RefusesMalformedTables)
 {
     const TableColumn columns[] = {{QStringLiteral("A"), ColumnType::Int32},
                                    {QStringLiteral("B"), ColumnType::String}};
-    auto table = [&](auto &&fill) {
-        return errorOf([&] {
-                   AnswerWriter w;
-                   w.beginTable(columns);
-                   fill(w);
-               })
-            .kind();
+    const std::pair<const char *, std::function<void(AnswerWriter &)>> misuses[] = {
+        {"text in a number column",
+         [](AnswerWriter &w) {
+             w.beginRow();
+             w.cellString(u"x");
+         }},
+        {"a number beyond int32",
+         [](AnswerWriter &w) {
+             w.beginRow();
+             w.cellInt(1LL << 32);
+         }},
+        {"a fraction in an integer column",
+         [](AnswerWriter &w) {
+             w.beginRow();
+             w.cellDouble(1.5);
+         }},
+        {"a short row",
+         [](AnswerWriter &w) {
+             w.beginRow();
+             w.cellInt(1);
+             w.endRow();
+         }},
+        {"text that is not UTF-8",
+         [](AnswerWriter &w) {
+             w.beginRow();
+             w.cellInt(1);
+             w.cellUtf8("\xc3");
+         }},
+        {"finished with the table open", [](AnswerWriter &w) { w.finish(); }},
+        {"a value inside the table", [](AnswerWriter &w) { w.addInt(1); }},
     };
-    EXPECT_EQ(table([](AnswerWriter &w) {
-                  w.beginRow();
-                  w.cellString(u"x");
-              }),
-              Error::Kind::Usage);
-    EXPECT_EQ(table([](AnswerWriter &w) {
-                  w.beginRow();
-                  w.cellInt(1LL << 32);
-              }),
-              Error::Kind::Usage);
-    EXPECT_EQ(table([](AnswerWriter &w) {
-                  w.beginRow();
-                  w.cellDouble(1.5);
-              }),
-              Error::Kind::Usage);
-    EXPECT_EQ(table([](AnswerWriter &w) {
-                  w.beginRow();
-                  w.cellInt(1);
-                  w.endRow();
-              }),
-              Error::Kind::Usage);
-    EXPECT_EQ(table([](AnswerWriter &w) {
-                  w.beginRow();
-                  w.cellInt(1);
-                  w.cellUtf8("\xc3");
-              }),
-              Error::Kind::Usage);
-    EXPECT_EQ(table([](AnswerWriter &w) { w.finish(); }), Error::Kind::Usage);
-    EXPECT_EQ(table([](AnswerWriter &w) { w.addInt(1); }), Error::Kind::Usage);
+    for (const auto &[name, misuse] : misuses) {
+        const Error e = errorOf([&] {
+            AnswerWriter w;
+            w.beginTable(columns);
+            misuse(w);
+        });
+        EXPECT_EQ(e.kind(), Error::Kind::Usage) << name;
+    }
     const TableColumn twice[] = {{QStringLiteral("A"), ColumnType::Int32},
                                  {QStringLiteral("a"), ColumnType::Int32}};
     EXPECT_EQ(errorOf([&] { AnswerWriter().beginTable(twice); }).kind(), Error::Kind::Usage);
+}
+
+// A request's number travels with it, and only the answer that echoes it is
+// taken as the call's: every other frame is a protocol failure, which closes
+// the connection, and never a value handed to the caller.
+TEST(RequestNumber, AnAnswerCountsOnlyUnderItsRequestsNumber)
+{
+    const Value arg = Value::string(QStringLiteral("x"));
+    const Request request = decodeRequest(encodeRequest(u"TServerMethods1.M", std::span(&arg, 1), 41));
+    EXPECT_EQ(request.id, 41);
+    EXPECT_EQ(request.args.size(), 1u);
+    EXPECT_EQ(decodeRequest(encodeRequest(u"M", {})).id, 0);
+    // Its number is found even where the rest cannot be read, so the error answer reaches the call.
+    EXPECT_EQ(requestIdOf(R"({"method":5,"id":8})"), 8);
+    EXPECT_EQ(requestIdOf(R"({"method":"M","args":[]})"), 0);
+    EXPECT_EQ(requestIdOf("not json"), 0);
+    for (const char *bad :
+         {R"({"id":0,"method":"M","args":[]})", R"({"id":"1","method":"M","args":[]})",
+          R"({"id":1.5,"method":"M","args":[]})", R"({"id":1,"id":2,"method":"M","args":[]})"})
+        EXPECT_EQ(errorOf([&] { decodeRequest(QByteArray(bad)); }).kind(), Error::Kind::Protocol) << bad;
+
+    const auto answerWith = [](RequestId id) {
+        AnswerWriter w(id);
+        w.addInt(5);
+        return w.finish();
+    };
+    struct Case
+    {
+        QByteArray answer;
+        RequestId expected;
+        Error::Kind kind; // Usage: no failure
+        const char *says;
+    };
+    const Case cases[] = {
+        {answerWith(7), 7, Error::Kind::Usage, ""},
+        {R"({"values":[5],"id":7})", 7, Error::Kind::Usage, ""},
+        {answerWith(7), 0, Error::Kind::Usage, ""},
+        {answerWith(0), 0, Error::Kind::Usage, ""},
+        {encodeError(u"Stok yok", 7), 7, Error::Kind::Server, "Stok yok"},
+        {answerWith(6), 7, Error::Kind::Protocol, "başka bir isteğe ait"},
+        {answerWith(0), 7, Error::Kind::Protocol, "istek numarası yok"},
+        {encodeError(u"Stok yok", 6), 7, Error::Kind::Protocol, "başka bir isteğe ait"},
+        {encodeError(u"İstek okunamadı"), 7, Error::Kind::Protocol,
+         "Sunucu isteği okuyamadı: İstek okunamadı"},
+        {R"({"id":"7","values":[5]})", 7, Error::Kind::Protocol, "istek numarası"},
+        {R"({"id":7,"id":7,"values":[5]})", 7, Error::Kind::Protocol, "yinelenen"},
+        {R"({"id":-1,"values":[5]})", 0, Error::Kind::Protocol, "istek numarası"},
+        // The number is checked before the values are read as this call's.
+        {R"({"id":6,"values":["not a number"]})", 7, Error::Kind::Protocol, "başka bir isteğe ait"},
+    };
+    for (const Case &c : cases) {
+        // Both front ends: answers that hold a data object are read on demand.
+        for (const std::vector<Expect> &expected :
+             {std::vector<Expect>{Expect::Int32}, std::vector<Expect>{Expect::Object}}) {
+            const bool object = expected[0] == Expect::Object;
+            QByteArray text = c.answer;
+            if (object)
+                text.replace("[5]", "[{}]");
+            SCOPED_TRACE(text.toStdString());
+            if (c.kind == Error::Kind::Usage) {
+                EXPECT_EQ(decodeAnswer(text, expected, c.expected).size(), 1u);
+                continue;
+            }
+            const Error e = errorOf([&] { decodeAnswer(text, expected, c.expected); });
+            EXPECT_EQ(e.kind(), c.kind) << e.what();
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(c.says))) << e.what();
+        }
+    }
 }
 
 } // namespace
@@ -459,4 +532,163 @@ TEST(Answer, LargeTablesKeepEveryRowAndRefuseABadRowAnywhere)
                   decodeAnswer(bad.replace(middleRow, "[\"150\",150]"), expected);
               }).text(),
               QStringLiteral("Tablo satırında 2 hücre var, 3 olmalı."));
+}
+
+namespace {
+
+// Cell by cell, bit for bit: the one-pass reader must read exactly what the
+// general decoder reads.
+void expectSameTable(const zi::dataset::Table &a, const zi::dataset::Table &b)
+{
+    ASSERT_EQ(a.columns(), b.columns());
+    ASSERT_EQ(a.rowCount(), b.rowCount());
+    for (int r = 0; r < a.rowCount(); ++r)
+        for (int c = 0; c < a.columnCount(); ++c) {
+            ASSERT_EQ(a.isNull(r, c), b.isNull(r, c)) << r << "," << c;
+            if (a.columnType(c) == zi::dataset::FieldType::Double ||
+                a.columnType(c) == zi::dataset::FieldType::DateTime)
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(a.toDouble(r, c)),
+                          std::bit_cast<std::uint64_t>(b.toDouble(r, c)))
+                    << r << "," << c << ": " << a.toDouble(r, c) << " vs " << b.toDouble(r, c);
+            else
+                ASSERT_EQ(a.value(r, c), b.value(r, c)) << r << "," << c;
+        }
+}
+
+// The table value inside an answer that holds only it.
+QByteArray tableValueOf(const QByteArray &answer)
+{
+    const qsizetype start = answer.indexOf("{\"table\"");
+    return answer.mid(start, answer.lastIndexOf(']') - start);
+}
+
+} // namespace
+
+TEST(TableScan, ReadsWhatItTakesExactlyAsTheGeneralDecoder)
+{
+    const TableColumn columns[] = {
+        {QStringLiteral("KOD"), ColumnType::String}, {QStringLiteral("ADET"), ColumnType::Int32},
+        {QStringLiteral("NO"), ColumnType::Int64},   {QStringLiteral("FIYAT"), ColumnType::Double},
+        {QStringLiteral("VAR"), ColumnType::Bool},   {QStringLiteral("TARIH"), ColumnType::DateTime},
+    };
+    const char *texts[] = {"",         "Çelik Somun", "a],[b",
+                           "😀 ğüşöçı", "]]]",         "0123456789abcdefghijklmnopqrstuvwxyz"};
+    const double fixed[] = {0.1,
+                            -2.25,
+                            20,
+                            1e22,
+                            1e23,
+                            0.30000000000000004,
+                            9007199254740993.0,
+                            5e-324,
+                            1.7976931348623157e308,
+                            45291.75,
+                            123456789.12345679,
+                            2.2250738585072014e-308};
+    const std::int64_t whole[] = {0,
+                                  -1,
+                                  std::numeric_limits<std::int32_t>::min(),
+                                  std::numeric_limits<std::int32_t>::max(),
+                                  123456789012345678LL,
+                                  -(1LL << 59)};
+    std::uint64_t seed = 0x9E3779B97F4A7C15ULL;
+    const auto next = [&] {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return seed;
+    };
+    AnswerWriter w(9);
+    w.beginTable(columns);
+    for (int r = 0; r < 600; ++r) {
+        w.beginRow();
+        if (r % 11 == 3)
+            w.cellNull();
+        else
+            w.cellUtf8(texts[r % std::size(texts)]);
+        w.cellInt(std::int32_t(whole[r % std::size(whole)] % 2147483648LL));
+        w.cellInt(whole[(r + 2) % std::size(whole)]);
+        // Every shape of number the writer makes: the fixed hard cases, then random bit patterns.
+        double d = fixed[r % std::size(fixed)];
+        // (Whole numbers from 1E18 to 1E21 are written in full, which only the general decoder reads.)
+        if (r >= int(std::size(fixed)))
+            do
+                d = std::bit_cast<double>(next());
+            while (!std::isfinite(d) || (std::abs(d) >= 1e18 && std::abs(d) < 1e21));
+        if (r % 13 == 5)
+            w.cellNull();
+        else
+            w.cellDouble(d);
+        w.cellBool(r % 3 == 0);
+        w.cellDouble(45000 + r / 7.0);
+        w.endRow();
+    }
+    w.endTable();
+    const QByteArray answer = w.finish();
+    const std::shared_ptr<zi::dataset::Table> scanned =
+        scanTableAnswer(answer.constData(), size_t(answer.size()), 9);
+    ASSERT_TRUE(scanned) << "the writer's own form is read in one pass";
+    expectSameTable(*scanned, decodeTable(tableValueOf(answer)));
+
+    // Blanks wherever JSON allows them change nothing.
+    const QByteArray spaced =
+        " {\n\"id\" : 9 ,\t\"values\": [ {\"table\" :{ \"columns\" :[ {\"name\":\"A\" , \"type\" :"
+        "\"double\"} ] , \"rows\" : [ [ 1.5 ] ,\r\n[ null ] , [ -3e-2 ] ] } } ] }\n";
+    const std::shared_ptr<zi::dataset::Table> blanks =
+        scanTableAnswer(spaced.constData(), size_t(spaced.size()), 9);
+    ASSERT_TRUE(blanks);
+    expectSameTable(*blanks, decodeTable(tableValueOf(spaced)));
+}
+
+// What the one-pass reader declines goes to the general decoder, which reads it
+// or refuses it as it always has; what the reader does take must never be an
+// answer the general decoder refuses.
+TEST(TableScan, DeclinesWhatItDoesNotReadAndTheGeneralDecoderDecides)
+{
+    const auto answer = [](const char *type, const char *cell) -> QByteArray {
+        return QByteArray(R"({"id":4,"values":[{"table":{"columns":[{"name":"A","type":")") + type +
+               R"("}],"rows":[[)" + cell + "]]}}]}";
+    };
+    struct Case
+    {
+        QByteArray text;
+        bool readable; // by the general decoder
+    };
+    const Case cases[] = {
+        {answer("string", R"("tırnak \" içinde")"), true},
+        {answer("string", R"("\u00c7")"), true},
+        {answer("blob", R"("iVBORw==")"), true},
+        {answer("int64", "1234567890123456789"), true},
+        {answer("double", "16103276411517024256"), true},
+        {answer("double", "-16103276411517024256"), false},
+        {answer("double", "-0"), true},
+        {answer("double", "-0.0"), true},
+        {answer("double", "1e400"), false},
+        {answer("int32", "7.0"), false},
+        {answer("int32", "2147483648"), false},
+        {answer("int32", "01"), false},
+        {answer("double", "1."), false},
+        {answer("double", ".5"), false},
+        {answer("bool", "1"), false},
+        {answer("string", "\"\x01\""), false},
+        {answer("string", "\"\xff\""), false},
+        {answer("string", "\"a\",\"b\""), false},
+        {R"({"id":4,"values":[{"table":{"columns":[{"name":"A","type":"int32"},{"name":"a","type":"int32"}],"rows":[]}}]})",
+         false},
+        {R"({"id":4,"values":[{"table":{"rows":[],"columns":[]}}]})", false},
+        {R"({"id":5,"values":[{"table":{"columns":[{"name":"A","type":"int32"}],"rows":[]}}]})", false},
+        {R"({"values":[{"table":{"columns":[{"name":"A","type":"int32"}],"rows":[]}}]})", false},
+        {answer("int32", "1") + " x", false},
+    };
+    const Expect expected[] = {Expect::Table};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_FALSE(scanTableAnswer(c.text.constData(), size_t(c.text.size()), 4));
+        if (c.readable) {
+            const auto v = decodeAnswer(c.text, expected, 4);
+            expectSameTable(*v[0].tableData(), decodeTable(tableValueOf(c.text)));
+        } else {
+            EXPECT_EQ(errorOf([&] { decodeAnswer(c.text, expected, 4); }).kind(), Error::Kind::Protocol);
+        }
+    }
 }

@@ -126,13 +126,21 @@ bool greet(int fd)
     return hello && writeFrame(fd, greetingAnswer());
 }
 
+QByteArray numbered(const QByteArray &answer, RequestId id)
+{
+    if (id == 0 || !answer.startsWith('{'))
+        return answer;
+    const bool empty = answer.mid(1).trimmed().startsWith('}');
+    return "{\"id\":" + QByteArray::number(id) + (empty ? "" : ",") + answer.mid(1);
+}
+
 TestServer::Handler serving(std::function<QByteArray(const QByteArray &)> reply)
 {
     return [reply = std::move(reply)](int fd) {
         if (!greet(fd))
             return;
         while (auto request = readFrame(fd))
-            if (!writeFrame(fd, reply(*request)))
+            if (!writeFrame(fd, numbered(reply(*request), requestIdOf(*request))))
                 return;
     };
 }

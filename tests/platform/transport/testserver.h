@@ -4,6 +4,8 @@
 // free port and runs a handler per accepted connection on its own thread. The
 // handler gets the raw socket, so a test can misbehave in any way it needs.
 
+#include "platform/protocol/codec.h"
+
 #include <QByteArray>
 #include <atomic>
 #include <cstdint>
@@ -53,7 +55,11 @@ bool writeFrame(int fd, const QByteArray &payload);
 // Answers the greeting; false when the client went away.
 bool greet(int fd);
 
-// A handler that greets and answers each request with reply(request payload).
+// An answer payload that carries the request's number, as a server writes it.
+QByteArray numbered(const QByteArray &answer, RequestId id);
+
+// A handler that greets and answers each request with reply(request payload),
+// under the request's number.
 TestServer::Handler serving(std::function<QByteArray(const QByteArray &)> reply);
 
 } // namespace zi::rpc::test

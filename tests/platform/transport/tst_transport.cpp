@@ -3,11 +3,16 @@
 #include "platform/protocol/frame.h"
 #include "platform/protocol/rpcerror.h"
 #include "platform/transport/connection.h"
+#include "platform/transport/socket.h"
 #include "tests/platform/transport/testserver.h"
 
+#include <QElapsedTimer>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <netdb.h>
 #include <sys/socket.h>
 #include <thread>
 
@@ -402,7 +407,7 @@ TEST(Transport, BrokenAnswersFailTheCallAndCloseTheConnection)
          Error::Kind::Connection},
         {"dropped", answering([](int fd) { ::shutdown(fd, SHUT_RDWR); }), Error::Kind::Connection},
         {"not json", answering([](int fd) { writeFrame(fd, "<html>"); }), Error::Kind::Protocol},
-        {"wrong kind", answering([](int fd) { writeFrame(fd, "{\"values\":[1,\"no table\"]}"); }),
+        {"wrong kind", answering([](int fd) { writeFrame(fd, "{\"id\":1,\"values\":[1,\"no table\"]}"); }),
          Error::Kind::Protocol},
     };
     for (const Fault &fault : faults) {
@@ -416,6 +421,263 @@ TEST(Transport, BrokenAnswersFailTheCallAndCloseTheConnection)
         // The next call fails at once instead of reading a stale answer.
         EXPECT_EQ(errorOf([&] { command->executeUpdate(); }).kind(), Error::Kind::Connection) << fault.name;
     }
+}
+
+// --- misbehaving servers ---------------------------------------------------------
+//
+// Each ends in a Turkish sentence within its bound (the time-out, never a wait
+// per byte), with the connection closed, and a reconnect then works.
+
+// Sends the bytes one at a time, `gapMs` apart, until done or the client is gone.
+void trickle(int fd, const QByteArray &bytes, int gapMs)
+{
+    for (char c : bytes) {
+        if (::send(fd, &c, 1, MSG_NOSIGNAL) != 1)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
+    }
+}
+
+// The first connection meets the misbehaviour; later ones are served well.
+TestServer::Handler firstConnection(std::function<void(int)> misbehave)
+{
+    auto connections = std::make_shared<std::atomic<int>>(0);
+    const TestServer::Handler good = serving([](const QByteArray &) { return tableAnswer(1); });
+    return [=](int fd) {
+        if (connections->fetch_add(1) == 0)
+            misbehave(fd);
+        else
+            good(fd);
+        drain(fd);
+    };
+}
+
+// Greets, reads the first request and hands over its number.
+void afterFirstRequest(int fd, const std::function<void(RequestId)> &then)
+{
+    if (!greet(fd))
+        return;
+    if (const auto request = readFrame(fd))
+        then(requestIdOf(*request));
+}
+
+constexpr int kTimeoutMs = 1000;
+// What a loaded machine (or a sanitizer build) may add to a bound.
+constexpr int kSlackMs = 1000;
+
+struct Failure
+{
+    Error error;
+    qint64 elapsedMs;
+};
+
+// The open, or the first call, against a server; the time it took to fail.
+Failure failureOf(Connection &connection, bool atOpen)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const Error e = errorOf([&] {
+        if (!atOpen) {
+            connection.open();
+            clock.restart();
+            methodCommand(*connection.session(), QStringLiteral("Liste"), kListParams)->executeUpdate();
+            // A server that misbehaves only after an answer fails the next call.
+            methodCommand(*connection.session(), QStringLiteral("Liste"), kListParams)->executeUpdate();
+        } else {
+            connection.open();
+        }
+    });
+    return {e, clock.elapsed()};
+}
+
+void expectReconnectWorks(Connection &connection)
+{
+    ASSERT_NO_THROW(connection.open());
+    auto command = methodCommand(*connection.session(), QStringLiteral("Liste"), kListParams);
+    ASSERT_NO_THROW(command->executeUpdate());
+    EXPECT_EQ(command->parameter(2).getInt32(), 1);
+}
+
+TEST(Transport, MisbehavingServersEndInAClearMessageWithinTheBoundAndAReconnectWorks)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(int)> misbehave;
+        bool atOpen;
+        Error::Kind kind;
+        QStringList says; // one of these is in the message
+        int atLeastMs;    // a deadline is used up, not cut short
+        int withinMs;
+    };
+    const QByteArray greeting = encodeFrame(greetingAnswer());
+    // Caught before the call is sent when it has already arrived, by its number otherwise.
+    const QStringList stray{QStringLiteral("istenmemiş bir ileti"), QStringLiteral("başka bir isteğe ait")};
+    const Case cases[] = {
+        {"greeting trickled",
+         [&](int fd) {
+             if (readFrame(fd))
+                 trickle(fd, greeting, 300);
+         },
+         true,
+         Error::Kind::Timeout,
+         {QStringLiteral("1 saniye içinde yanıt vermedi")},
+         kTimeoutMs,
+         kTimeoutMs + kSlackMs},
+        {"answer trickled",
+         [](int fd) {
+             afterFirstRequest(
+                 fd, [fd](RequestId id) { trickle(fd, encodeFrame(numbered(tableAnswer(1), id)), 300); });
+         },
+         false,
+         Error::Kind::Timeout,
+         {QStringLiteral("1 saniye içinde yanıt vermedi")},
+         kTimeoutMs,
+         kTimeoutMs + kSlackMs},
+        // 10 KiB/s earns little beyond the time-out: 1 s / (1 - 10/64), about 1.2 s.
+        {"a large answer announced and sent below a useful rate",
+         [](int fd) {
+             afterFirstRequest(fd, [fd](RequestId) {
+                 char header[4];
+                 writeFrameHeader(header, 1024 * 1024);
+                 if (!writeAll(fd, QByteArray(header, 4)))
+                     return;
+                 for (int i = 0; i < 1024; ++i) {
+                     if (!writeAll(fd, QByteArray(1024, ' ')))
+                         return;
+                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                 }
+             });
+         },
+         false,
+         Error::Kind::Timeout,
+         {QStringLiteral("1 saniye içinde yanıt vermedi")},
+         kTimeoutMs,
+         kTimeoutMs * 6 / 5 + kSlackMs},
+        {"every answer sent twice",
+         [](int fd) {
+             if (!greet(fd))
+                 return;
+             while (const auto request = readFrame(fd)) {
+                 const QByteArray frame = encodeFrame(numbered(tableAnswer(1), requestIdOf(*request)));
+                 if (!writeAll(fd, frame + frame))
+                     return;
+             }
+         },
+         false, Error::Kind::Protocol, stray, 0, kSlackMs},
+        {"a frame nobody asked for",
+         [](int fd) {
+             if (greet(fd) && writeFrame(fd, numbered(tableAnswer(1), 999)))
+                 serving([](const QByteArray &) { return tableAnswer(1); })(fd);
+         },
+         false, Error::Kind::Protocol, stray, 0, kSlackMs},
+        {"an answer under another number",
+         [](int fd) {
+             afterFirstRequest(fd, [fd](RequestId id) { writeFrame(fd, numbered(tableAnswer(1), id + 1)); });
+         },
+         false,
+         Error::Kind::Protocol,
+         {QStringLiteral("başka bir isteğe ait")},
+         0,
+         kSlackMs},
+        {"an answer without a number",
+         [](int fd) { afterFirstRequest(fd, [fd](RequestId) { writeFrame(fd, tableAnswer(1)); }); },
+         false,
+         Error::Kind::Protocol,
+         {QStringLiteral("istek numarası yok")},
+         0,
+         kSlackMs},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestServer server(firstConnection(c.misbehave));
+        auto connection = connectionTo(server.port(), kTimeoutMs, kTimeoutMs);
+        const Failure f = failureOf(*connection, c.atOpen);
+        EXPECT_EQ(f.error.kind(), c.kind) << f.error.what();
+        EXPECT_TRUE(std::any_of(c.says.begin(), c.says.end(), [&](const QString &s) {
+            return f.error.text().contains(s);
+        })) << f.error.what();
+        EXPECT_GE(f.elapsedMs, c.atLeastMs * 9 / 10);
+        EXPECT_LE(f.elapsedMs, c.withinMs);
+        EXPECT_FALSE(connection->isOpen());
+        expectReconnectWorks(*connection);
+    }
+}
+
+// A resolver that answers nobody until it is revived, then resolves every name to
+// the loopback address.
+struct DeadResolver
+{
+    static inline std::mutex mutex;
+    static inline std::condition_variable revived;
+    static inline bool dead = true;
+    static inline std::atomic<int> asked{0};
+
+    static int lookup(const char *, const char *service, const addrinfo *hints, addrinfo **result)
+    {
+        ++asked;
+        std::unique_lock lock(mutex);
+        revived.wait(lock, [] { return !dead; });
+        return ::getaddrinfo("127.0.0.1", service, hints, result);
+    }
+    static void revive()
+    {
+        std::lock_guard lock(mutex);
+        dead = false;
+        revived.notify_all();
+    }
+};
+
+TEST(Transport, ANameLookupThatDoesNotAnswerIsAbandonedAtTheConnectDeadline)
+{
+    TestServer server(serving([](const QByteArray &) { return tableAnswer(1); }));
+    setNameLookup(&DeadResolver::lookup);
+    auto connection = connectionTo(server.port(), kTimeoutMs, kTimeoutMs);
+    connection->setParam(QStringLiteral("HostName"), QStringLiteral("siparis.bayi.test"));
+    const Failure f = failureOf(*connection, true);
+    DeadResolver::revive(); // lets the abandoned lookup end, too
+    EXPECT_EQ(DeadResolver::asked.load(), 1);
+    EXPECT_EQ(f.error.kind(), Error::Kind::Timeout) << f.error.what();
+    EXPECT_TRUE(f.error.text().contains(QStringLiteral("1 saniye içinde çözülemedi"))) << f.error.what();
+    EXPECT_GE(f.elapsedMs, kTimeoutMs * 9 / 10);
+    EXPECT_LE(f.elapsedMs, kTimeoutMs + kSlackMs);
+    EXPECT_FALSE(connection->isOpen());
+    expectReconnectWorks(*connection);
+    EXPECT_EQ(server.connections(), 1);
+    setNameLookup(nullptr);
+}
+
+// The allowance: an answer far beyond what the time-out alone would let through
+// completes, as long as it keeps arriving at a useful rate.
+TEST(Transport, ALargeAnswerArrivingAtAUsefulRateOutlastsTheCallTimeout)
+{
+    const QByteArray blob(3 * 1024 * 1024, 'b');
+    TestServer server([&](int fd) {
+        if (!greet(fd))
+            return;
+        while (const auto request = readFrame(fd)) {
+            AnswerWriter w(requestIdOf(*request));
+            w.addInt(blob.size());
+            w.addStream(blob);
+            const QByteArray frame = encodeFrame(w.finish());
+            // About 2 MB/s: the whole answer takes twice the time-out.
+            for (qsizetype at = 0; at < frame.size(); at += 200 * 1024) {
+                if (!writeAll(fd, frame.mid(at, 200 * 1024)))
+                    return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        }
+    });
+    auto connection = connectionTo(server.port(), kTimeoutMs, kTimeoutMs);
+    connection->open();
+    auto command = methodCommand(*connection->session(), QStringLiteral("Pdf"),
+                                 {{QStringLiteral("boy"), DataType::Int64, Direction::Out},
+                                  {QStringLiteral("Result"), DataType::Stream, Direction::Result}});
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_NO_THROW(command->executeUpdate());
+    EXPECT_GT(clock.elapsed(), kTimeoutMs);
+    EXPECT_EQ(command->parameter(0).getInt64(), blob.size());
 }
 
 } // namespace

@@ -19,10 +19,11 @@ TEST(WorkbookStream, RecordsSheetPositionAndStringIndexAgree)
 {
     xls::SheetData sheet;
     sheet.name = QStringLiteral("Sayfa1");
-    std::vector<QString> texts;
+    std::vector<QString> &texts = sheet.texts;
     for (int i = 0; i < 2500; ++i) {
         texts.push_back(QString::number(i) + QString(i % 97, i % 3 ? u'ı' : u'i'));
-        sheet.rows.emplace_back(1, xls::Cell{texts.back(), 0, xls::CellKind::Text, xls::CellStyle::General});
+        sheet.rows.emplace_back(
+            1, xls::Cell{0, quint32(texts.size() - 1), xls::CellKind::Text, xls::CellStyle::General});
     }
     const QByteArray stream = xls::workbookStream(sheet);
     const auto parsed = biff::records(stream);
