@@ -10,10 +10,13 @@
 //   --mesaj            answer the next message box with its first button, printing "MESAJ <text>"
 //   --mesajlar N       the same for N message boxes
 //   --istek-kapat      close the request form, printing "ISTEK_FORMU <address>"
+// Settings:
+//   --bekleme MS       the pause between connection tries (the real 500 ms is tested on its own)
 // The login window, when first seen, prints "GIRIS_FORMU ad=<name> sifre=<password> hatirla=<0|1>".
 // When the main window shows it prints "ANA_PENCERE tip=<customer type>" and, once its start-up work
 // has ended, leaves the message loop with exit code 3 (the program would go on running). The opening
 // announcements, when the start-up brings them up, are closed first, printing "ACILIS_REKLAM".
+#include "server/shared/baglantiac.h"
 #include "ui/config/uclar.h"
 #include "ui/login/girisformu.h"
 #include "ui/login/istekformu.h"
@@ -31,6 +34,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <deque>
+#include <optional>
 
 namespace {
 
@@ -158,6 +162,7 @@ int main(int argc, char *argv[])
     zi::config::UcNoktalar u = zi::config::VarsayilanUclar();
     u.saticiHost = u.indirmeHost = u.partnerHost = QStringLiteral("127.0.0.1");
     Surucu surucu;
+    std::optional<BaglantiBeklemesiKapsami> bekleme;
     const QStringList a = QCoreApplication::arguments();
     for (int i = 1; i < a.size(); ++i) {
         const QString &s = a[i];
@@ -177,6 +182,8 @@ int main(int argc, char *argv[])
         } else if (s == QLatin1String("--mesajlar") && i + 1 < a.size()) {
             for (int n = a[++i].toInt(); n > 0; --n)
                 surucu.adimlar.push_back({Adim::Mesaj, {}, {}});
+        } else if (s == QLatin1String("--bekleme") && i + 1 < a.size()) {
+            bekleme.emplace(a[++i].toInt());
         } else if (s == QLatin1String("--goruntu") && i + 1 < a.size()) {
             surucu.goruntuKlasoru = a[++i];
             QDir().mkpath(surucu.goruntuKlasoru);
