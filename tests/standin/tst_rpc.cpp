@@ -6,6 +6,7 @@
 #include "platform/protocol/rpcerror.h"
 #include "platform/transport/connection.h"
 #include "tests/standin/fixture/standinprocess.h"
+#include "tests/support/loopback.h"
 
 #include <QElapsedTimer>
 #include <QTcpSocket>
@@ -21,12 +22,7 @@ namespace {
 
 std::unique_ptr<zi::rpc::Connection> connect(const StandinProcess &p, int callTimeoutMs = 20000)
 {
-    auto c = std::make_unique<zi::rpc::Connection>();
-    c->setParam(QStringLiteral("HostName"), p.host());
-    c->setParam(QStringLiteral("Port"), QString::number(p.port()));
-    c->setParam(QStringLiteral("ConnectTimeout"), QStringLiteral("5000"));
-    c->setParam(QStringLiteral("CommunicationTimeout"), QString::number(callTimeoutMs));
-    return c;
+    return zi::test::loopbackConnection(p.port(), callTimeoutMs);
 }
 
 std::vector<Value> call(zi::rpc::Connection &c, const char *method, std::vector<Value> args,
