@@ -7,6 +7,7 @@
 #include "platform/transport/connection.h"
 #include "tests/standin/fixture/standinprocess.h"
 #include "tests/support/loopback.h"
+#include "tests/support/thrown.h"
 
 #include <QElapsedTimer>
 #include <QTcpSocket>
@@ -80,12 +81,9 @@ private:
 
 QString errorOf(const QByteArray &answer)
 {
-    try {
-        zi::rpc::decodeAnswer(answer, std::vector<Expect>{});
-    } catch (const Error &e) {
-        return e.kind() == Error::Kind::Server ? e.text() : QString();
-    }
-    return {};
+    const auto e =
+        zi::test::thrown<Error>([&] { (void)zi::rpc::decodeAnswer(answer, std::vector<Expect>{}); });
+    return e && e->kind() == Error::Kind::Server ? e->text() : QString();
 }
 
 } // namespace
@@ -205,21 +203,16 @@ TEST(StandinRpc, FaultOptionsDoWhatTheySay)
         ASSERT_TRUE(p.start()) << p.errorString().toStdString();
         auto conn = connect(p, 1500);
         if (!c.opens) {
-            try {
-                conn->open();
-                ADD_FAILURE() << "opened";
-            } catch (const Error &e) {
-                EXPECT_EQ(e.kind(), c.kind);
-            }
+            const auto e = zi::test::thrown<Error>([&] { conn->open(); });
+            ASSERT_TRUE(e) << "opened";
+            EXPECT_EQ(e->kind(), c.kind);
             continue;
         }
         ASSERT_NO_THROW(conn->open());
-        try {
-            call(*conn, "AcilisReklamAdet", {}, {Expect::Int32});
-            ADD_FAILURE() << "answered";
-        } catch (const Error &e) {
-            EXPECT_EQ(e.kind(), c.kind) << e.text().toStdString();
-        }
+        const auto e =
+            zi::test::thrown<Error>([&] { (void)call(*conn, "AcilisReklamAdet", {}, {Expect::Int32}); });
+        ASSERT_TRUE(e) << "answered";
+        EXPECT_EQ(e->kind(), c.kind) << e->text().toStdString();
     }
 }
 
@@ -230,13 +223,12 @@ TEST(StandinRpc, FailOptionFailsOnlyTheNamedMethod)
     ASSERT_TRUE(p.start()) << p.errorString().toStdString();
     auto c = connect(p);
     ASSERT_NO_THROW(c->open());
-    try {
-        call(*c, "StokAraGetir", {Value::string(QString()), Value()}, {Expect::Table});
-        ADD_FAILURE() << "answered";
-    } catch (const Error &e) {
-        EXPECT_EQ(e.kind(), Error::Kind::Server);
-        EXPECT_EQ(e.text(), QStringLiteral("Stok sunucusu bakımda"));
-    }
+    const auto e = zi::test::thrown<Error>([&] {
+        (void)call(*c, "StokAraGetir", {Value::string(QString()), Value()}, {Expect::Table});
+    });
+    ASSERT_TRUE(e) << "answered";
+    EXPECT_EQ(e->kind(), Error::Kind::Server);
+    EXPECT_EQ(e->text(), QStringLiteral("Stok sunucusu bakımda"));
     EXPECT_EQ(call(*c, "AcilisReklamAdet", {}, {Expect::Int32})[0].toInt32(), 3);
 }
 

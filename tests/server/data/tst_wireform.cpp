@@ -2,6 +2,7 @@
 #include "server/data/mobilstokunit.h"
 #include "server/data/wireform.h"
 #include "tests/support/numbertexts.h"
+#include "tests/support/thrown.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,12 +16,8 @@ namespace {
 
 QString failureOf(std::string_view json)
 {
-    try {
-        Unmarshal(json);
-    } catch (const WireError &error) {
-        return error.message();
-    }
-    return QStringLiteral("<no failure>");
+    const auto error = zi::test::thrown<WireError>([&] { Unmarshal(json); });
+    return error ? error->message() : QStringLiteral("<no failure>");
 }
 
 TEST(WireNumberText, FifteenSignificantDigitsHalvesAwayFromZeroAndExponentForms)
