@@ -17,6 +17,7 @@
 // has ended, leaves the message loop with exit code 3 (the program would go on running). The opening
 // announcements, when the start-up brings them up, are closed first, printing "ACILIS_REKLAM".
 #include "server/shared/baglantiac.h"
+#include "tests/support/modalsurucu.h"
 #include "ui/config/uclar.h"
 #include "ui/login/girisformu.h"
 #include "ui/login/istekformu.h"
@@ -27,7 +28,6 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -90,8 +90,8 @@ private:
             }
             return;
         }
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || adimlar.empty())
+        QWidget *modal = AcikModal();
+        if (!modal || adimlar.empty())
             return;
         const Adim adim = adimlar.front();
         if (auto *giris = qobject_cast<Tgirisform *>(modal)) {
@@ -126,11 +126,9 @@ private:
             istek->Kapat->click();
             return;
         }
-        if (modal->objectName() == QLatin1String("MesajDiyalogu") && adim.tur == Adim::Mesaj) {
+        if (const auto metin = MesajMetni(modal); metin && adim.tur == Adim::Mesaj) {
             adimlar.pop_front();
-            auto *metin = modal->findChild<QLabel *>(QStringLiteral("metin"));
-            yaz(QStringLiteral("MESAJ ") +
-                (metin ? metin->text() : QString()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+            yaz(QStringLiteral("MESAJ ") + *metin);
             const auto dugmeler = modal->findChildren<QPushButton *>();
             if (!dugmeler.isEmpty())
                 dugmeler.first()->click();
