@@ -45,6 +45,12 @@ std::optional<size_t> rowOf(const Table &t, int sirano)
             return r;
     return std::nullopt;
 }
+// A number of that row; nothing when the line is not there.
+std::optional<double> valueOf(const Table &t, int sirano, const char *column)
+{
+    const auto r = rowOf(t, sirano);
+    return r ? std::optional(ServiceBench::cell(t, *r, column).toDouble()) : std::nullopt;
+}
 
 // What one changing method acts on in an account, and how its effect shows.
 struct Change
@@ -97,16 +103,13 @@ const Change kAdd{"SepetEkle2",
                               return true;
                       return false;
                   }};
-const Change kChange{"SepetGuncelle2",
-                     [](ServiceBench &b, const V &record, int owner, int &line) {
-                         line = firstBasketLine(b, owner);
-                         return basketLineInputs(record, owner, 0, 55, line);
-                     },
-                     [](ServiceBench &b, int owner, int line) {
-                         const Table t = basket(b, owner);
-                         const auto r = rowOf(t, line);
-                         return r && ServiceBench::cell(t, *r, "MIKTAR").toDouble() == 55;
-                     }};
+const Change kChange{
+    "SepetGuncelle2",
+    [](ServiceBench &b, const V &record, int owner, int &line) {
+        line = firstBasketLine(b, owner);
+        return basketLineInputs(record, owner, 0, 55, line);
+    },
+    [](ServiceBench &b, int owner, int line) { return valueOf(basket(b, owner), line, "MIKTAR") == 55.0; }};
 const Change kDelete{"SepetSatirSil",
                      [](ServiceBench &b, const V &record, int owner, int &line) {
                          line = firstBasketLine(b, owner);
@@ -117,16 +120,13 @@ const Change kDeleteAll{"SepetHepsiniSil",
                         [](ServiceBench &, const V &record, int, int &) { return std::vector<V>{record}; },
                         [](ServiceBench &b, int owner, int) { return basket(b, owner).rows.empty(); }};
 // The selection carries no login record: the server cannot tell who asks (see the table below).
-const Change kSelect{"SepetSecimGuncelle",
-                     [](ServiceBench &b, const V &, int owner, int &line) {
-                         line = firstBasketLine(b, owner);
-                         return std::vector<V>{i(line), i(0)};
-                     },
-                     [](ServiceBench &b, int owner, int line) {
-                         const Table t = basket(b, owner);
-                         const auto r = rowOf(t, line);
-                         return r && ServiceBench::cell(t, *r, "SEC").toInt() == 0;
-                     }};
+const Change kSelect{
+    "SepetSecimGuncelle",
+    [](ServiceBench &b, const V &, int owner, int &line) {
+        line = firstBasketLine(b, owner);
+        return std::vector<V>{i(line), i(0)};
+    },
+    [](ServiceBench &b, int owner, int line) { return valueOf(basket(b, owner), line, "SEC") == 0.0; }};
 const Change kOrder{"SiparisKaydet",
                     [](ServiceBench &, const V &record, int owner, int &) {
                         return std::vector<V>{record, i(owner), i(1), i(1), s("Acil"), i(0), i(1)};
@@ -146,9 +146,7 @@ const Change kChangeBalance{"BakiyeDegistir",
                                 return balanceInputs(b, record, owner, line, 33);
                             },
                             [](ServiceBench &b, int owner, int line) {
-                                const Table t = openBalances(b, owner);
-                                const auto r = rowOf(t, line);
-                                return r && ServiceBench::cell(t, *r, "KALAN").toDouble() == 33;
+                                return valueOf(openBalances(b, owner), line, "KALAN") == 33.0;
                             }};
 const Change kChangePrice{"BakiyeFiyatDegistir",
                           [](ServiceBench &b, const V &record, int owner, int &line) {
@@ -160,9 +158,7 @@ const Change kChangePrice{"BakiyeFiyatDegistir",
                               return in;
                           },
                           [](ServiceBench &b, int owner, int line) {
-                              const Table t = openBalances(b, owner);
-                              const auto r = rowOf(t, line);
-                              return r && ServiceBench::cell(t, *r, "BIRIMFIYAT").toDouble() == 44.25;
+                              return valueOf(openBalances(b, owner), line, "BIRIMFIYAT") == 44.25;
                           }};
 
 constexpr int kOwn = demo::kDealerAccount;    // BAYI's account, in the sales rep's reach
