@@ -35,7 +35,7 @@ function(zi_add_subdirectories)
   endforeach()
 endfunction()
 
-# zi_add_test(<name> SOURCES ... [LIBS ...] [GUI] [TIMEOUT s] [LABELS ...])
+# zi_add_test(<name> SOURCES ... [LIBS ...] [GUI] [SERIAL] [TIMEOUT s] [LABELS ...])
 # A GoogleTest executable registered with CTest. GUI tests get a QApplication
 # on the offscreen platform (with the program's message dialogs under tests/ui
 # and tests/app); the others a QCoreApplication. Both pin the locale.
@@ -44,8 +44,16 @@ endfunction()
 # folder (tests/ui/login/tst_girisformu.cpp); the executable is tst_<subject>,
 # or tst_<folder> when it gathers several sources. Every test carries the label
 # of its top folder below tests/ (ctest -L platform), then any LABELS given.
+#
+# SERIAL: the test runs alone (a load that needs the whole machine to keep its
+# margins). The label `threads` marks tests whose threads meet through the
+# standard library or the stand-in's own threads, which ThreadSanitizer
+# follows; scripts/test.sh builds their target `zi_thread_tests` with
+# ZI_TSAN and runs them under the tool. (Tests of the Qt thread pool are not
+# among them: a distribution's Qt is not built for the tool, so its queues
+# would read as races.)
 function(zi_add_test name)
-  cmake_parse_arguments(T "GUI" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "GUI;SERIAL" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
@@ -60,13 +68,41 @@ function(zi_add_test name)
     target_link_libraries(${name} PRIVATE zi_test_main_core)
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} zi_warnings GTest::gtest GTest::gmock)
+  if("threads" IN_LIST T_LABELS)
+    set_property(GLOBAL APPEND PROPERTY ZI_THREAD_TESTS ${name})
+  endif()
+  if(T_SERIAL)
+    set(serial RUN_SERIAL TRUE)
+  else()
+    set(serial)
+  endif()
+  # The discovered tests' properties pass through gtest_discover_tests and the
+  # scripts it generates, each of which unescapes and splits lists: a
+  # list-valued property (several variables, several labels) keeps its items
+  # only with its semicolons escaped for every one of them.
+  set(environment QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANG=C.UTF-8 QTWEBENGINE_DISABLE_SANDBOX=1
+                  ZI_BUILD_DIR=${CMAKE_BINARY_DIR})
+  set(labels ${top} ${T_LABELS})
+  string(REPLACE ";" "\\\\\\\\\\\\\\;" environment "${environment}")
+  string(REPLACE ";" "\\\\\\\\\\\\\\;" labels "${labels}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;QTWEBENGINE_DISABLE_SANDBOX=1;ZI_BUILD_DIR=${CMAKE_BINARY_DIR}"
+      ENVIRONMENT "${environment}"
       TIMEOUT ${T_TIMEOUT}
-      LABELS "${top};${T_LABELS}")
+      LABELS "${labels}"
+      ${serial})
+endfunction()
+
+# After every test is registered: one target that builds the tests labelled
+# `threads` (and what they start), for the ThreadSanitizer pass.
+function(zi_add_thread_tests_target)
+  get_property(tests GLOBAL PROPERTY ZI_THREAD_TESTS)
+  add_custom_target(zi_thread_tests)
+  if(tests)
+    add_dependencies(zi_thread_tests ${tests})
+  endif()
 endfunction()
 
 # zi_add_fuzzer(<name> SOURCES ... [LIBS ...] CORPUS <dir>)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test; then builds again with AddressSanitizer
-# and UndefinedBehaviorSanitizer and runs every test once more.
-# Exits non-zero on any failure. ZI_SKIP_SANITIZERS=1 skips the second pass.
+# and UndefinedBehaviorSanitizer and runs every test once more; last, builds the
+# tests labelled `threads` with ThreadSanitizer and runs them under it.
+# Exits non-zero on any failure. ZI_SKIP_SANITIZERS=1 skips the sanitizer passes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,3 +34,13 @@ export ASAN_OPTIONS=detect_leaks=1:new_delete_type_mismatch=0
 export LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1
 (cd "$asan" && ctest --output-on-failure -j"$jobs" --timeout 900)
+
+# Races are the tool's to find, not chance's: the tests whose threads it can
+# follow run once more under ThreadSanitizer, which fails a test at its first
+# race (the stand-in they start included).
+tsan=${ZI_TSAN_BUILD:-build-tsan}
+cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZI_TSAN=ON -DZI_BENCH=OFF -DZI_WERROR=OFF
+cmake --build "$tsan" -j"$jobs" --target zi_thread_tests
+unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+(cd "$tsan" && ctest --output-on-failure -j"$jobs" --timeout 900 -L threads)

@@ -12,6 +12,7 @@
 #include "bench/support/guistallprobe.h"
 #include "server/shared/kimlik.h"
 #include "tests/standin/fixture/standinprocess.h"
+#include "tests/support/modalsurucu.h"
 #include "ui/config/uclar.h"
 #include "ui/login/girisformu.h"
 #include "ui/shell/anapencere.h"
@@ -19,7 +20,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
@@ -83,10 +83,8 @@ private:
         if (m_clock.elapsed() > kRoundTimeoutMs)
             return fail(QStringLiteral("zaman aşımı"));
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal->objectName() == QLatin1String("MesajDiyalogu")) {
-            const auto *text = modal->findChild<QLabel *>(QStringLiteral("metin"));
-            return fail(QStringLiteral("beklenmeyen mesaj: ") + (text ? text->text() : QString()));
-        }
+        if (const auto text = MesajMetni(modal))
+            return fail(QStringLiteral("beklenmeyen mesaj: ") + *text);
         if (!m_pressed) {
             auto *login = qobject_cast<Tgirisform *>(modal);
             if (login && login->isVisible() && login->Button1->isEnabled())

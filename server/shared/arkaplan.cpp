@@ -9,11 +9,15 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <stdexcept>
 #include <utility>
 
 namespace {
+
+std::atomic<quint64> g_baslayan{0};
+std::atomic<quint64> g_biten{0};
 
 QThreadPool &havuz()
 {
@@ -49,6 +53,7 @@ private:
         // time while the work runs, and only the GUI thread may look at it.
         QPointer<QObject> nobetci(koruyucu);
         auto is = std::move(FAsync);
+        ++g_baslayan;
         havuz().start([is = std::move(is), proc = std::move(proc), nobetci, korumali]() mutable {
             std::exception_ptr hata;
             try {
@@ -70,6 +75,7 @@ private:
                 }
                 if (hata)
                     BeklenmeyenHataBildir(hata);
+                ++g_biten;
             };
             QCoreApplication *app = QCoreApplication::instance();
             if (app)
@@ -163,6 +169,11 @@ bool AnaIplikteCalistir(const std::function<bool()> &yasiyor, std::function<void
     if (hata)
         std::rethrow_exception(hata);
     return calisti;
+}
+
+ArkaplanSayaci ArkaplanIsleri()
+{
+    return {g_baslayan.load(), g_biten.load()};
 }
 
 QString HataMetni(std::exception_ptr hata)

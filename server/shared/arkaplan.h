@@ -75,3 +75,13 @@ void BeklenmeyenHataBildir(std::exception_ptr hata);
 
 // The text of an exception: what() for std::exception, a fixed Turkish text otherwise.
 QString HataMetni(std::exception_ptr hata);
+
+// Tests: how many works Async has started, and how many of them have ended (their continuation run or
+// dropped, their error reported), so that a test proves no work was started, or waits for every work to
+// end, by counting instead of sleeping. Read on the GUI thread.
+struct ArkaplanSayaci
+{
+    quint64 baslayan = 0;
+    quint64 biten = 0;
+};
+ArkaplanSayaci ArkaplanIsleri();

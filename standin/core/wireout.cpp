@@ -13,21 +13,37 @@ QByteArray wireNumber(double value)
         return "0";
     if (value == 0)
         return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value); // 15 significant digits
-    // Split into digits and exponent, then drop trailing zeros of the mantissa.
+    // Far more digits than kept, so that a half at the sixteenth digit is told from a hair more or less:
+    // the wire form rounds a half away from zero, where printf would round it to even.
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "%.40e", std::fabs(value));
+    // Split into digits and exponent, round to 15 digits, then drop trailing zeros of the mantissa.
     const char *e = std::strchr(buf, 'e');
     int exponent = std::atoi(e + 1);
     std::string digits;
     for (const char *p = buf; p < e; ++p)
         if (*p >= '0' && *p <= '9')
             digits.push_back(*p);
+    const bool up = digits.size() > 15 && digits[15] >= '5';
+    digits.resize(15);
+    for (size_t k = digits.size(); up; --k) {
+        if (k == 0) { // 999... carried into the next power of ten
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+            break;
+        }
+        if (digits[k - 1] != '9') {
+            ++digits[k - 1];
+            break;
+        }
+        digits[k - 1] = '0';
+    }
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
     const bool negative = value < 0;
     std::string out = negative ? "-" : "";
-    const double magnitude = std::fabs(std::strtod(buf, nullptr));
-    if (magnitude >= 1e15 || magnitude < 0.0001) {
+    if (exponent >= 15 || exponent < -4) {
         out += digits[0];
         if (digits.size() > 1)
             out += "." + digits.substr(1);

@@ -10,10 +10,14 @@
 //   --mesaj            answer the next message box with its first button, printing "MESAJ <text>"
 //   --mesajlar N       the same for N message boxes
 //   --istek-kapat      close the request form, printing "ISTEK_FORMU <address>"
+// Settings:
+//   --bekleme MS       the pause between connection tries (the real 500 ms is tested on its own)
 // The login window, when first seen, prints "GIRIS_FORMU ad=<name> sifre=<password> hatirla=<0|1>".
 // When the main window shows it prints "ANA_PENCERE tip=<customer type>" and, once its start-up work
 // has ended, leaves the message loop with exit code 3 (the program would go on running). The opening
 // announcements, when the start-up brings them up, are closed first, printing "ACILIS_REKLAM".
+#include "server/shared/baglantiac.h"
+#include "tests/support/modalsurucu.h"
 #include "ui/config/uclar.h"
 #include "ui/login/girisformu.h"
 #include "ui/login/istekformu.h"
@@ -24,13 +28,13 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
 #include <deque>
+#include <optional>
 
 namespace {
 
@@ -86,8 +90,8 @@ private:
             }
             return;
         }
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || adimlar.empty())
+        QWidget *modal = AcikModal();
+        if (!modal || adimlar.empty())
             return;
         const Adim adim = adimlar.front();
         if (auto *giris = qobject_cast<Tgirisform *>(modal)) {
@@ -122,11 +126,9 @@ private:
             istek->Kapat->click();
             return;
         }
-        if (modal->objectName() == QLatin1String("MesajDiyalogu") && adim.tur == Adim::Mesaj) {
+        if (const auto metin = MesajMetni(modal); metin && adim.tur == Adim::Mesaj) {
             adimlar.pop_front();
-            auto *metin = modal->findChild<QLabel *>(QStringLiteral("metin"));
-            yaz(QStringLiteral("MESAJ ") +
-                (metin ? metin->text() : QString()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+            yaz(QStringLiteral("MESAJ ") + *metin);
             const auto dugmeler = modal->findChildren<QPushButton *>();
             if (!dugmeler.isEmpty())
                 dugmeler.first()->click();
@@ -158,6 +160,7 @@ int main(int argc, char *argv[])
     zi::config::UcNoktalar u = zi::config::VarsayilanUclar();
     u.saticiHost = u.indirmeHost = u.partnerHost = QStringLiteral("127.0.0.1");
     Surucu surucu;
+    std::optional<BaglantiBeklemesiKapsami> bekleme;
     const QStringList a = QCoreApplication::arguments();
     for (int i = 1; i < a.size(); ++i) {
         const QString &s = a[i];
@@ -177,6 +180,8 @@ int main(int argc, char *argv[])
         } else if (s == QLatin1String("--mesajlar") && i + 1 < a.size()) {
             for (int n = a[++i].toInt(); n > 0; --n)
                 surucu.adimlar.push_back({Adim::Mesaj, {}, {}});
+        } else if (s == QLatin1String("--bekleme") && i + 1 < a.size()) {
+            bekleme.emplace(a[++i].toInt());
         } else if (s == QLatin1String("--goruntu") && i + 1 < a.size()) {
             surucu.goruntuKlasoru = a[++i];
             QDir().mkpath(surucu.goruntuKlasoru);

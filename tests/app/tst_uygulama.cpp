@@ -3,11 +3,11 @@
 // of an unknown machine and the self-update that starts the downloaded setup with "/silent".
 #include "server/shared/kimlik.h"
 #include "tests/standin/fixture/standinprocess.h"
+#include "tests/support/closedport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -158,13 +158,10 @@ TEST_F(Uygulama, AnInactiveAccountGetsTheWrongPasswordMessageAndMayTryAgain)
 
 TEST_F(Uygulama, AnUnreachableServerShowsEveryTryThenTheFailureAndLetsTheUserTryAgain)
 {
-    QTcpServer bos;
-    ASSERT_TRUE(bos.listen(QHostAddress::LocalHost));
-    m_port = bos.serverPort();
-    bos.close(); // nothing listens there now
-    const Sonuc s =
-        calistir({QStringLiteral("--giris"), QStringLiteral("BAYI"), QStringLiteral("1234"),
-                  QStringLiteral("--mesajlar"), QStringLiteral("12"), QStringLiteral("--vazgec")});
+    m_port = zi::test::closedPort();
+    const Sonuc s = calistir({QStringLiteral("--bekleme"), QStringLiteral("5"), QStringLiteral("--giris"),
+                              QStringLiteral("BAYI"), QStringLiteral("1234"), QStringLiteral("--mesajlar"),
+                              QStringLiteral("12"), QStringLiteral("--vazgec")});
     ASSERT_TRUE(s.bitti);
     EXPECT_EQ(s.kod, 0);
     const QStringList m = s.mesajlar();

@@ -5,9 +5,13 @@
 #include "standin/core/demoaccounts.h"
 #include "standin/core/seed.h"
 #include "standin/core/service.h"
+#include "tests/support/thrown.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -30,15 +34,32 @@ inline V d(double v)
     return V::number(v);
 }
 
-class ServiceTest : public ::testing::Test
+// One seeded database and its service; every bench starts from the same demo data.
+class ServiceBench
 {
-protected:
-    void SetUp() override
+public:
+    explicit ServiceBench(int stockCount = 400)
+        : db(std::make_unique<standin::Database>(QStringLiteral(":memory:")))
     {
-        db = std::make_unique<standin::Database>(QStringLiteral(":memory:"));
         standin::createSchema(*db);
-        standin::seedDemo(*db, {400});
+        standin::seedDemo(*db, {stockCount});
         service = std::make_unique<standin::Service>(*db, standin::ServiceOptions{3, 8088});
+    }
+    // A bench of its own on a copy of a database seeded once per run: for tables of cases that each
+    // change the data, without seeding again for every case.
+    static std::unique_ptr<ServiceBench> fresh(int stockCount)
+    {
+        static QTemporaryDir dir;
+        static int copies = 0;
+        const QString seeded = dir.filePath(QStringLiteral("demo-%1.db").arg(stockCount));
+        if (!QFile::exists(seeded)) {
+            standin::Database seeding(seeded);
+            standin::createSchema(seeding);
+            standin::seedDemo(seeding, {stockCount});
+        }
+        const QString copy = dir.filePath(QStringLiteral("copy-%1.db").arg(++copies));
+        EXPECT_TRUE(QFile::copy(seeded, copy)) << copy.toStdString();
+        return std::unique_ptr<ServiceBench>(new ServiceBench(std::make_unique<standin::Database>(copy)));
     }
 
     Answer call(const char *method, std::vector<V> args = {})
@@ -48,23 +69,24 @@ protected:
     // The error text a call fails with, empty when it succeeds.
     QString failure(const char *method, std::vector<V> args = {})
     {
-        try {
-            call(method, std::move(args));
-        } catch (const standin::MethodError &e) {
-            return e.text();
-        }
-        return {};
+        const auto e = thrown<standin::MethodError>([&] { call(method, std::move(args)); });
+        return e ? e->text() : QString();
     }
     // The login record the server hands to this machine, as the client then sends it back.
     V login(const char *machine)
     {
         return V::objectJson(std::get<standin::WireObject>(call("BuyukGetir", {s(machine)}).result).json);
     }
+    // The same record after the user has chosen to act for `carino`.
     V loginWithAccount(const char *machine, int carino)
     {
-        QJsonObject o = QJsonDocument::fromJson(login(machine).json()).object();
+        return withField(login(machine), "FCARINO", carino);
+    }
+    static V withField(const V &record, const char *field, const QJsonValue &value)
+    {
+        QJsonObject o = QJsonDocument::fromJson(record.json()).object();
         QJsonObject f = o.value(QLatin1String("fields")).toObject();
-        f.insert(QStringLiteral("FCARINO"), carino);
+        f.insert(QString::fromLatin1(field), value);
         o.insert(QStringLiteral("fields"), f);
         return V::objectJson(QJsonDocument(o).toJson(QJsonDocument::Compact));
     }
@@ -85,9 +107,35 @@ protected:
         const QJsonObject o = QJsonDocument::fromJson(std::get<standin::WireObject>(a.result).json).object();
         return o.value(QLatin1String("fields")).toObject();
     }
+    // Everything the database holds, every table row by row: equal digests, equal data.
+    QByteArray digest()
+    {
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        for (const auto &t : db->rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                                     "ORDER BY name"))) {
+            h.addData(t[0].toByteArray());
+            for (const auto &row : db->rows(QStringLiteral("SELECT * FROM \"%1\"").arg(t[0].toString()))) {
+                for (const QVariant &v : row)
+                    h.addData(v.isNull() ? QByteArrayLiteral("\0null") : v.toByteArray().append('\0'));
+                h.addData(QByteArrayView("\n"));
+            }
+        }
+        return h.result();
+    }
 
     std::unique_ptr<standin::Database> db;
     std::unique_ptr<standin::Service> service;
+
+private:
+    explicit ServiceBench(std::unique_ptr<standin::Database> seeded)
+        : db(std::move(seeded))
+        , service(std::make_unique<standin::Service>(*db, standin::ServiceOptions{3, 8088}))
+    {
+        db->exec("PRAGMA synchronous=OFF"); // a copy thrown away after the case: no need to reach the disk
+    }
 };
+
+class ServiceTest : public ::testing::Test, public ServiceBench
+{};
 
 } // namespace zi::test

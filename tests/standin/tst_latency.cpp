@@ -4,6 +4,7 @@
 #include "platform/transport/connection.h"
 #include "tests/standin/fixture/standinprocess.h"
 #include "tests/standin/httpclient.h"
+#include "tests/support/loopback.h"
 
 #include <QElapsedTimer>
 #include <functional>
@@ -38,12 +39,7 @@ protected:
 
     static std::unique_ptr<zi::rpc::Connection> connection()
     {
-        auto c = std::make_unique<zi::rpc::Connection>();
-        c->setParam(QStringLiteral("HostName"), s_process->host());
-        c->setParam(QStringLiteral("Port"), QString::number(s_process->port()));
-        c->setParam(QStringLiteral("ConnectTimeout"), QStringLiteral("20000"));
-        c->setParam(QStringLiteral("CommunicationTimeout"), QStringLiteral("20000"));
-        return c;
+        return zi::test::loopbackConnection(s_process->port(), 20000);
     }
 
     // A call that reads the database, so that a wait taken under the database's lock would show.

@@ -3,6 +3,7 @@
 #include "platform/protocol/rpcerror.h"
 #include "server/client/servermethods.h"
 #include "tests/standin/fixture/standinprocess.h"
+#include "tests/support/loopback.h"
 
 #include <QMap>
 #include <atomic>
@@ -19,11 +20,7 @@ constexpr int kCallsPerClient = 500;
 
 std::unique_ptr<zi::rpc::Connection> connection(const StandinProcess &p)
 {
-    auto c = std::make_unique<zi::rpc::Connection>();
-    c->setParam(QStringLiteral("HostName"), p.host());
-    c->setParam(QStringLiteral("Port"), QString::number(p.port()));
-    c->setParam(QStringLiteral("CommunicationTimeout"), QStringLiteral("60000"));
-    return c;
+    return zi::test::loopbackConnection(p.port());
 }
 
 // One client's run; returns a description of the first thing that went wrong, or nothing.

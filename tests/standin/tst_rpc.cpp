@@ -6,6 +6,8 @@
 #include "platform/protocol/rpcerror.h"
 #include "platform/transport/connection.h"
 #include "tests/standin/fixture/standinprocess.h"
+#include "tests/support/loopback.h"
+#include "tests/support/thrown.h"
 
 #include <QElapsedTimer>
 #include <QTcpSocket>
@@ -27,12 +29,7 @@ namespace {
 
 std::unique_ptr<zi::rpc::Connection> connect(const StandinProcess &p, int callTimeoutMs = 20000)
 {
-    auto c = std::make_unique<zi::rpc::Connection>();
-    c->setParam(QStringLiteral("HostName"), p.host());
-    c->setParam(QStringLiteral("Port"), QString::number(p.port()));
-    c->setParam(QStringLiteral("ConnectTimeout"), QStringLiteral("5000"));
-    c->setParam(QStringLiteral("CommunicationTimeout"), QString::number(callTimeoutMs));
-    return c;
+    return zi::test::loopbackConnection(p.port(), callTimeoutMs);
 }
 
 std::vector<Value> call(zi::rpc::Connection &c, const char *method, std::vector<Value> args,
@@ -90,12 +87,9 @@ private:
 
 QString errorOf(const QByteArray &answer)
 {
-    try {
-        zi::rpc::decodeAnswer(answer, std::vector<Expect>{});
-    } catch (const Error &e) {
-        return e.kind() == Error::Kind::Server ? e.text() : QString();
-    }
-    return {};
+    const auto e =
+        zi::test::thrown<Error>([&] { (void)zi::rpc::decodeAnswer(answer, std::vector<Expect>{}); });
+    return e && e->kind() == Error::Kind::Server ? e->text() : QString();
 }
 
 } // namespace
@@ -215,21 +209,16 @@ TEST(StandinRpc, FaultOptionsDoWhatTheySay)
         ASSERT_TRUE(p.start()) << p.errorString().toStdString();
         auto conn = connect(p, 1500);
         if (!c.opens) {
-            try {
-                conn->open();
-                ADD_FAILURE() << "opened";
-            } catch (const Error &e) {
-                EXPECT_EQ(e.kind(), c.kind);
-            }
+            const auto e = zi::test::thrown<Error>([&] { conn->open(); });
+            ASSERT_TRUE(e) << "opened";
+            EXPECT_EQ(e->kind(), c.kind);
             continue;
         }
         ASSERT_NO_THROW(conn->open());
-        try {
-            call(*conn, "AcilisReklamAdet", {}, {Expect::Int32});
-            ADD_FAILURE() << "answered";
-        } catch (const Error &e) {
-            EXPECT_EQ(e.kind(), c.kind) << e.text().toStdString();
-        }
+        const auto e =
+            zi::test::thrown<Error>([&] { (void)call(*conn, "AcilisReklamAdet", {}, {Expect::Int32}); });
+        ASSERT_TRUE(e) << "answered";
+        EXPECT_EQ(e->kind(), c.kind) << e->text().toStdString();
     }
 }
 
@@ -240,13 +229,12 @@ TEST(StandinRpc, FailOptionFailsOnlyTheNamedMethod)
     ASSERT_TRUE(p.start()) << p.errorString().toStdString();
     auto c = connect(p);
     ASSERT_NO_THROW(c->open());
-    try {
-        call(*c, "StokAraGetir", {Value::string(QString()), Value()}, {Expect::Table});
-        ADD_FAILURE() << "answered";
-    } catch (const Error &e) {
-        EXPECT_EQ(e.kind(), Error::Kind::Server);
-        EXPECT_EQ(e.text(), QStringLiteral("Stok sunucusu bakımda"));
-    }
+    const auto e = zi::test::thrown<Error>([&] {
+        (void)call(*c, "StokAraGetir", {Value::string(QString()), Value()}, {Expect::Table});
+    });
+    ASSERT_TRUE(e) << "answered";
+    EXPECT_EQ(e->kind(), Error::Kind::Server);
+    EXPECT_EQ(e->text(), QStringLiteral("Stok sunucusu bakımda"));
     EXPECT_EQ(call(*c, "AcilisReklamAdet", {}, {Expect::Int32})[0].toInt32(), 3);
 }
 

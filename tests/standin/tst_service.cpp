@@ -1,6 +1,7 @@
 // The order server's methods and their effects on the stored data.
 #include "standin/core/wireout.h"
 #include "tests/standin/servicefixture.h"
+#include "tests/support/numbertexts.h"
 
 #include <QJsonArray>
 
@@ -18,23 +19,14 @@ std::vector<V> addLine(const V &login, int carino, int stokno, double miktar, do
 
 } // namespace
 
-TEST(WireNumber, WritesFifteenDigitsAndExponentsAsTheWireFormWants)
+// The stand-in writes the numbers of its data objects as the client's wire form does.
+TEST(WireNumber, WritesTheTextsOfTheWireForm)
 {
-    const std::pair<double, const char *> cases[] = {
-        {20, "20"},
-        {0.5, "0.5"},
-        {0.1, "0.1"},
-        {0.0001, "0.0001"},
-        {0.00005, "5E-5"},
-        {-2.25, "-2.25"},
-        {1e15, "1E15"},
-        {0.1 + 0.2, "0.3"},
-        {1.5e20, "1.5E20"},
-        {0, "0"},
-        {123456.789, "123456.789"},
-    };
-    for (const auto &[value, text] : cases)
-        EXPECT_EQ(standin::wireNumber(value), QByteArray(text)) << value;
+    for (const auto &c : zi::test::kNumberTexts) {
+        EXPECT_EQ(standin::wireNumber(c.value), QByteArray(c.text)) << c.text;
+        EXPECT_EQ(standin::wireNumber(-c.value), c.value == 0 ? QByteArray("0") : "-" + QByteArray(c.text))
+            << c.text;
+    }
 }
 
 TEST_F(ServiceTest, LoginRecordFollowsTheMachine)
@@ -214,46 +206,8 @@ TEST_F(ServiceTest, BalanceChangesStickAndPriceChangesNeedTypeTwo)
     EXPECT_FALSE(lineOf(first));
 }
 
-TEST_F(ServiceTest, CallerMustBeAUserAndMayActOnlyForItsAccounts)
-{
-    QJsonObject wrong = QJsonDocument::fromJson(login(demo::kMachineDealer).json()).object();
-    QJsonObject f = wrong.value(QLatin1String("fields")).toObject();
-    f.insert(QStringLiteral("FSIFRE"), QStringLiteral("yanlis"));
-    wrong.insert(QStringLiteral("fields"), f);
-    const V badPassword = V::objectJson(QJsonDocument(wrong).toJson(QJsonDocument::Compact));
-
-    struct Case
-    {
-        const char *what;
-        V who;
-        int account;
-        bool allowed;
-    };
-    const Case cases[] = {
-        {"dealer, own account", login(demo::kMachineDealer), demo::kDealerAccount, true},
-        {"dealer, other account", login(demo::kMachineDealer), demo::kDealer4Account, false},
-        {"wrong password", badPassword, demo::kDealerAccount, false},
-        {"inactive user", login(demo::kMachineInactive), 1003, false},
-        {"rep, own seller's account", login(demo::kMachineRep), 1004, true},
-        {"rep, other seller's account", login(demo::kMachineRep), 1002, false},
-        {"manager, any account", login(demo::kMachineManager), 1012, true},
-        {"no record", V(), demo::kDealerAccount, false},
-    };
-    for (const Case &c : cases) {
-        const QString error = failure("SepetEkle2", addLine(c.who, c.account, 5, 1, 10));
-        EXPECT_EQ(error.isEmpty(), c.allowed) << c.what << ": " << error.toStdString();
-    }
-}
-
 TEST_F(ServiceTest, BadgeCountsAreOnlyForTheCallersOwnAccounts)
 {
-    const auto forAccount = [this](const char *machine, int account) {
-        QJsonObject record = QJsonDocument::fromJson(login(machine).json()).object();
-        QJsonObject f = record.value(QLatin1String("fields")).toObject();
-        f.insert(QStringLiteral("FCARINO"), account);
-        record.insert(QStringLiteral("fields"), f);
-        return V::objectJson(QJsonDocument(record).toJson(QJsonDocument::Compact));
-    };
     struct Case
     {
         const char *machine;
@@ -264,7 +218,7 @@ TEST_F(ServiceTest, BadgeCountsAreOnlyForTheCallersOwnAccounts)
                           {demo::kMachineDealer, demo::kDealer4Account, false},
                           {demo::kMachineManager, demo::kDealer4Account, true}};
     for (const Case &c : cases) {
-        const QString error = failure("BalonGetir", {forAccount(c.machine, c.account)});
+        const QString error = failure("BalonGetir", {loginWithAccount(c.machine, c.account)});
         EXPECT_EQ(error.isEmpty(), c.allowed) << c.machine << " " << c.account << ": " << error.toStdString();
     }
 }

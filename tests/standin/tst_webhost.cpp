@@ -168,6 +168,8 @@ TEST_F(WebHostTest, ASlowHeadIsCutOffByItsDeadline)
         if (socket.waitForReadyRead(1000))
             answer += socket.readAll();
     }
+    // The answer may have come with the close, which ends the loop before it is read.
+    answer += socket.readAll();
     EXPECT_TRUE(answer.startsWith("HTTP/1.1 408")) << answer.left(40).constData();
     EXPECT_LT(dribbling.elapsed(), 20000);
 }

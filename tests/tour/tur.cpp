@@ -1,13 +1,13 @@
 #include "tests/tour/tur.h"
 
 #include "standin/core/demoaccounts.h"
+#include "tests/support/modalsurucu.h"
 #include "tests/tour/oturum.h"
 #include "ui/login/girisformu.h"
 #include "ui/shell/anapencere.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -71,20 +71,15 @@ TForm1 *Tur::anaPencere()
 
 QWidget *Tur::modal()
 {
-    QWidget *m = QApplication::activeModalWidget();
-    return m && m->isVisible() ? m : nullptr;
+    return AcikModal();
 }
 
 bool Tur::mesajVar(QString *metin)
 {
-    QWidget *m = modal();
-    if (!m || m->objectName() != QLatin1String("MesajDiyalogu"))
-        return false;
-    if (metin) {
-        const auto *l = m->findChild<QLabel *>(QStringLiteral("metin"));
-        *metin = l ? l->text().replace(QLatin1Char('\n'), QLatin1Char(' ')) : QString();
-    }
-    return true;
+    const auto yazi = MesajMetni(modal());
+    if (yazi && metin)
+        *metin = *yazi;
+    return yazi.has_value();
 }
 
 bool Tur::girisYap()

@@ -4,8 +4,8 @@
 
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridcolumn.h"
+#include "tests/support/pictures.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -22,16 +22,7 @@ inline QIcon colourIcon(QColor colour)
     return QIcon(pixmap);
 }
 
-inline QByteArray pictureBytes(const char *format, QSize size, QColor colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
+using zi::test::pictureBytes;
 
 // Rows: KOD "K000".., ADI Turkish names, MARKA cycling three brands, DURUM
 // 0..5, FIYAT = 10.25 * (i + 1), SEC alternating, RESIM a PNG on row 0.

@@ -6,7 +6,11 @@
 #include "server/client/servermethods.h"
 #include "server/data/wireform.h"
 #include "tests/platform/transport/testserver.h"
+#include "tests/support/loopback.h"
+#include "tests/support/thrown.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -21,13 +25,10 @@ namespace {
 template<class F>
 Error errorOf(F &&f)
 {
-    try {
-        f();
-    } catch (const Error &e) {
-        return e;
-    }
-    ADD_FAILURE() << "no error thrown";
-    return Error(Error::Kind::Usage, QString());
+    const auto e = zi::test::thrown<Error>(std::forward<F>(f));
+    if (!e)
+        ADD_FAILURE() << "no error thrown";
+    return e.value_or(Error(Error::Kind::Usage, QString()));
 }
 
 // A server that answers each method from a table and remembers the requests.
@@ -94,9 +95,7 @@ protected:
     void start(std::map<QString, ScriptedServer::Reply> replies)
     {
         server = std::make_unique<ScriptedServer>(std::move(replies));
-        connection = std::make_unique<Connection>();
-        connection->setParam(QStringLiteral("HostName"), QStringLiteral("127.0.0.1"));
-        connection->setParam(QStringLiteral("Port"), QString::number(server->port()));
+        connection = zi::test::loopbackConnection(server->port());
         connection->open();
     }
 
@@ -193,8 +192,6 @@ TEST_F(ProximTest, InputsAfterOutsKeepTheirOrdinals)
     QString name;
     TStream *stream = client.BelgeIndir2(42, size, name, loginCopy(1001));
 
-    const Command *command = client.command(Member::BelgeIndir2);
-    ASSERT_EQ(command->parameterCount(), 5);
     ASSERT_NE(stream, nullptr);
     EXPECT_EQ(size, 5);
     EXPECT_EQ(name, QStringLiteral("fatura.pdf"));
@@ -211,8 +208,170 @@ TEST_F(ProximTest, MembersWithoutAResultReadNothing)
 {
     start({{"SepetSecimGuncelle", [](const Request &) { return answer([](AnswerWriter &) {}); }}});
     TServerMethods1Client client(*connection);
-    client.SepetSecimGuncelle(3, 1);
-    EXPECT_EQ(client.command(Member::SepetSecimGuncelle)->parameterCount(), 2);
+    EXPECT_NO_THROW(client.SepetSecimGuncelle(3, 1));
+    EXPECT_NO_THROW(client.SepetSecimGuncelle(4, 0));
+    EXPECT_EQ(server->requests().size(), 2u);
+}
+
+// One value as the server received it: strings quoted, numbers as written, a login record by its account.
+QString sent(const Value &v)
+{
+    switch (v.kind()) {
+    case ValueKind::Null:
+        return QStringLiteral("null");
+    case ValueKind::Boolean:
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case ValueKind::Integer:
+        return QString::number(v.toInt64());
+    case ValueKind::Double:
+        return QString::number(v.toDouble(), 'g', 17) + QStringLiteral("d");
+    case ValueKind::String:
+        return QLatin1Char('"') + v.toString() + QLatin1Char('"');
+    case ValueKind::Object: {
+        const QJsonObject o = QJsonDocument::fromJson(v.json()).object();
+        const QString type = o.value(QLatin1String("type")).toString().section(QLatin1Char('.'), -1);
+        const QJsonValue carino = o.value(QLatin1String("fields")).toObject().value(QLatin1String("FCARINO"));
+        return carino.isUndefined() ? type : type + QStringLiteral("(%1)").arg(carino.toInt());
+    }
+    case ValueKind::Callback:
+        return QStringLiteral("callback");
+    default:
+        return valueKindName(v.kind());
+    }
+}
+
+// Every member of the typed client, called with values that differ from one another: what the server
+// receives, in order. A member that sent two of its inputs in each other's places, or left one out,
+// shows here. The server answers every call with an error: only the request counts.
+TEST_F(ProximTest, EveryMemberSendsItsInputsInTheirOrder)
+{
+    start({});
+    TServerMethods1Client client(*connection);
+    const auto k = [](int carino) { return loginCopy(carino); };
+    std::int64_t i64 = 0;
+    int i32 = 0;
+    double f1 = 0, f2 = 0;
+    bool b = false;
+    QString s;
+    zi::rpc::Callback geri;
+    using C = TServerMethods1Client;
+    struct Row
+    {
+        const char *member;
+        std::function<void(C &)> call;
+        const char *sent; // "d" marks a Double
+    };
+    const Row rows[] = {
+        {"BuyukGetir", [](C &c) { c.BuyukGetir("ZI-1"); }, R"("ZI-1")"},
+        {"StokAraGetir", [&](C &c) { c.StokAraGetir("fren", k(1001)); }, R"("fren", TSonucBilgisi(1001))"},
+        {"YenilerVer2", [](C &c) { c.YenilerVer2(1001); }, "1001"},
+        {"KampanyaliVer2", [](C &c) { c.KampanyaliVer2(1001, 3); }, "1001, 3"},
+        {"StokHareketVer", [](C &c) { c.StokHareketVer(1001, 7); }, "1001, 7"},
+        {"SepetVer2", [](C &c) { c.SepetVer2(1002); }, "1002"},
+        {"SepetEkle2",
+         [&](C &c) {
+             c.SepetEkle2(k(1001), 1002, 7, "869", "Fren", 2.5, 20.25, 10.5, 1.25, 11, 3, 2.25, 3.25, 4.25);
+         },
+         R"(TSonucBilgisi(1001), 1002, 7, "869", "Fren", 2.5d, 20.25d, 10.5d, 1.25d, 11, 3, 2.25d, 3.25d, 4.25d)"},
+        {"SepetGuncelle2",
+         [&](C &c) {
+             c.SepetGuncelle2(k(1001), 1002, 7, "869", "Fren", 2.5, 20.25, 10.5, 1.25, 11, 41, 2.25, 3.25,
+                              4.25);
+         },
+         R"(TSonucBilgisi(1001), 1002, 7, "869", "Fren", 2.5d, 20.25d, 10.5d, 1.25d, 11, 41, 2.25d, 3.25d, 4.25d)"},
+        {"SepetSatirSil", [&](C &c) { c.SepetSatirSil(k(1001), 41, "869-Fren"); },
+         R"(TSonucBilgisi(1001), 41, "869-Fren")"},
+        {"SepetHepsiniSil", [&](C &c) { c.SepetHepsiniSil(k(1003)); }, "TSonucBilgisi(1003)"},
+        {"SepetSecimGuncelle", [](C &c) { c.SepetSecimGuncelle(41, 1); }, "41, 1"},
+        {"CariVadeGunGecmismiBul", [](C &c) { c.CariVadeGunGecmismiBul(1001); }, "1001"},
+        {"TeslimVer", [](C &c) { c.TeslimVer(); }, ""},
+        {"KargoVer", [](C &c) { c.KargoVer(); }, ""},
+        {"KargolarVer", [](C &c) { c.KargolarVer(2); }, "2"},
+        {"SiparisKaydet", [&](C &c) { c.SiparisKaydet(k(1001), 1002, 3, 2, "Acil", 11, 5); },
+         R"(TSonucBilgisi(1001), 1002, 3, 2, "Acil", 11, 5)"},
+        {"OncekiSiparisler", [](C &c) { c.OncekiSiparisler(1001); }, "1001"},
+        {"SiparisAyrintisi2", [](C &c) { c.SiparisAyrintisi2(1001, 77); }, "1001, 77"},
+        {"SiparisAytintisiDip", [](C &c) { c.SiparisAytintisiDip(1001, 77); }, "1001, 77"},
+        {"TumSiparislerVer", [](C &c) { c.TumSiparislerVer(1001, 7); }, "1001, 7"},
+        {"BakiyelerVer2", [](C &c) { c.BakiyelerVer2(1001); }, "1001"},
+        {"BakiyeDuzenle", [&](C &c) { c.BakiyeDuzenle(k(1001), 7, 41, 42, 2.5, 1.5, "869"); },
+         R"(TSonucBilgisi(1001), 7, 41, 42, 2.5d, 1.5d, "869")"},
+        {"BakiyeDegistir", [&](C &c) { c.BakiyeDegistir(k(1001), 7, 41, 42, 2.5, 1.5, "869"); },
+         R"(TSonucBilgisi(1001), 7, 41, 42, 2.5d, 1.5d, "869")"},
+        {"BakiyeFiyatDegistir",
+         [&](C &c) { c.BakiyeFiyatDegistir(k(1001), 7, 41, 42, 2.5, 1.5, "869", 99.5, 5.5); },
+         R"(TSonucBilgisi(1001), 7, 41, 42, 2.5d, 1.5d, "869", 99.5d, 5.5d)"},
+        {"CariEkstreVer", [](C &c) { c.CariEkstreVer(1001); }, "1001"},
+        {"FaturaGetir", [](C &c) { c.FaturaGetir(1001, 50001); }, "1001, 50001"},
+        {"FaturaAltGetir", [](C &c) { c.FaturaAltGetir(50001); }, "50001"},
+        {"Tahsilat", [](C &c) { c.Tahsilat(60001); }, "60001"},
+        {"SanalposSiranoVer", [](C &c) { c.SanalposSiranoVer(60001); }, "60001"},
+        {"SAnalPosPdfVer", [&](C &c) { c.SAnalPosPdfVer(701, i64); }, "701"},
+        {"CariAra", [&](C &c) { c.CariAra(k(1001), "sahin"); }, R"(TSonucBilgisi(1001), "sahin")"},
+        {"CariSepetVer", [&](C &c) { c.CariSepetVer(k(1001), 2); }, "TSonucBilgisi(1001), 2"},
+        {"SepetSayisi", [&](C &c) { c.SepetSayisi(k(1001)); }, "TSonucBilgisi(1001)"},
+        {"TusSonuclariVer", [&](C &c) { c.TusSonuclariVer(k(1001)); }, "TSonucBilgisi(1001)"},
+        {"RaporGetir", [&](C &c) { c.RaporGetir(6, 7, 14, 1001, "TEMSILCI", 46000.25, 46030.75, i64); },
+         R"(6, 7, 14, 1001, "TEMSILCI", 46000.25d, 46030.75d)"},
+        {"RaporAlinanSiparisler", [&](C &c) { c.RaporAlinanSiparisler(k(1001), 46000.25, 46030.75); },
+         "TSonucBilgisi(1001), 46000.25d, 46030.75d"},
+        {"RaporEnCokSatilanStoklar", [&](C &c) { c.RaporEnCokSatilanStoklar(k(1001), 46000.25, 46030.75); },
+         "TSonucBilgisi(1001), 46000.25d, 46030.75d"},
+        {"BalonGetir", [&](C &c) { c.BalonGetir(k(1001)); }, "TSonucBilgisi(1001)"},
+        {"KayanYaziGetir", [](C &c) { c.KayanYaziGetir(); }, ""},
+        {"BannerResimVer", [&](C &c) { c.BannerResimVer(i64); }, ""},
+        {"BannerResimVer2", [&](C &c) { c.BannerResimVer2(i64); }, ""},
+        {"BannerResimVer3", [&](C &c) { c.BannerResimVer3(i64); }, ""},
+        {"AcilisReklamAdet", [](C &c) { c.AcilisReklamAdet(); }, ""},
+        {"AcilisREklamVer", [](C &c) { c.AcilisREklamVer(2); }, "2"},
+        {"AcilisEkranlarVer2", [](C &c) { c.AcilisEkranlarVer2(); }, ""},
+        {"MobilCariBilgisiGetir", [](C &c) { c.MobilCariBilgisiGetir(5, "ZI-1"); }, R"(5, "ZI-1")"},
+        {"MailGonserCari",
+         [](C &c) {
+             c.MailGonserCari("id", "b", "f", "a1", "a2", "i", "s", "t", "x", "vd", "vn", "y", "k", "p", "m",
+                              "ka");
+         },
+         R"("id", "b", "f", "a1", "a2", "i", "s", "t", "x", "vd", "vn", "y", "k", "p", "m", "ka")"},
+        {"MailGonserCariNormal",
+         [](C &c) {
+             c.MailGonserCariNormal("id", "b", "f", "a1", "a2", "i", "s", "t", "x", "vd", "vn", "y", "k", "p",
+                                    "m", "ka", "ko");
+         },
+         R"("id", "b", "f", "a1", "a2", "i", "s", "t", "x", "vd", "vn", "y", "k", "p", "m", "ka", "ko")"},
+        {"DSServerModuleCreate", [](C &c) { c.DSServerModuleCreate(std::make_unique<TAcilisEkran>()); },
+         "TAcilisEkran"},
+        {"CikisGonder", [&](C &c) { c.CikisGonder(k(1001)); }, "TSonucBilgisi(1001)"},
+        {"StokAraGetirNubra",
+         [&](C &c) {
+             c.StokAraGetirNubra("fren", "Binek", "Fren", "Balata", true, false, true, false, k(1001));
+         },
+         R"("fren", "Binek", "Fren", "Balata", true, false, true, false, TSonucBilgisi(1001))"},
+        {"BelgeIndir2", [&](C &c) { c.BelgeIndir2(42, i64, s, k(1001)); }, "42, TSonucBilgisi(1001)"},
+        {"KornetsaVer", [](C &c) { c.KornetsaVer(); }, ""},
+        {"ResimVer6", [&](C &c) { c.ResimVer6(7, i64); }, "7"},
+        {"CarileriVer", [](C &c) { c.CarileriVer(); }, ""},
+        {"BuyukResimVer", [&](C &c) { c.BuyukResimVer(7, i32); }, "7"},
+        {"KurlariAl", [&](C &c) { c.KurlariAl(f1, f2); }, ""},
+        {"BalonGetir2", [&](C &c) { c.BalonGetir2(1001, i32, i32, i32, i32, i32, i32); }, "1001"},
+        {"MobilStokaraGeri", [&](C &c) { c.MobilStokaraGeri("fren", k(1001), 10, 20, &geri); },
+         R"("fren", TSonucBilgisi(1001), 10, 20, callback)"},
+        {"MobilStokaraAdimli", [&](C &c) { c.MobilStokaraAdimli("fren", k(1001), 10, 20, 30, 40, b, i32); },
+         R"("fren", TSonucBilgisi(1001), 10, 20, 30, 40)"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.member);
+        const size_t once = server->requests().size();
+        const auto hata = zi::test::thrown<Error>([&] { row.call(client); });
+        ASSERT_TRUE(hata) << "the server answers every call with an error";
+        EXPECT_EQ(hata->kind(), Error::Kind::Server) << hata->text().toStdString();
+        const auto requests = server->requests();
+        ASSERT_EQ(requests.size(), once + 1);
+        EXPECT_EQ(requests.back().method, QStringLiteral("TServerMethods1.") + QLatin1String(row.member));
+        QStringList values;
+        for (const Value &v : requests.back().args)
+            values << sent(v);
+        EXPECT_EQ(values.join(QStringLiteral(", ")).toStdString(), row.sent);
+    }
 }
 
 TEST_F(ProximTest, ResultsOfDifferentMembersStayValidTogetherUntilTheClose)

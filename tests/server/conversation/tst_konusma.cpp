@@ -6,9 +6,10 @@
 #include "server/shared/baglantiac.h"
 #include "server/shared/istem.h"
 #include "tests/standin/fixture/standinprocess.h"
+#include "tests/support/closedport.h"
+#include "tests/support/loopback.h"
 
 #include <QCoreApplication>
-#include <QTcpServer>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -16,16 +17,6 @@
 namespace {
 
 using zi::test::StandinProcess;
-
-std::unique_ptr<zi::rpc::Connection> baglanti(quint16 port)
-{
-    auto b = std::make_unique<zi::rpc::Connection>();
-    b->setParam(QStringLiteral("HostName"), QStringLiteral("127.0.0.1"));
-    b->setParam(QStringLiteral("Port"), QString::number(port));
-    b->setParam(QStringLiteral("ConnectTimeout"), QStringLiteral("2000"));
-    b->setParam(QStringLiteral("CommunicationTimeout"), QStringLiteral("5000"));
-    return b;
-}
 
 class Konusma : public ::testing::Test
 {
@@ -52,7 +43,7 @@ StandinProcess *Konusma::s_standin = nullptr;
 
 TEST_F(Konusma, RunsTheCallOnAnOpenedCloneOffTheGuiThreadAndLeavesTheTemplateClosed)
 {
-    auto sablon = baglanti(s_standin->port());
+    auto sablon = zi::test::loopbackConnection(s_standin->port());
     QString yazi;
     QThread *iplik = nullptr;
     const bool baglandi = Konus(*sablon, BaglantiUyarisi::SonMesajla, [&](TServerMethods1Client &c) {
@@ -69,7 +60,7 @@ TEST_F(Konusma, RunsTheCallOnAnOpenedCloneOffTheGuiThreadAndLeavesTheTemplateClo
 
 TEST_F(Konusma, AFailingCallReachesTheCallerAndTheNextConversationWorks)
 {
-    auto sablon = baglanti(s_standin->port());
+    auto sablon = zi::test::loopbackConnection(s_standin->port());
     EXPECT_THROW(Konus(*sablon, BaglantiUyarisi::SonMesajla,
                        [](TServerMethods1Client &c) {
                            c.AcilisReklamAdet();
@@ -85,12 +76,8 @@ TEST_F(Konusma, AFailingCallReachesTheCallerAndTheNextConversationWorks)
 
 TEST_F(Konusma, NoConnectionShowsEveryTryAndTheFinalMessageOnlyWhenAskedAndRunsNothing)
 {
-    // A port that was free a moment ago: every try is refused at once.
-    QTcpServer tutucu;
-    ASSERT_TRUE(tutucu.listen(QHostAddress::LocalHost));
-    const quint16 port = tutucu.serverPort();
-    tutucu.close();
-    auto sablon = baglanti(port);
+    // Every try is refused at once.
+    auto sablon = zi::test::loopbackConnection(zi::test::closedPort());
     const BaglantiBeklemesiKapsami kisaBekleme(5);
 
     for (const BaglantiUyarisi uyari : {BaglantiUyarisi::Sessiz, BaglantiUyarisi::SonMesajla}) {

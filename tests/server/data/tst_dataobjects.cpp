@@ -1,6 +1,7 @@
 #include "server/data/baglantiu.h"
 #include "server/data/mobilstokunit.h"
 #include "server/data/wireform.h"
+#include "tests/support/thrown.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -158,13 +159,10 @@ TEST(HexPicture, NonHexCharacterFails)
         {QString(QChar(0xD800)), nullptr},                           // text that is not even valid UTF-16
     };
     for (const auto &c : cases) {
-        try {
-            HexResimOku(c.text);
-            ADD_FAILURE() << "no failure for " << c.text.toStdString();
-        } catch (const WireError &error) {
-            if (c.failure) {
-                EXPECT_EQ(error.message(), QString::fromUtf8(c.failure));
-            }
+        const auto error = zi::test::thrown<WireError>([&] { (void)HexResimOku(c.text); });
+        ASSERT_TRUE(error) << "no failure for " << c.text.toStdString();
+        if (c.failure) {
+            EXPECT_EQ(error->message(), QString::fromUtf8(c.failure));
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "server/data/baglantiu.h"
 #include "server/data/mobilstokunit.h"
 #include "server/data/wireform.h"
+#include "tests/support/numbertexts.h"
+#include "tests/support/thrown.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,73 +16,16 @@ namespace {
 
 QString failureOf(std::string_view json)
 {
-    try {
-        Unmarshal(json);
-    } catch (const WireError &error) {
-        return error.message();
-    }
-    return QStringLiteral("<no failure>");
+    const auto error = zi::test::thrown<WireError>([&] { Unmarshal(json); });
+    return error ? error->message() : QStringLiteral("<no failure>");
 }
 
-TEST(WireNumberText, FifteenSignificantDigitsAndExponentForms)
+TEST(WireNumberText, FifteenSignificantDigitsHalvesAwayFromZeroAndExponentForms)
 {
-    const struct
-    {
-        double value;
-        const char *text;
-    } cases[] = {
-        {20.0, "20"},
-        {0.5, "0.5"},
-        {0.1, "0.1"},
-        {0.0001, "0.0001"},
-        {0.00005, "5E-5"},
-        {-2.25, "-2.25"},
-        {1e15, "1E15"},
-        {0.1 + 0.2, "0.3"},
-        {1.5e20, "1.5E20"},
-        {0.0, "0"},
-        {-0.0, "0"},
-        {123456789012345.0, "123456789012345"},
-        // Rounding to 15 digits carries into the next power of ten and so into exponent form.
-        {999999999999999.9, "1E15"},
-        {-1234.5, "-1234.5"},
-        {1.0 / 3.0, "0.333333333333333"},
-        {0.00012345, "0.00012345"},
-        {-9.87654321e-7, "-9.87654321E-7"},
-        {std::numeric_limits<double>::max(), "1.79769313486232E308"},
-        {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
-    };
-    for (const auto &c : cases)
+    for (const auto &c : zi::test::kNumberTexts) {
         EXPECT_EQ(wireDoubleText(c.value), QByteArray(c.text)) << c.text;
-}
-
-TEST(WireNumberText, ExactTiesAtTheFifteenthDigitRoundAwayFromZero)
-{
-    // Each tie is a double whose exact value ends in a 5 at the 16th significant digit; the
-    // doubles beside it are a hair below and above the half.
-    const struct
-    {
-        double value;
-        const char *text;
-    } cases[] = {
-        {12345678901234.25, "12345678901234.3"},
-        {std::nextafter(12345678901234.25, 0.0), "12345678901234.2"},
-        {std::nextafter(12345678901234.25, 1e300), "12345678901234.3"},
-        {100000000000002.5, "100000000000003"},
-        {0.1000518798828125, "0.100051879882813"},
-        {std::nextafter(0.1000518798828125, 0.0), "0.100051879882812"},
-        {std::nextafter(0.1000518798828125, 1.0), "0.100051879882813"},
-        {1.239776611328125e-05, "1.23977661132813E-5"}, // 13 / 2^20
-        {1000000000000005.0, "1.00000000000001E15"},
-        {1234567890123425.0, "1.23456789012343E15"},
-        {std::nextafter(1234567890123425.0, 0.0), "1.23456789012342E15"},
-        {std::nextafter(1234567890123425.0, 1e300), "1.23456789012343E15"},
-        {1234567890123435.0, "1.23456789012344E15"}, // an odd digit before the half: up either way
-        {999999999999999.5, "1E15"},                 // the carry reaches the next power of ten
-    };
-    for (const auto &c : cases) {
-        EXPECT_EQ(wireDoubleText(c.value), QByteArray(c.text)) << c.text;
-        EXPECT_EQ(wireDoubleText(-c.value), QByteArray("-") + c.text) << c.text;
+        EXPECT_EQ(wireDoubleText(-c.value), c.value == 0 ? QByteArray("0") : "-" + QByteArray(c.text))
+            << c.text;
     }
 }
 

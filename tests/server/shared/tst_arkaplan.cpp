@@ -1,18 +1,16 @@
 #include "server/shared/arkaplan.h"
+#include "tests/support/girdi.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
-#include <QWidget>
 #include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
-#include <qpa/qwindowsysteminterface.h>
 #include <stdexcept>
 
 namespace {
@@ -179,16 +177,6 @@ TEST(Async, WaitingWorkDoesNotHoldBackNewWork)
 
 namespace {
 
-// A window that counts the key presses the window system delivers to it.
-class TusSayaci : public QWidget
-{
-public:
-    int tuslar = 0;
-
-protected:
-    void keyPressEvent(QKeyEvent *) override { ++tuslar; }
-};
-
 TEST(GirdiTutarakCalistir, OnTheGuiThreadTimersTickAndInputWaitsUntilTheWorkEnds)
 {
     TusSayaci hedef;
@@ -204,14 +192,9 @@ TEST(GirdiTutarakCalistir, OnTheGuiThreadTimersTickAndInputWaitsUntilTheWorkEnds
     int isBitinceTikler = -1;
 
     // The work ends only after the GUI thread has ticked several times and a key press has been posted.
-    hedef.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hedef));
-    hedef.activateWindow();
+    ASSERT_TRUE(hedef.gosterVeEtkinlestir());
     // A key press queued by the window system, as a user's would be, just as the wait begins.
-    QTimer::singleShot(0, [&] {
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            hedef.windowHandle(), QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    });
+    QTimer::singleShot(0, [&] { hedef.tusKuyrukla(); });
     GirdiTutarakCalistir([&] {
         isIpligi = QThread::currentThread();
         basladi = true;

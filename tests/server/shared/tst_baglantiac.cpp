@@ -2,6 +2,8 @@
 #include "server/shared/arkaplan.h"
 #include "server/shared/baglantiac.h"
 #include "tests/standin/fixture/standinprocess.h"
+#include "tests/support/girdi.h"
+#include "tests/support/loopback.h"
 #include "ui/common/mesaj.h"
 
 #include <QElapsedTimer>
@@ -46,23 +48,44 @@ private:
     IstemYanitlayiciKapsami m_kapsam;
 };
 
-TEST(BaglantiAcDene, TriesElevenTimesAndWarnsOnlyWhenAsked)
+// Every try, every box and every pause in the order they come: a failed try is shown, then its connection
+// is closed before the pause, so that no half-open connection waits for the next try.
+TEST(BaglantiAcDene, EveryFailedTryIsShownClosedAndFollowedByThePause)
 {
+    const auto denemeler = [](int n) {
+        QStringList l;
+        for (int i = 0; i < n; ++i)
+            l << "ac"
+              << "kutu: Connection refused"
+              << "kapat"
+              << "bekle";
+        return l;
+    };
+    const QString son = "mesaj: " + kSonMesaj;
     struct Durum
     {
         int basarisizDeneme; // tries that fail before one succeeds
         int uyar;
         bool sonuc;
-        int kutu;
-        bool sonMesaj;
+        QStringList olaylar;
     };
     const Durum durumlar[] = {
-        {0, 1, true, 0, false},   {2, 1, true, 2, false},    {10, 1, true, 10, false},
-        {11, 1, false, 11, true}, {99, 0, false, 11, false}, {99, 2, false, 11, false},
+        {0, 1, true, {"kapat", "ac"}},
+        {1, 1, true, {"kapat", "ac", "kutu: Connection refused", "kapat", "bekle", "ac"}},
+        {2, 0, true, QStringList{"kapat"} + denemeler(2) + QStringList{"ac"}},
+        {10, 1, true, QStringList{"kapat"} + denemeler(10) + QStringList{"ac"}},
+        // The eleventh failure is the last: it waits too, then the final message when asked for.
+        {11, 1, false, QStringList{"kapat"} + denemeler(11) + QStringList{son}},
+        {99, 0, false, QStringList{"kapat"} + denemeler(11)},
+        {99, 2, false, QStringList{"kapat"} + denemeler(11)},
     };
     for (const Durum &d : durumlar) {
-        Kayitci kayitci;
+        SCOPED_TRACE(testing::Message() << d.basarisizDeneme << " failing tries, uyar " << d.uyar);
         QStringList olaylar;
+        IstemYanitlayiciKapsami kapsam([&](const Istem &i) {
+            olaylar << (i.tur == Istem::Tur::DuzMesaj ? "kutu: " : "mesaj: ") + i.metin;
+            return static_cast<int>(TModalResult::mrOk);
+        });
         int deneme = 0;
         const bool sonuc = BaglantiAcDene(
             [&] {
@@ -72,28 +95,16 @@ TEST(BaglantiAcDene, TriesElevenTimesAndWarnsOnlyWhenAsked)
             },
             [&] { olaylar << "kapat"; }, d.uyar, [&] { olaylar << "bekle"; });
         EXPECT_EQ(sonuc, d.sonuc);
-        EXPECT_EQ(olaylar.value(0), "kapat"); // an open connection is closed before the first try
-        EXPECT_EQ(deneme, std::min(d.basarisizDeneme + 1, 11));
-        EXPECT_EQ(olaylar.count("bekle"), std::min(d.basarisizDeneme, 11)); // the eleventh failure waits too
-        size_t kutu = 0;
-        for (const Kayit &k : kayitci.kayitlar) {
-            if (k.istem.tur == Istem::Tur::DuzMesaj) {
-                ++kutu;
-                EXPECT_EQ(k.istem.metin, "Connection refused");
-            }
-        }
-        EXPECT_EQ(kutu, static_cast<size_t>(d.kutu));
-        EXPECT_EQ(kayitci.kayitlar.size(), static_cast<size_t>(d.kutu + (d.sonMesaj ? 1 : 0)));
+        EXPECT_EQ(olaylar.join(" | ").toStdString(), d.olaylar.join(" | ").toStdString());
     }
 }
 
+// The one test that waits the real pause between the tries (11 x 500 ms); the others shorten it.
 TEST(BaglantiAc, UnreachableServerFromBackgroundWork)
 {
     zi::test::StandinProcess standin({"--fault", "refuse"});
     ASSERT_TRUE(standin.start()) << standin.errorString().toStdString();
-    auto baglanti = std::make_unique<zi::rpc::Connection>();
-    baglanti->setParam("HostName", standin.host());
-    baglanti->setParam("Port", QString::number(standin.port()));
+    const auto baglanti = zi::test::loopbackConnection(standin.port());
 
     Kayitci kayitci;
     int tik = 0;
@@ -179,22 +190,55 @@ private:
     quint16 m_port = 0;
 };
 
-TEST(BaglantiAc, ServerAnsweringAtTheThirdTryOnTheGuiThread)
+// On the GUI thread the pauses between the tries keep timers (and painting) going but hold the user's input
+// back until the connection is open; each pause lasts its time.
+TEST(BaglantiAc, OnTheGuiThreadPausesTickTimersAndHoldInputUntilTheOpen)
 {
+    constexpr int kBekleme = 200;
+    const BaglantiBeklemesiKapsami bekleme(kBekleme);
     SelamSunucusu sunucu(2);
-    zi::rpc::Connection baglanti;
-    baglanti.setParam("HostName", "127.0.0.1");
-    baglanti.setParam("Port", QString::number(sunucu.port()));
+    const auto baglanti = zi::test::loopbackConnection(sunucu.port());
+    TusSayaci hedef;
+    ASSERT_TRUE(hedef.gosterVeEtkinlestir());
+    int tik = 0;
+    QTimer saat;
+    saat.setInterval(20);
+    QObject::connect(&saat, &QTimer::timeout, [&] { ++tik; });
+    saat.start();
 
-    Kayitci kayitci;
-    EXPECT_TRUE(BaglantiAc(baglanti, 1));
-    EXPECT_TRUE(baglanti.isOpen());
-    ASSERT_EQ(kayitci.kayitlar.size(), 2u);
-    for (const Kayit &k : kayitci.kayitlar) {
+    struct Kutu
+    {
+        Istem istem;
+        qint64 zaman;
+        int tik, tus;
+    };
+    std::vector<Kutu> kutular;
+    QElapsedTimer zaman;
+    zaman.start();
+    IstemYanitlayiciKapsami kapsam([&](const Istem &i) {
+        kutular.push_back({i, zaman.elapsed(), tik, hedef.tuslar});
+        return static_cast<int>(TModalResult::mrOk);
+    });
+    hedef.tusKuyrukla(); // as a user's key, typed while the first try runs
+    EXPECT_TRUE(BaglantiAc(*baglanti, 1));
+    const int acilistaTik = tik, acilistaTus = hedef.tuslar;
+    const qint64 acilis = zaman.elapsed();
+
+    EXPECT_TRUE(baglanti->isOpen());
+    ASSERT_EQ(kutular.size(), 2u);
+    for (const Kutu &k : kutular) {
         EXPECT_EQ(k.istem.tur, Istem::Tur::DuzMesaj);
         EXPECT_TRUE(k.istem.metin.contains("Sunucu meşgul")) << qPrintable(k.istem.metin);
+        EXPECT_EQ(k.tus, 0);
     }
-    EXPECT_GE(kayitci.kayitlar[1].zaman - kayitci.kayitlar[0].zaman, 500);
+    // Each pause: from its box to the next try's box, and from the second box to the open.
+    EXPECT_GE(kutular[1].zaman - kutular[0].zaman, kBekleme);
+    EXPECT_GE(acilis - kutular[1].zaman, kBekleme);
+    EXPECT_GE(kutular[1].tik - kutular[0].tik, 2) << "the timer stood still during the first pause";
+    EXPECT_GE(acilistaTik - kutular[1].tik, 2) << "the timer stood still during the second pause";
+    EXPECT_EQ(acilistaTus, 0) << "input reached the window during a pause";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hedef.tuslar == 1; }, 10000))
+        << "held-back input is delivered after the open";
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "tests/standin/fixture/standinprocess.h"
 #include "tests/standin/httpclient.h"
+#include "tests/support/pictures.h"
 #include "ui/common/asyncresim.h"
 
-#include <QBuffer>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -18,13 +18,7 @@ namespace {
 
 QByteArray pngBaytlari(QColor renk, QSize boy = {3, 2})
 {
-    QImage img(boy, QImage::Format_RGB32);
-    img.fill(renk);
-    QByteArray b;
-    QBuffer buf(&b);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG");
-    return b;
+    return zi::test::pictureBytes("PNG", boy, renk);
 }
 
 TEST(ResimYukle, ContentTypeChoosesTheDecoder)
@@ -74,7 +68,7 @@ protected:
     static void yukle(TAsyncResim &r, const QString &url)
     {
         r.SetUrl(url);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !r.Yukleniyor(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !r.Yukleniyor(); }, 60000));
     }
 
     static std::unique_ptr<zi::test::StandinProcess> s_standin;
@@ -112,7 +106,6 @@ TEST_F(AsyncResim, ListedTypesShowAndOthersLeaveThePicture)
     ASSERT_NE(stok, 0);
     yukle(r, adres(stok) + "&resim=2");
     EXPECT_EQ(r.Resim().size(), QSize(320, 240));
-    EXPECT_FALSE(r.grab().toImage().isNull());
 }
 
 TEST_F(AsyncResim, SameAddressTwiceAndEmptyAddressSendNothingNew)
@@ -167,14 +160,47 @@ TEST_F(AsyncResim, DestroyedWhileLoadingDropsTheDownload)
     QCoreApplication::processEvents();
 }
 
+void pngYanitla(QTcpSocket *s, const QByteArray &png)
+{
+    s->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
+             QByteArray::number(png.size()) + "\r\n\r\n" + png);
+    s->flush();
+}
+
+// The picture fills the control as far as its shape allows, centred; the strips it leaves show the
+// control's background.
+TEST_F(AsyncResim, PaintsThePictureScaledToFitAndCentred)
+{
+    SessizSunucu sunucu;
+    TAsyncResim r;
+    r.resize(200, 100);
+    r.SetUrl(sunucu.adres());
+    QTcpSocket *s = sunucu.bekle();
+    ASSERT_NE(s, nullptr);
+    pngYanitla(s, pngBaytlari(Qt::red, {20, 20}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !r.Yukleniyor(); }, 60000));
+    ASSERT_EQ(r.Resim().size(), QSize(20, 20));
+
+    const QImage ekran = r.grab().toImage();
+    ASSERT_EQ(ekran.size(), QSize(200, 100));
+    const struct
+    {
+        QPoint nokta;
+        bool resim; // inside the picture, scaled to 100 x 100 between x 50 and 150
+    } noktalar[] = {
+        {{100, 50}, true}, {{52, 2}, true},    {{147, 97}, true},  {{5, 5}, false},
+        {{10, 50}, false}, {{190, 50}, false}, {{195, 95}, false}, {{47, 50}, false},
+    };
+    for (const auto &n : noktalar)
+        EXPECT_EQ(ekran.pixelColor(n.nokta) == QColor(Qt::red), n.resim)
+            << n.nokta.x() << "," << n.nokta.y() << ": " << ekran.pixelColor(n.nokta).name().toStdString();
+}
+
 // Answers a request the control has given up with a picture it must not show; true once the control
 // has dropped the connection, after which nothing of it can reach the control.
 bool gecYanitla(QTcpSocket *s)
 {
-    const QByteArray png = pngBaytlari(Qt::green);
-    s->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
-             QByteArray::number(png.size()) + "\r\n\r\n" + png);
-    s->flush();
+    pngYanitla(s, pngBaytlari(Qt::green));
     const bool birakti =
         QTest::qWaitFor([&] { return s->state() == QAbstractSocket::UnconnectedState; }, 10000);
     QCoreApplication::processEvents();

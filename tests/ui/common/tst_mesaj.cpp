@@ -131,10 +131,10 @@ TEST_F(Mesaj, FirstButtonLeadsTheTabOrderButNeverChangesTheEnterButton)
 TEST_F(Mesaj, MessageUsesTheSettableFontSize)
 {
     const int onceki = MesajFontBoyutu();
-    MesajFontBoyutuAyarla(15);
+    MesajFontBoyutuAyarla(21); // not the default of 15, so that a setter doing nothing shows
     std::unique_ptr<QDialog> dlg(
         MesajDiyaloguOlustur("yazı", TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK));
-    EXPECT_EQ(dlg->findChild<QLabel *>("metin")->font().pointSize(), 15);
+    EXPECT_EQ(dlg->findChild<QLabel *>("metin")->font().pointSize(), 21);
     EXPECT_EQ(dlg->findChild<QLabel *>("metin")->text(), "yazı");
     MesajFontBoyutuAyarla(onceki);
 }

@@ -1,9 +1,11 @@
 // The login window against the stand-in, in-process: every way out, the remembered login, Enter rules.
 #include "platform/transport/connection.h"
 #include "server/data/baglantiu.h"
+#include "server/shared/baglantiac.h"
 #include "server/shared/bitir.h"
 #include "server/shared/kimlik.h"
 #include "tests/standin/fixture/standinprocess.h"
+#include "tests/support/closedport.h"
 #include "ui/common/mesaj.h"
 #include "ui/common/mesgul.h"
 #include "ui/common/salvine.h"
@@ -23,7 +25,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -36,16 +37,6 @@ namespace {
 const QString kHatali = QStringLiteral("Kullanıcı Adı ve Şifre Hatalı Lütfen Tekrar Deneyiniz !");
 
 std::unique_ptr<zi::test::StandinProcess> g_standin;
-
-// A port on which nothing listens.
-quint16 kapaliPort()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost);
-    const quint16 p = s.serverPort();
-    s.close();
-    return p;
-}
 
 class GirisFormu : public ::testing::Test
 {
@@ -278,7 +269,8 @@ TEST_F(GirisFormu, AnUnwritableSettingsFileStopsTheLogin)
 
 TEST_F(GirisFormu, AnUnreachableServerIsReportedAndTheUserMayTryAgain)
 {
-    m_bagc.setParam(QStringLiteral("Port"), QString::number(kapaliPort()));
+    m_bagc.setParam(QStringLiteral("Port"), QString::number(zi::test::closedPort()));
+    const BaglantiBeklemesiKapsami kisaBekleme(5); // the real pause between the tries is tested on its own
     auto form = yeniForm(kMachineDealer);
     girisYap(*form, QStringLiteral("BAYI"), QStringLiteral("1234"));
     EXPECT_EQ(m_kabul->count(), 0);

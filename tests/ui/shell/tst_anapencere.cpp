@@ -2,6 +2,7 @@
 // with a stand-in login that fills the login record the way the real one does.
 #include "platform/grid/gridview.h"
 #include "platform/transport/connection.h"
+#include "server/shared/arkaplan.h"
 #include "server/shared/baglantiac.h"
 #include "server/shared/bitir.h"
 #include "ticker/marquee/realtimemarquee.h"
@@ -141,7 +142,10 @@ TEST_F(AnaPencere, AWindowThatGoesAwayDuringItsStartUpNeitherWaitsForItNorReceiv
 {
     // Right after FormCreate the start-up work is still to hand the header over to the window: it cannot
     // end before the GUI thread runs its event loop again.
+    const quint64 once = ArkaplanIsleri().baslayan;
     auto f = olustur();
+    const quint64 baslayan = ArkaplanIsleri().baslayan;
+    ASSERT_GT(baslayan, once) << "the start-up work was started";
     bool dongu = false;
     QTimer::singleShot(0, [&] { dongu = true; });
     f.reset();
@@ -149,7 +153,8 @@ TEST_F(AnaPencere, AWindowThatGoesAwayDuringItsStartUpNeitherWaitsForItNorReceiv
     // half-destroyed window, and would never end while a step waits on a message box below it.
     EXPECT_FALSE(dongu);
     ASSERT_TRUE(QTest::qWaitFor([&] { return dongu; }, 2000));
-    QTest::qWait(100); // a late hand-over or continuation, had one reached the gone window, has run by now
+    // Once every work has ended, its hand-overs and its continuation have run or been dropped.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ArkaplanIsleri().biten >= baslayan; }, 60000));
     EXPECT_TRUE(mesajlar.isEmpty());
 }
 
@@ -164,9 +169,10 @@ TEST_F(AnaPencere, AnyLoginOtherThanSuccessEndsAtOnce)
         giris.kabul = d.kabul;
         giris.disip = QString::fromLatin1(d.disip);
         bitisler.clear();
+        const quint64 once = ArkaplanIsleri().baslayan;
         auto f = olustur();
         EXPECT_EQ(bitisler, QList<int>{0}) << d.kabul << " '" << d.disip << "'";
-        QTest::qWait(50); // a start-up task, had one been started, would have finished by now
+        EXPECT_EQ(ArkaplanIsleri().baslayan, once) << "a start-up work was started";
         EXPECT_FALSE(f->BaslangicBitti());
         EXPECT_FALSE(f->isVisible());
         EXPECT_TRUE(mesajlar.isEmpty());

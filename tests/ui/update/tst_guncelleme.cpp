@@ -2,6 +2,7 @@
 // every failed request ends with "Hata Oluştu !" and starts nothing.
 #include "server/shared/bitir.h"
 #include "tests/standin/fixture/standinprocess.h"
+#include "tests/support/closedport.h"
 #include "ui/common/mesaj.h"
 #include "ui/config/uclar.h"
 #include "ui/update/guncelleme.h"
@@ -79,13 +80,6 @@ QByteArray tamYanit(const QByteArray &tur, const QByteArray &govde)
 {
     return "HTTP/1.1 200 OK\r\n" + (tur.isEmpty() ? QByteArray() : "Content-Type: " + tur + "\r\n") +
            "Content-Length: " + QByteArray::number(govde.size()) + "\r\n\r\n" + govde;
-}
-
-quint16 kapaliPort()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost);
-    return s.serverPort(); // closed when `s` goes
 }
 
 QByteArray oku(const QString &yol)
@@ -175,12 +169,21 @@ TEST_F(Dosyaindir, DownloadsReplacesAndStartsTheSetupThenEnds)
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(kayit); }, 30000));
     EXPECT_EQ(oku(kayit), QByteArray("/silent\n"));
 
-    // Shown again (after another window was in front), it does not download a second time.
+    // Shown again (after another window was in front), it does not download a second time: a download
+    // would begin from the event loop by removing the file it writes. What is posted after the showing
+    // runs after that beginning would have.
     pencere->hide();
-    QFile::remove(kurulum());
+    {
+        QFile f(kurulum());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kalmali");
+    }
     pencere->show();
-    QTest::qWait(50);
-    EXPECT_FALSE(QFile::exists(kurulum()));
+    bool sonra = false;
+    QMetaObject::invokeMethod(
+        qApp, [&] { sonra = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sonra; }, 10000));
+    EXPECT_EQ(oku(kurulum()), QByteArray("kalmali"));
 }
 
 // Only a complete download of a program from the download host itself is started. Every other answer,
@@ -237,7 +240,7 @@ TEST_F(Dosyaindir, AnythingButTheWholeSetupIsReportedAndStartsNothing)
             sunucu.emplace(QByteArray(d.yanit).replace("{PORT}", QByteArray::number(baskasi.port())));
             indirmeHost(sunucu->port());
         } else {
-            indirmeHost(kapaliPort());
+            indirmeHost(zi::test::closedPort());
         }
         auto pencere = calistir(4);
         ASSERT_EQ(m_mesajlar.size(), 1);
