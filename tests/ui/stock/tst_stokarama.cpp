@@ -147,8 +147,8 @@ TEST_F(StokArama, EachSearchAndTemizleClearTheColumnFilter)
 TEST_F(StokArama, OddSearchTextsGoToTheServerAsTheyStand)
 {
     const QString durumlar[] = {
-        QString(10000, QLatin1Char('A')), QStringLiteral("\x01\x02 FREN\t\n"), QStringLiteral("     "),
-        QStringLiteral("ŞAFT RULMANI"),   QStringLiteral("%_\\'\""),
+        QString(200, QLatin1Char('A')), QStringLiteral("\x01\x02 FREN\t\n"), QStringLiteral("     "),
+        QStringLiteral("ŞAFT RULMANI"), QStringLiteral("%_\\'\""),
     };
     for (const QString &metin : durumlar) {
         ekran->araedit->setText(metin);
@@ -158,6 +158,13 @@ TEST_F(StokArama, OddSearchTextsGoToTheServerAsTheyStand)
         EXPECT_TRUE(ekran->araedit->isEnabled());
     }
     EXPECT_TRUE(mesajlar.isEmpty());
+
+    // A text the server refuses as too long is the failure path, said once, and the box stays usable.
+    ekran->araedit->setText(QString(10000, QLatin1Char('A')));
+    ASSERT_TRUE(araVeBekle());
+    EXPECT_EQ(metinler(), QStringList{kBaglantiYok});
+    EXPECT_EQ(ekran->baslik(), QStringLiteral("Stok Listesi"));
+    EXPECT_TRUE(ekran->araedit->isEnabled());
 }
 
 TEST_F(StokArama, AFailedSearchEmptiesTheListResetsTheCaptionAndSaysSoOnce)
