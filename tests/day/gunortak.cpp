@@ -1,0 +1,143 @@
+#include "tests/day/gunortak.h"
+
+#include "platform/dataset/dataset.h"
+#include "platform/grid/gridview.h"
+#include "standin/core/demoaccounts.h"
+#include "ticker/marquee/realtimemarquee.h"
+#include "ui/basket/stokayarinti.h"
+#include "ui/common/mesgul.h"
+#include "ui/login/girisformu.h"
+#include "ui/shell/anapencere.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+namespace zi::gun {
+
+bool GirisYap(Gun &g, bool hatirla)
+{
+    if (g.adimVerisi(QStringLiteral("basildi")).toBool())
+        return Gun::anaPencere() != nullptr;
+    auto *giris = qobject_cast<Tgirisform *>(Gun::modal());
+    if (!giris || !giris->Button1->isEnabled())
+        return false;
+    g.adimVerisi(QStringLiteral("basildi")) = true;
+    if (giris->benihatirla->isChecked() != hatirla)
+        QTest::mouseClick(giris->benihatirla, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(6, giris->benihatirla->height() / 2));
+    if (giris->benihatirla->isChecked() != hatirla)
+        return g.hata(QStringLiteral("\"Beni hatırla\" does not take the click"));
+    Gun::yaz(giris->adi, g.kullanici());
+    Gun::yaz(giris->sifre, QString::fromLatin1(standin::demo::kPassword));
+    Gun::tikla(giris->Button1);
+    return false;
+}
+
+bool TickerKayiyor(Gun &g, TRealTimeMarquee &ticker)
+{
+    QVariant &ilk = g.adimVerisi(QStringLiteral("ticker"));
+    const QImage simdi = ticker.Picture();
+    if (!ilk.isValid()) {
+        ilk = simdi;
+        return false;
+    }
+    return !simdi.isNull() && simdi != ilk.value<QImage>();
+}
+
+int Satiri(const zi::dataset::Dataset &veri, QStringView alan, const QVariant &deger)
+{
+    const int a = veri.fieldIndex(alan);
+    for (int r = 0; a >= 0 && r < veri.recordCount(); ++r) {
+        if (veri.value(r, a).toLongLong() == deger.toLongLong())
+            return r;
+    }
+    return -1;
+}
+
+bool SekmeHazir(TForm1 *ana, QWidget *sekme, zi::grid::GridView *izgara, TMesgulGosterge *gif,
+                zi::dataset::Dataset *veri)
+{
+    if (!ana || Gun::modal())
+        return false;
+    if (ana->sPageControl1->currentWidget() != sekme) {
+        if (!Gun::anaPencereHazir())
+            return false;
+        ana->sPageControl1->setCurrentWidget(sekme);
+        return false;
+    }
+    return izgara->isEnabled() && (!gif || gif->isHidden()) && veri->recordCount() > 0;
+}
+
+bool SepetHazir(TForm1 *ana)
+{
+    if (!ana || Gun::modal())
+        return false;
+    if (ana->sPageControl1->currentWidget() != ana->ssepet) {
+        if (!Gun::anaPencereHazir())
+            return false;
+        ana->sPageControl1->setCurrentWidget(ana->ssepet);
+        return false;
+    }
+    return ana->cxGrid2->isEnabled() && ana->gifsepet->isHidden();
+}
+
+bool ListedenEkle(Gun &g, QWidget *TForm1::*sekme, zi::grid::GridView *TForm1::*izgara,
+                  zi::dataset::Dataset *TForm1::*veri, TMesgulGosterge *TForm1::*gif, int adet,
+                  const QString &anahtar)
+{
+    TForm1 *ana = Gun::anaPencere();
+    QVariant &stokno = g.gunVerisi(anahtar);
+    const int carino = ana->sbilgi->CARINO();
+    if (auto *d = qobject_cast<Tstokayarinti *>(Gun::modal())) {
+        if (g.adimVerisi(QStringLiteral("yazildi")).toBool())
+            return false;
+        g.adimVerisi(QStringLiteral("yazildi")) = true;
+        d->adet->setFocus();
+        d->adet->selectAll();
+        QTest::keyClicks(d->adet, QString::number(adet));
+        if (d->adet->value() != adet)
+            return g.hata(QStringLiteral("the quantity box took %1 for %2").arg(d->adet->value()).arg(adet));
+        Gun::tikla(d->ParcaliTus1);
+        return false;
+    }
+    if (g.adimVerisi(QStringLiteral("yazildi")).toBool()) {
+        if (Gun::modal())
+            return false;
+        const qint64 miktar = g.sayi(QStringLiteral("SELECT miktar FROM sepet WHERE carino=%1 AND stokno=%2")
+                                         .arg(carino)
+                                         .arg(stokno.toInt()));
+        if (miktar < 0)
+            return false; // the add is still on its way
+        return miktar == adet || g.hata(QStringLiteral("the stand-in's basket holds %1 of item %2, not %3")
+                                            .arg(miktar)
+                                            .arg(stokno.toInt())
+                                            .arg(adet));
+    }
+    if (g.adimVerisi(QStringLiteral("acildi")).toBool())
+        return false;
+    zi::dataset::Dataset &liste = *(ana->*veri);
+    if (!SekmeHazir(ana, ana->*sekme, ana->*izgara, gif ? ana->*gif : nullptr, &liste))
+        return false;
+    if (gif == nullptr && !ana->araedit->isEnabled())
+        return false;
+    for (int r = 0; r < liste.recordCount(); ++r) {
+        const int no = liste.value(r, liste.fieldIndex(u"STOK_STOKNO")).toInt();
+        if (liste.value(r, liste.fieldIndex(u"KALAN")).toDouble() < adet ||
+            g.sayi(QStringLiteral("SELECT COUNT(*) FROM sepet WHERE carino=%1 AND stokno=%2")
+                       .arg(carino)
+                       .arg(no)) != 0)
+            continue;
+        stokno = no;
+        g.adimVerisi(QStringLiteral("acildi")) = true;
+        Gun::ciftTikla(ana->*izgara, r);
+        return false;
+    }
+    return g.hata(QStringLiteral("the list has no item in stock outside the basket"));
+}
+
+} // namespace zi::gun

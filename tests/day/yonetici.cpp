@@ -1,0 +1,299 @@
+// The seller's manager's day: he logs in, finds accounts by name and by order status, pulls the three
+// reports of the customer selection, chooses an account, changes an open balance's price, switches to another
+// account from the main window, looks at the reports window and sends a mail to the seller.
+#include "platform/dataset/dataset.h"
+#include "platform/grid/gridview.h"
+#include "tests/day/gunler.h"
+#include "tests/day/gunortak.h"
+#include "ui/balances/bakiyesiparisler.h"
+#include "ui/balances/fiyatdegistir.h"
+#include "ui/balances/parakutusu.h"
+#include "ui/customers/seccari.h"
+#include "ui/customers/tarihsec.h"
+#include "ui/login/girisformu.h"
+#include "ui/reports/raporform.h"
+#include "ui/requests/mailform.h"
+#include "ui/shell/anapencere.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace zi::gun {
+namespace {
+
+constexpr int kIlkCari = 1001;    // Öztürk Otomotiv
+constexpr int kIkinciCari = 1002; // Yıldız Oto
+
+Tseccari *secim()
+{
+    return qobject_cast<Tseccari *>(Gun::modal());
+}
+
+bool giris(Gun &g)
+{
+    if (!g.adimVerisi(QStringLiteral("basildi")).toBool()) {
+        GirisYap(g, false);
+        return false;
+    }
+    if (Gun::anaPencere())
+        return g.hata(QStringLiteral("the manager went to the main window without choosing an account"));
+    return secim() != nullptr;
+}
+
+// Types into the selection's search box and presses Enter; done when `carino` is listed.
+bool cariAra(Gun &g, const QString &metin, int carino)
+{
+    Tseccari *w = secim();
+    if (!w)
+        return false;
+    if (g.ilkKez()) {
+        Gun::yaz(w->Edit1, metin);
+        QPointer<QLineEdit> kutu = w->Edit1;
+        Gun::sonra([kutu] {
+            if (kutu)
+                QTest::keyClick(kutu, Qt::Key_Return);
+        });
+        return false;
+    }
+    const int satir = Satiri(*w->CARILER, u"CARINO", carino);
+    if (satir < 0)
+        return false;
+    if (w->CARILER->recordCount() != 1)
+        return g.hata(QStringLiteral("\"%1\" lists %2 accounts").arg(metin).arg(w->CARILER->recordCount()));
+    return true;
+}
+
+bool cariDurum(Gun &g)
+{
+    Tseccari *w = secim();
+    if (!w)
+        return false;
+    if (g.ilkKez()) {
+        Gun::tikla(w->alinditus);
+        return false;
+    }
+    // Every demo account has an order in every state.
+    return w->CARILER->recordCount() > 1 && Satiri(*w->CARILER, u"CARINO", kIlkCari) >= 0;
+}
+
+// Asks for a report of the selection through its date dialog; done when the viewer was handed a new file.
+bool rapor(Gun &g, QAction *Tseccari::*oge, int gunOnce)
+{
+    const QStringList acilanlar = g.gunVerisi(QStringLiteral("raporlar")).toStringList();
+    if (g.ilkKez())
+        g.adimVerisi(QStringLiteral("once")) = acilanlar.size();
+    if (auto *d = qobject_cast<Ttarihsec *>(Gun::modal())) {
+        if (!g.adimVerisi(QStringLiteral("tarih")).toBool()) {
+            g.adimVerisi(QStringLiteral("tarih")) = true;
+            if (gunOnce > 0)
+                d->DateTimePicker1->setDate(QDate::currentDate().addDays(-gunOnce));
+            Gun::tikla(d->Button1);
+        }
+        return false;
+    }
+    Tseccari *w = secim();
+    if (!w)
+        return false;
+    if (acilanlar.size() > g.adimVerisi(QStringLiteral("once")).toInt()) {
+        g.not_(QStringLiteral("RAPOR ") + acilanlar.last());
+        return true;
+    }
+    if (!g.adimVerisi(QStringLiteral("istendi")).toBool()) {
+        g.adimVerisi(QStringLiteral("istendi")) = true;
+        w->cxGrid1->focusRow(Satiri(*w->CARILER, u"CARINO", kIlkCari));
+        Gun::sec(w->*oge);
+    }
+    return false;
+}
+
+// Chooses `carino` in the selection and waits for the main window to show it.
+bool cariSec(Gun &g, int carino, const QString &ad)
+{
+    if (Tseccari *w = secim()) {
+        if (!g.adimVerisi(QStringLiteral("secildi")).toBool()) {
+            g.adimVerisi(QStringLiteral("secildi")) = true;
+            w->cxGrid1->focusRow(Satiri(*w->CARILER, u"CARINO", carino));
+            Gun::tikla(w->Button1);
+        }
+        return false;
+    }
+    // The opening announcements come up over the main window once a day: closed, as the user would.
+    if (auto *d = qobject_cast<QDialog *>(Gun::modalAdli("acilisreklam"))) {
+        if (!g.adimVerisi(QStringLiteral("duyuru")).toBool()) {
+            g.adimVerisi(QStringLiteral("duyuru")) = true;
+            Gun::sonra([d = QPointer<QDialog>(d)] {
+                if (d)
+                    d->reject();
+            });
+        }
+        return false;
+    }
+    if (!g.adimVerisi(QStringLiteral("secildi")).toBool() || !Gun::anaPencereHazir())
+        return false;
+    TForm1 *ana = Gun::anaPencere();
+    if (ana->sbilgi->CARINO() != carino || !ana->cariadilbl->text().contains(ad))
+        return g.hata(QStringLiteral("the main window shows account %1 \"%2\"")
+                          .arg(ana->sbilgi->CARINO())
+                          .arg(ana->cariadilbl->text()));
+    return true;
+}
+
+bool fiyatDegistir(Gun &g)
+{
+    TForm1 *ana = Gun::anaPencere();
+    if (auto *d = qobject_cast<Tfiyatdegistir *>(Gun::modalAdli("fiyatdegistir"))) {
+        if (!g.adimVerisi(QStringLiteral("yazildi")).toBool()) {
+            g.adimVerisi(QStringLiteral("yazildi")) = true;
+            // Typed with the decimal sign of the box's locale.
+            Gun::yaz(d->_fiyat,
+                     QStringLiteral("123") + d->_fiyat->locale().decimalPoint() + QStringLiteral("45"));
+            Gun::yaz(d->_iskonto, QStringLiteral("5"));
+            Gun::tikla(d->Button1);
+        }
+        return false;
+    }
+    if (Gun::mesaj()) {
+        if (g.mesajiYanitla(QStringLiteral("Fiyat Değiştirildi !")))
+            g.adimVerisi(QStringLiteral("degisti")) = true;
+        return false;
+    }
+    if (ana->sPageControl1->currentWidget() != ana->sTabbakiyeler) {
+        if (Gun::anaPencereHazir())
+            ana->sPageControl1->setCurrentWidget(ana->sTabbakiyeler);
+        return false;
+    }
+    auto *d = qobject_cast<Tbakiyesiparisler *>(ana->benimbakiyesiparisler.data());
+    if (!d || !d->Yuklendi() || Gun::modal() || d->bakiyesepet->recordCount() == 0)
+        return false;
+    QVariant &sirano = g.adimVerisi(QStringLiteral("sirano"));
+    if (!sirano.isValid()) {
+        if (!d->F1->isVisible())
+            return g.hata(QStringLiteral("\"Fiyat Değiştir\" is hidden for the manager"));
+        sirano = d->bakiyesepet->value(0, d->bakiyesepet->fieldIndex(u"SIRANO"));
+        d->cxGrid2->focusRow(0);
+        Gun::sec(d->F1);
+        return false;
+    }
+    if (!g.adimVerisi(QStringLiteral("degisti")).toBool())
+        return false;
+    const double fiyat =
+        g.sorgu(QStringLiteral("SELECT fiyat FROM siparis_satir WHERE sirano=%1").arg(sirano.toLongLong()))
+            .value_or(QVariant())
+            .toDouble();
+    return qAbs(fiyat - 123.45) < 0.001 ||
+           g.hata(QStringLiteral("the stand-in holds the price %1").arg(fiyat));
+}
+
+bool baskaCari(Gun &g)
+{
+    TForm1 *ana = Gun::anaPencere();
+    if (g.ilkKez()) {
+        Gun::tikla(ana->musteritus);
+        return false;
+    }
+    return secim() != nullptr;
+}
+
+bool raporlarPenceresi(Gun &g)
+{
+    TForm1 *ana = Gun::anaPencere();
+    if (auto *w = qobject_cast<Traporform *>(Gun::modal())) {
+        if (!g.adimVerisi(QStringLiteral("gosterildi")).toBool()) {
+            g.adimVerisi(QStringLiteral("gosterildi")) = true;
+            w->tarih1->setDate(QDate::currentDate().addDays(-120));
+            Gun::tikla(w->Button1);
+            return false;
+        }
+        if (w->siparis->recordCount() == 0)
+            return false;
+        g.adimVerisi(QStringLiteral("kapandi")) = true;
+        Gun::sonra([w = QPointer<Traporform>(w)] {
+            if (w)
+                w->reject();
+        });
+        return false;
+    }
+    if (g.ilkKez()) {
+        if (!ana->R1->isVisible() && !ana->Genelmenu->actions().contains(ana->R1))
+            return g.hata(QStringLiteral("\"Raporlar\" is not offered to the manager"));
+        Gun::sec(ana->R1);
+        return false;
+    }
+    return g.adimVerisi(QStringLiteral("kapandi")).toBool() && Gun::anaPencereHazir();
+}
+
+bool mail(Gun &g)
+{
+    TForm1 *ana = Gun::anaPencere();
+    const QString sorgu = QStringLiteral("SELECT COUNT(*) FROM mesaj");
+    if (g.ilkKez()) {
+        g.adimVerisi(QStringLiteral("once")) = g.sayi(sorgu);
+        Gun::sec(ana->M1);
+        return false;
+    }
+    if (auto *d = qobject_cast<Tmailform *>(Gun::modal())) {
+        if (!g.adimVerisi(QStringLiteral("yazildi")).toBool()) {
+            g.adimVerisi(QStringLiteral("yazildi")) = true;
+            Gun::yaz(d->baslik, QStringLiteral("Yıldız Oto siparişi"));
+            d->konu->setFocus();
+            for (const QString &satir : {QStringLiteral("Merhaba,"), QStringLiteral("fiyatı güncelledim.")}) {
+                Gun::tuslar(d->konu, satir);
+                QTest::keyClick(d->konu, Qt::Key_Return);
+            }
+            Gun::tuslar(d->konu, QStringLiteral("İyi çalışmalar."));
+            Gun::tikla(d->Button1);
+        } else if (g.adimVerisi(QStringLiteral("gitti")).toBool() &&
+                   !g.adimVerisi(QStringLiteral("kapandi")).toBool()) {
+            g.adimVerisi(QStringLiteral("kapandi")) = true;
+            Gun::tikla(d->Button2); // the form stays after sending: "Kapat"
+        }
+        return false;
+    }
+    if (Gun::mesaj()) {
+        if (g.mesajiYanitla(QStringLiteral("Mail Gönderildi !")))
+            g.adimVerisi(QStringLiteral("gitti")) = true;
+        return false;
+    }
+    if (!g.adimVerisi(QStringLiteral("gitti")).toBool() || !Gun::anaPencereHazir())
+        return false;
+    const qint64 sayi = g.sayi(sorgu);
+    return sayi == g.adimVerisi(QStringLiteral("once")).toLongLong() + 1 ||
+           g.hata(QStringLiteral("the stand-in holds %1 messages after the mail").arg(sayi));
+}
+
+} // namespace
+
+std::vector<Adim> YoneticiGunu(const QString &ariza)
+{
+    (void)ariza;
+    return {
+        {QStringLiteral("giris"), giris},
+        {QStringLiteral("cari_ara"), [](Gun &g) { return cariAra(g, QStringLiteral("ÖZTÜRK"), kIlkCari); }},
+        {QStringLiteral("cari_durum"), cariDurum},
+        {QStringLiteral("rapor_cari_ozeti"), [](Gun &g) { return rapor(g, &Tseccari::CariOzetiGoster1, 0); }},
+        {QStringLiteral("rapor_alis_satis"),
+         [](Gun &g) { return rapor(g, &Tseccari::CariAlisSatisTablosu1, 365); }},
+        {QStringLiteral("rapor_toplu_alacak"),
+         [](Gun &g) { return rapor(g, &Tseccari::CariTopluAlacak1, 0); }},
+        {QStringLiteral("cari_sec"), [](Gun &g) { return cariSec(g, kIlkCari, QStringLiteral("Öztürk")); }},
+        {QStringLiteral("fiyat_degistir"), fiyatDegistir},
+        {QStringLiteral("baska_cari"), baskaCari},
+        {QStringLiteral("baska_cari_ara"),
+         [](Gun &g) { return cariAra(g, QStringLiteral("YILDIZ"), kIkinciCari); }},
+        {QStringLiteral("baska_cari_sec"),
+         [](Gun &g) { return cariSec(g, kIkinciCari, QStringLiteral("Yıldız")); }},
+        {QStringLiteral("raporlar_penceresi"), raporlarPenceresi},
+        {QStringLiteral("mail"), mail},
+    };
+}
+
+} // namespace zi::gun
