@@ -3,6 +3,7 @@
 #include "server/shared/bitir.h"
 #include "ui/common/mesaj.h"
 #include "ui/config/uclar.h"
+#include "ui/update/hatametni.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -165,7 +166,7 @@ void Tdosyaindir::KurulumIndir()
     QFile::remove(yol); // a copy that cannot be removed shows up when the new one is written
     m_dosya = std::make_unique<QSaveFile>(yol);
     if (!m_dosya->open(QIODevice::WriteOnly)) {
-        dosyaHatasi(m_dosya->errorString());
+        dosyaHatasi(DosyaHatasiMetni(m_dosya->error()));
         return;
     }
 
@@ -231,7 +232,7 @@ void Tdosyaindir::indirmeBitti()
         hata = QString::number(durum.toInt()) + QLatin1Char(' ') +
                yanit->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     } else if (yanit->error() != QNetworkReply::NoError) {
-        hata = yanit->errorString();
+        hata = IndirmeHatasiMetni(yanit->error());
     } else {
         const QByteArray son = yanit->readAll();
         m_dosya->write(son);
@@ -246,7 +247,7 @@ void Tdosyaindir::indirmeBitti()
     }
 
     if (!m_dosya->commit()) {
-        const QString neden = m_dosya->errorString();
+        const QString neden = DosyaHatasiMetni(m_dosya->error());
         m_dosya.reset();
         dosyaHatasi(neden);
         return;

@@ -203,8 +203,9 @@ TEST_F(Dosyaindir, AnythingButTheWholeSetupIsReportedAndStartsNothing)
          hata + "404 Not Found"},
         {"server error", "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 4\r\n\r\n#!/b",
          hata + "500 Internal Server Error"},
-        {"cut short", "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\nabc", hata},
-        {"unreachable host", QByteArray(), hata},
+        {"cut short", "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\nabc",
+         hata + "İndirme sunucusu bağlantıyı dosya bitmeden kapattı."},
+        {"unreachable host", QByteArray(), hata + "İndirme sunucusu bağlantıyı kabul etmedi."},
         {"error page sent as success",
          tamYanit("text/html; charset=utf-8", "<!DOCTYPE html><html><body>Dosya yok</body></html>"),
          hata + "Gelen dosya bir kurulum programı değil (türü: text/html)."},
@@ -290,6 +291,9 @@ TEST_F(Dosyaindir, ASetupFileThatCannotBeWrittenLeavesTheWindowOpen)
     ASSERT_EQ(m_mesajlar.size(), 1);
     EXPECT_EQ(m_mesajlar[0].tip, TMsgDlgType::mtError);
     EXPECT_TRUE(m_mesajlar[0].metin.contains(kurulum())) << m_mesajlar[0].metin.toStdString();
+    // The reason in Turkish, not the file layer's English.
+    EXPECT_TRUE(m_mesajlar[0].metin.endsWith(QStringLiteral("\nDosyaya yazılamadı.")))
+        << m_mesajlar[0].metin.toStdString();
     EXPECT_FALSE(m_bitis.has_value());
     EXPECT_EQ(sunucu.istek(), 0);
     // Closing it hands back to the login.

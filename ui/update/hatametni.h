@@ -1,0 +1,9 @@
+#pragma once
+// The user reads Turkish only: what went wrong with the download or with the setup file, in words, instead
+// of the network and file layers' own English texts.
+#include <QFileDevice>
+#include <QNetworkReply>
+#include <QString>
+
+QString IndirmeHatasiMetni(QNetworkReply::NetworkError hata);
+QString DosyaHatasiMetni(QFileDevice::FileError hata);
