@@ -3,7 +3,8 @@
 //   zi_tur [DIR]                      pictures into DIR (default ./tour), one line per picture
 //
 // For each session (the steps of one demo user) it starts the stand-in with demo data on free ports, this
-// machine registered for that user, and runs itself once more as that session:
+// machine registered for that user (or set up as tur.h says for the sessions of no demo user), and runs
+// itself once more as that session:
 //
 //   zi_tur --oturum USER --port N --http-port M --klasor DIR
 //
@@ -14,6 +15,7 @@
 #include "tests/standin/fixture/standinprocess.h"
 #include "tests/tour/oturum.h"
 #include "tests/tour/tur.h"
+#include "ui/config/uclar.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,10 +56,24 @@ bool adimlarGecerli(const std::vector<Adim> &adimlar)
     return gecerli;
 }
 
+// This machine registered for the session's user, unless the session is one of the set-ups of tur.h.
+QStringList standinSecenekleri(const QString &kullanici)
+{
+    QStringList a{QStringLiteral("--demo")};
+    if (kullanici == zi::tur::kKayitsiz)
+        return a;
+    if (kullanici == zi::tur::kGuncelleme) {
+        a << QStringLiteral("--client-version") << QString::number(zi::config::ProgramSurumu() + 1)
+          << QStringLiteral("--latency") << QStringLiteral("2000") << QStringLiteral("--machine")
+          << BilgisayarIdAl() + QLatin1Char('=') + zi::tur::kBayi;
+        return a;
+    }
+    return a << QStringLiteral("--machine") << BilgisayarIdAl() + QLatin1Char('=') + kullanici;
+}
+
 bool oturumAc(const QString &kullanici, const QString &klasor)
 {
-    zi::test::StandinProcess standin({QStringLiteral("--demo"), QStringLiteral("--machine"),
-                                      BilgisayarIdAl() + QLatin1Char('=') + kullanici});
+    zi::test::StandinProcess standin(standinSecenekleri(kullanici));
     if (!standin.start()) {
         Hata(standin.errorString());
         return false;

@@ -40,9 +40,16 @@ namespace zi::tur {
 
 inline const QString kBayi = QStringLiteral("BAYI");         // dealer, type 3
 inline const QString kYonetici = QStringLiteral("YONETICI"); // the seller's user, type 2 (all accounts)
+// Sessions whose server is set up otherwise, for the screens only they reach; the login types the name as
+// it stands. kKayitsiz: this machine is not registered (the request form). kGuncelleme: the server asks
+// for a newer client and answers slowly, so that the self-update window stands a while before its
+// download ends.
+inline const QString kKayitsiz = QStringLiteral("KAYITSIZ");
+inline const QString kGuncelleme = QStringLiteral("GUNCELLEME");
 
 // Orders in use: the dealer's session 100-999 (login window 100, main window 200), the seller's user's
-// 1000-1999 (customer selection 1000, main window 1100). A screen's steps go after its session's main window.
+// 1000-1999 (customer selection 1000, main window 1100), kKayitsiz 2000-2099, kGuncelleme 2100-2199. A
+// screen's steps go after its session's main window.
 
 class Tur;
 
