@@ -1,13 +1,19 @@
 // The customer selection of the seller's people ("Cari Seçimi"), which the login opens for customer types
-// 1 and 2 before the main window: the accounts listed with one focused, then the date dialog of its
-// reports; after that an account is chosen, so that the session goes on to the main window.
+// 1 and 2 before the main window: the accounts listed with one focused, the focused account's open order
+// balances ("Bakiyelerini Göster"), then the date dialog of its reports; after that an account is chosen,
+// so that the session goes on to the main window. At the end of the session the same window comes again
+// from the main window's "Başka Cari Seç".
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
 #include "tests/tour/tur.h"
+#include "ui/balances/bakiyesiparisler.h"
+#include "ui/balances/siparisalti.h"
 #include "ui/customers/seccari.h"
 #include "ui/customers/tarihsec.h"
+#include "ui/shell/anapencere.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -33,6 +39,20 @@ void odakla(Tseccari &w)
     }
 }
 
+// Lists every account once and gives the window when its rows are in, the demo account focused.
+QWidget *listelenmis(Tseccari &w)
+{
+    if (!w.property("tur_listelendi").toBool()) {
+        w.setProperty("tur_listelendi", true);
+        Tur::tikla(w.tumcaritus);
+        return nullptr;
+    }
+    if (w.CARILER->recordCount() == 0)
+        return nullptr;
+    odakla(w);
+    return &w;
+}
+
 QWidget *cariSecim(Tur &t)
 {
     if (!t.girisYap())
@@ -44,15 +64,53 @@ QWidget *cariSecim(Tur &t)
                 QStringLiteral("no customer selection: the login went straight on to the main window"));
         return nullptr;
     }
-    if (!w->property("tur_listelendi").toBool()) {
-        w->setProperty("tur_listelendi", true);
-        Tur::tikla(w->tumcaritus);
-        return nullptr;
+    return listelenmis(*w);
+}
+
+QWidget *cariBakiyeleri(Tur &t)
+{
+    if (auto *d = qobject_cast<Tbakiyesiparisler *>(Tur::modal())) {
+        // An account without open lines has no footer to wait for.
+        const bool dipGeldi = d->bakiyesepet->recordCount() == 0 || !d->Panel1->_sipdurun->text().isEmpty();
+        return d->Yuklendi() && dipGeldi ? d : nullptr;
     }
-    if (w->CARILER->recordCount() == 0)
+    if (!t.ilkKez())
         return nullptr;
+    Tseccari *w = secimPenceresi();
+    if (!w)
+        return t.atla(QStringLiteral("the customer selection is not standing"));
     odakla(*w);
-    return w;
+    // The window is modal: its action runs from the event loop, so this step returns at once.
+    QTimer::singleShot(0, w->BakiyeleriniGoster1, &QAction::trigger);
+    return nullptr;
+}
+
+void bakiyeleriKapat(Tur &)
+{
+    if (auto *d = qobject_cast<Tbakiyesiparisler *>(Tur::modal()))
+        d->reject();
+}
+
+// "Başka Cari Seç" of the main window: the same window, over the main window; left without a choice.
+QWidget *baskaCariSec(Tur &t)
+{
+    if (Tseccari *w = secimPenceresi())
+        return listelenmis(*w);
+    if (!t.ilkKez())
+        return nullptr;
+    TForm1 *ana = Tur::anaPencere();
+    if (!ana || !Tur::anaPencereHazir())
+        return t.atla(QStringLiteral("the main window is not standing"));
+    if (ana->musteritus->isHidden())
+        return t.atla(QStringLiteral("\"Başka Cari Seç\" is hidden for this user"));
+    Tur::tikla(ana->musteritus);
+    return nullptr;
+}
+
+void secimdenCik(Tur &)
+{
+    if (Tseccari *w = secimPenceresi())
+        w->reject();
 }
 
 QWidget *tarihSecimi(Tur &t)
@@ -85,6 +143,11 @@ void hesabiSec(Tur &)
 
 const bool kayit =
     zi::tur::AdimEkle({QStringLiteral("cari_secim"), 1000, zi::tur::kYonetici, cariSecim, {}}) &&
-    zi::tur::AdimEkle({QStringLiteral("cari_secim_tarih"), 1010, zi::tur::kYonetici, tarihSecimi, hesabiSec});
+    zi::tur::AdimEkle({QStringLiteral("cari_secim_bakiyeler"), 1005, zi::tur::kYonetici, cariBakiyeleri,
+                       bakiyeleriKapat}) &&
+    zi::tur::AdimEkle(
+        {QStringLiteral("cari_secim_tarih"), 1010, zi::tur::kYonetici, tarihSecimi, hesabiSec}) &&
+    zi::tur::AdimEkle(
+        {QStringLiteral("baska_cari_sec"), 1800, zi::tur::kYonetici, baskaCariSec, secimdenCik});
 
 } // namespace

@@ -1,0 +1,37 @@
+// The save dialog of "Excel Kaydet", opened from the basket and left with "Cancel".
+#include "tests/tour/tur.h"
+#include "ui/shell/anapencere.h"
+
+#include <QFileDialog>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+using zi::tur::Tur;
+
+QWidget *excelKaydet(Tur &t)
+{
+    if (auto *d = qobject_cast<QFileDialog *>(Tur::modal()))
+        return d;
+    if (!t.ilkKez())
+        return nullptr;
+    TForm1 *ana = Tur::anaPencere();
+    if (!ana || !Tur::anaPencereHazir())
+        return t.atla(QStringLiteral("the main window is not standing"));
+    ana->sPageControl1->setCurrentWidget(ana->ssepet);
+    // The dialog is modal: opened from the event loop so that this step is asked again meanwhile.
+    QTimer::singleShot(0, ana, [ana] { ana->Button2Click(); });
+    return nullptr;
+}
+
+void vazgec(Tur &)
+{
+    if (auto *d = qobject_cast<QFileDialog *>(Tur::modal()))
+        d->reject();
+}
+
+const bool kayit =
+    zi::tur::AdimEkle({QStringLiteral("excel_kaydet"), 345, zi::tur::kBayi, excelKaydet, vazgec});
+
+} // namespace
