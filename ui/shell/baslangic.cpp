@@ -6,11 +6,15 @@
 #include "ui/shell/anapencere.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int ProgramiCalistir(QApplication &uygulama)
 {
     // The badge painter is part of the style, so installing the style registers it for every tab bar.
     SalvineUygula(uygulama);
+    QtCevirileriniKur(uygulama);
     MesajPencereleriniKur();
     QApplication::setWindowIcon(zi::ui::ProgramSimgesi());
     TForm1 anaPencere;
@@ -18,4 +22,17 @@ int ProgramiCalistir(QApplication &uygulama)
     // A login that did not succeed has ended the process inside FormCreate.
     anaPencere.showMaximized();
     return uygulama.exec();
+}
+
+QTranslator *QtCevirileriniKur(QCoreApplication &uygulama)
+{
+    // Turkish whatever the system's language: every text of our own is Turkish too.
+    auto *ceviri = new QTranslator(&uygulama);
+    if (!ceviri->load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(ceviri)) {
+        delete ceviri;
+        return nullptr;
+    }
+    return ceviri;
 }

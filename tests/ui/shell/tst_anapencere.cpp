@@ -12,14 +12,18 @@
 #include "ui/common/salvine.h"
 #include "ui/config/uclar.h"
 #include "ui/shell/anapencere.h"
+#include "ui/shell/baslangic.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -28,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 struct TForm1Erisim
@@ -412,6 +417,26 @@ TEST_F(AnaPencereGorunumu, FitsA1024By768ScreenWithEveryControlReachable)
     EXPECT_TRUE(sekmeler->usesScrollButtons() ||
                 pencere.contains(QRect(sekmeler->mapTo(f.get(), sekmeler->tabRect(son).topLeft()),
                                        sekmeler->tabRect(son).size())));
+}
+
+// The save dialog of "Excel Kaydet" and the edit boxes' menus are Qt's: they speak Turkish like the rest,
+// on a system in any language.
+TEST(QtCevirileri, QtsOwnButtonsAndMenusAreTurkish)
+{
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_tr.qm")))
+        GTEST_SKIP() << "Qt's Turkish translations are not installed";
+    std::unique_ptr<QTranslator> ceviri(QtCevirileriniKur(*qApp));
+    ASSERT_TRUE(ceviri);
+    QDialogButtonBox dugmeler(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+    EXPECT_EQ(dugmeler.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("İptal"));
+    EXPECT_EQ(dugmeler.button(QDialogButtonBox::Save)->text().remove(QLatin1Char('&')),
+              QStringLiteral("Kaydet"));
+    QLineEdit kutu;
+    std::unique_ptr<QMenu> menu(kutu.createStandardContextMenu());
+    QStringList ogeler;
+    for (const QAction *a : menu->actions())
+        ogeler << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    EXPECT_TRUE(ogeler.contains(QStringLiteral("Yapıştır"))) << ogeler.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace
