@@ -83,6 +83,9 @@ bool oturumAc(const QString &kullanici, const QString &klasor)
     env.insert(QStringLiteral("HOME"), ev.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), ev.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), ev.path());
+    // A dealer's machine: numbers and dates in the Turkish form.
+    env.insert(QStringLiteral("LANG"), QStringLiteral("tr_TR.UTF-8"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("tr_TR.UTF-8"));
     if (!env.contains(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX")))
         env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
     QProcess p;

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -70,6 +71,13 @@ QWidget *cariSecim(Tur &t)
 QWidget *cariBakiyeleri(Tur &t)
 {
     if (auto *d = qobject_cast<Tbakiyesiparisler *>(Tur::modal())) {
+        // Opened maximised; the tour's display has no window manager to do it.
+        const QRect ekran = d->screen()->availableGeometry();
+        if (d->isMaximized() && !d->property("tur_ekrani_kapladi").toBool()) {
+            d->setProperty("tur_ekrani_kapladi", true);
+            d->setGeometry(ekran);
+            return nullptr;
+        }
         // An account without open lines has no footer to wait for.
         const bool dipGeldi = d->bakiyesepet->recordCount() == 0 || !d->Panel1->_sipdurun->text().isEmpty();
         return d->Yuklendi() && dipGeldi ? d : nullptr;

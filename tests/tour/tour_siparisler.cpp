@@ -123,8 +123,8 @@ QWidget *stokHareketleri(Tur &t)
             return t.atla(QStringLiteral("no invoiced stock item was found"));
         secildi = true;
         ana->sPageControl1->setCurrentWidget(ana->sstoklistesi);
-        if (ana->stok->recordCount() == 0)
-            ana->stok->setData(std::move(*stok));
+        // In place of what an earlier search listed, whose first item need not have been invoiced.
+        ana->stok->setData(std::move(*stok));
         ana->cxGrid1->focusRow(0);
         sec(ana->StokHareketleri1);
     }
