@@ -2,7 +2,9 @@
 # Takes a picture of every screen: builds the tour (tests/tour) in build-tour/, then, under a virtual
 # display of 1024x768, runs it. For each demo user it starts the stand-in with demo data on free ports, with
 # this machine registered for that user, runs the real program in-process, logs in through the real login
-# window (BAYI / 1234, then YONETICI / 1234) and visits each screen, writing one PNG per screen.
+# window (BAYI / 1234, then YONETICI / 1234) and visits each screen, writing one PNG per screen. Two more
+# sessions show what the login opens instead of the main window: the request form of a machine the server
+# does not know, and the self-update window of a server that asks for a newer client.
 #
 #   scripts/tour.sh            # pictures into ./tour
 #   scripts/tour.sh DIR        # pictures into DIR
