@@ -146,15 +146,21 @@ void settle()
 
 std::map<std::string, double> g_seconds;
 
+// The grid over the dataset, shown at the benchmarks' size.
+void showOver(GridView &grid, Dataset &dataset)
+{
+    grid.setDataset(&dataset);
+    grid.resize(1600, 900);
+    grid.show();
+    settle();
+}
+
 void BM_GridAssignAndPaint(benchmark::State &state)
 {
     GridView grid;
     grid.setColumns(gridColumns());
     Dataset dataset;
-    grid.setDataset(&dataset);
-    grid.resize(1600, 900);
-    grid.show();
-    settle();
+    showOver(grid, dataset);
     double best = 1e9;
     for (auto _ : state) {
         Table copy = sourceTable().clone();
@@ -184,6 +190,48 @@ void BM_GridAssignAndPaint(benchmark::State &state)
     }
     g_seconds["grid_scroll_end"] = best;
     state.counters["rows"] = double(grid.tableView()->model()->rowCount());
+}
+
+// What the stock search does when its answer arrives: a read-only grid with
+// a row count in the footer, detached while the rows were loaded, attached
+// and its first screen painted. Measured at two sizes: the attach and the
+// first paint should not grow with the rows.
+double attachAndPaint(int rows)
+{
+    QList<GridColumn> cols = gridColumns();
+    cols[0].footer = Summary::Count;
+    GridView grid;
+    grid.setColumns(cols);
+    grid.setReadOnly(true);
+    grid.setRowSelect(true);
+    grid.setIncrementalSearch(true);
+    grid.setFilterButtons(true);
+    grid.setFooterVisible(true);
+    Dataset dataset;
+    showOver(grid, dataset);
+    double best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        grid.detach();
+        Table copy = rows == kRows ? sourceTable().clone() : buildTable(nullptr, rows);
+        dataset.setData(std::move(copy));
+        dataset.formatFloatFields();
+        settle();
+        QElapsedTimer timer;
+        timer.start();
+        grid.attach();
+        grid.repaint();
+        best = qMin(best, timer.nsecsElapsed() / 1e9);
+    }
+    return best;
+}
+
+void BM_GridAttachAndPaint(benchmark::State &state)
+{
+    for (auto _ : state) {
+        g_seconds["attach_paint_large"] = attachAndPaint(kRows);
+        g_seconds["attach_paint_small"] = attachAndPaint(kRows / 100);
+        state.SetIterationTime(g_seconds["attach_paint_large"]);
+    }
 }
 
 void BM_StandardModelAssignAndPaint(benchmark::State &state)
@@ -318,6 +366,7 @@ void goal(const char *name, double measured, double target)
 } // namespace
 
 BENCHMARK(BM_GridAssignAndPaint)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridAttachAndPaint)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StandardModelAssignAndPaint)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchMiss)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -341,6 +390,12 @@ int main(int argc, char **argv)
         goal("grid_vs_standard_model_time", ours / baseline, 0.1);
     if (ours > 0)
         goal("scroll_to_end_vs_first_paint", g_seconds["grid_scroll_end"] / ours, 1.0);
+    const double attachLarge = g_seconds["attach_paint_large"];
+    const double attachSmall = g_seconds["attach_paint_small"];
+    std::printf("attach a detached read-only grid and paint it: %d rows %.2f ms, %d rows %.2f ms\n", kRows,
+                attachLarge * 1e3, kRows / 100, attachSmall * 1e3);
+    if (attachSmall > 0)
+        goal("attach_paint_100k_vs_1k_rows", attachLarge / attachSmall, 1.1);
     goal("table_memory_vs_json_size", g_seconds["memory_ratio"], 2.0);
     std::printf("incremental search, a key matching none of %d rows: %.1f ms; bare scan %.1f ms\n", kRows,
                 g_seconds["search_miss"] * 1e3, g_seconds["search_scan"] * 1e3);

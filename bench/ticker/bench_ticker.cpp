@@ -1,14 +1,22 @@
 // What one second of scrolling costs: a 1920 x 40 ticker ticking every 10 ms
 // with one HTML item of about 5,000 px, against repainting the whole control
-// on every tick, and what showing the picture costs the GUI thread.
+// on every tick, and what showing the picture costs the GUI thread; and how
+// long the GUI thread's paint waits while the timer renders a server text of
+// 100 KB.
+#include "bench/support/paired.h"
 #include "ticker/html/simplehtml.h"
 #include "ticker/marquee/realtimemarquee.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -37,6 +45,16 @@ public:
     std::uint32_t armed = 0, last = 0;
 };
 
+const QString kPiece = QStringLiteral("<b>Kampanya:</b> yeni ürünlerde <font color=red>%20 indirim</font> "
+                                      "<a href=\"https://example.com/kampanya\">ayrıntılar</a> &bull; ");
+
+QFont TickerFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(24);
+    return font;
+}
+
 struct Ticker
 {
     HandTimer *timer = nullptr;
@@ -48,27 +66,22 @@ struct Ticker
         auto t = std::make_unique<HandTimer>();
         timer = t.get();
         marquee = std::make_unique<TRealTimeMarquee>(nullptr, std::move(t));
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(24);
-        marquee->setFont(font);
+        marquee->setFont(TickerFont());
         marquee->SetSpacing(5);
         marquee->SetInterval(kIntervalMs);
         marquee->resize(kWidth, kHeight);
         marquee->show();
         QApplication::processEvents();
 
-        const QString piece =
-            QStringLiteral("<b>Kampanya:</b> yeni ürünlerde <font color=red>%20 indirim</font> "
-                           "<a href=\"https://example.com/kampanya\">ayrıntılar</a> &bull; ");
         QString text;
         TMarqueeItem *item = marquee->Items()->Add();
         item->SetStyle(msHTML);
         // Whole pieces while they fit, then single characters up to the width.
         for (;;) {
-            item->SetText(text + piece);
+            item->SetText(text + kPiece);
             if (item->GetWidth() > kItemWidth)
                 break;
-            text += piece;
+            text += kPiece;
         }
         do {
             text += QLatin1Char('.');
@@ -165,6 +178,56 @@ void BM_DeepDocumentDraw(benchmark::State &state)
 }
 BENCHMARK(BM_DeepDocumentDraw)->Unit(benchmark::kMillisecond);
 
+struct RenderWait
+{
+    double longestPaintMs = 0;
+    double renderMs = 0;
+    int paints = 0;
+};
+
+// One tick on a thread of its own brings in a 100 KB HTML item, as the main
+// window's ticker gets it from the server, while the GUI thread keeps
+// painting; the longest paint is how long the window stood still.
+RenderWait GuiWaitWhileRendering100Kb()
+{
+    auto t = std::make_unique<HandTimer>();
+    HandTimer *timer = t.get();
+    TRealTimeMarquee marquee(nullptr, std::move(t));
+    marquee.setFont(TickerFont());
+    marquee.resize(kWidth, kHeight);
+    marquee.show();
+    QApplication::processEvents();
+
+    QString text;
+    while (text.size() < 100 * 1024)
+        text += kPiece;
+    {
+        std::lock_guard guard(marquee);
+        TMarqueeItem *item = marquee.Items()->Add();
+        item->SetText(text);
+        item->SetStyle(msHTML);
+        marquee.SetActive(true);
+    }
+
+    RenderWait result;
+    std::atomic<bool> done{false};
+    const double start = zi::bench::now();
+    std::thread tick([&] {
+        timer->Tick();
+        result.renderMs = (zi::bench::now() - start) * 1e3;
+        done = true;
+    });
+    while (!done.load()) {
+        const double before = zi::bench::now();
+        marquee.repaint();
+        result.longestPaintMs = std::max(result.longestPaintMs, (zi::bench::now() - before) * 1e3);
+        ++result.paints;
+    }
+    tick.join();
+    QApplication::processEvents();
+    return result;
+}
+
 // Keeps each benchmark's CPU time per iteration (one second of ticks), in seconds.
 class Collector : public benchmark::ConsoleReporter
 {
@@ -218,6 +281,15 @@ int main(int argc, char **argv)
         // measuring each subtree again per level of nesting costs thirty times.
         Goal("deep_draw_vs_measure", draw / measure, 8.0);
     }
+
+    std::vector<double> waits;
+    for (int run = 0; run < 3; ++run) {
+        const RenderWait w = GuiWaitWhileRendering100Kb();
+        std::printf("100 KB item: rendered in %.0f ms, %d paints meanwhile, the longest %.1f ms\n",
+                    w.renderMs, w.paints, w.longestPaintMs);
+        waits.push_back(w.longestPaintMs);
+    }
+    Goal("gui_wait_while_rendering_100kb_ms", zi::bench::median(waits), 20);
     benchmark::Shutdown();
     return 0;
 }

@@ -141,16 +141,30 @@ GridView::GridView(QWidget *parent)
             qOverload<>(&QWidget::update));
     connect(m_model.get(), &DatasetModel::checkToggled, this, &GridView::checkToggled);
 
-    // Footers and auto widths follow every change of the rows shown.
+    // Footers and auto widths follow every change of the rows shown: the
+    // filter's while it is in use, the model's while the view shows the model
+    // itself (the filter then has no mapping and keeps some changes to itself).
     const auto changed = [this] { dataRowsChanged(); };
-    connect(m_filter.get(), &QAbstractItemModel::modelReset, this, changed);
-    connect(m_filter.get(), &QAbstractItemModel::rowsInserted, this, changed);
-    connect(m_filter.get(), &QAbstractItemModel::rowsRemoved, this, changed);
+    const auto filterChanged = [this] {
+        if (m_table && m_table->model() != m_model.get())
+            dataRowsChanged();
+    };
+    const auto modelChanged = [this] {
+        if (m_table && m_table->model() == m_model.get())
+            dataRowsChanged();
+    };
+    const auto follow = [this](QAbstractItemModel *source, const auto &slot) {
+        connect(source, &QAbstractItemModel::modelReset, this, slot);
+        connect(source, &QAbstractItemModel::rowsInserted, this, slot);
+        connect(source, &QAbstractItemModel::dataChanged, this, slot);
+        connect(source, &QAbstractItemModel::layoutChanged, this, slot);
+    };
+    follow(m_filter.get(), filterChanged);
+    follow(m_model.get(), modelChanged);
+    connect(m_filter.get(), &QAbstractItemModel::rowsRemoved, this, filterChanged);
     // The filter drops a deleted row before the dataset has let it go; the
     // totals are right only once the model has finished the removal.
     connect(m_model.get(), &QAbstractItemModel::rowsRemoved, this, changed);
-    connect(m_filter.get(), &QAbstractItemModel::dataChanged, this, changed);
-    connect(m_filter.get(), &QAbstractItemModel::layoutChanged, this, changed);
     connect(m_filter.get(), &FilterProxy::filtersChanged, this, [this] {
         QSet<int> active;
         for (int c = 0; c < m_model->columnCount(); ++c) {
@@ -158,6 +172,7 @@ GridView::GridView(QWidget *parent)
                 active.insert(c);
         }
         m_header->setActiveFilters(active);
+        useViewModel();
     });
     // The table moves its spans itself after these signals, so the spans are
     // set anew once it has.
@@ -192,20 +207,37 @@ QTableView *GridView::tableView() const
 
 QAbstractItemModel *GridView::viewModel() const
 {
-    return m_group->groupColumn() >= 0 ? static_cast<QAbstractItemModel *>(m_group.get())
-                                       : static_cast<QAbstractItemModel *>(m_filter.get());
+    if (m_group->groupColumn() >= 0)
+        return m_group.get();
+    // The filter maps every row as soon as it is asked for one: a grid that
+    // neither filters nor sorts shows the model itself, so that attaching a
+    // large result costs nothing per row.
+    if (m_filter->hasFilters() || m_sorting)
+        return m_filter.get();
+    return m_model.get();
 }
 
 void GridView::useViewModel()
 {
     QAbstractItemModel *wanted = viewModel();
-    if (m_table->model() == wanted)
+    QAbstractItemModel *current = m_table->model();
+    if (current == wanted)
         return;
+    // Filtering used to keep the focused row; the grouped view never did.
+    const bool grouping = current == m_group.get() || wanted == m_group.get();
+    const int focused = grouping ? -1 : focusedRow();
+    QItemSelectionModel *oldSelection = m_table->selectionModel();
     m_table->setModel(wanted);
+    // The view makes a new selection model for the new model and leaves the old one.
+    delete oldSelection;
     connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { onCurrentChanged(current); });
     applyColumnState();
     refreshSpans();
+    // The rows shown changed without a signal of the new model.
+    dataRowsChanged();
+    if (focused >= 0)
+        focusRow(focused);
 }
 
 int GridView::datasetRowOf(const QModelIndex &viewIndex) const
@@ -470,9 +502,15 @@ void GridView::setFilterButtons(bool on)
 
 void GridView::setSortingEnabled(bool on)
 {
+    // The filter sorts: it is in place before the view sorts on enabling.
+    m_sorting = on;
+    if (on)
+        useViewModel();
     m_table->setSortingEnabled(on);
-    if (!on)
+    if (!on) {
         m_filter->sort(-1);
+        useViewModel();
+    }
 }
 
 void GridView::setAlternatingRows(bool on)
@@ -613,7 +651,7 @@ QStringList GridView::filterValues(QStringView name) const
 
 int GridView::visibleRowCount() const
 {
-    return m_filter->rowCount();
+    return m_filter->hasFilters() ? m_filter->rowCount() : m_model->rowCount();
 }
 
 std::unique_ptr<QMenu> GridView::createFilterMenu(int column)
@@ -817,7 +855,9 @@ void GridView::focusRow(int datasetRow)
     if (datasetRow < 0 || datasetRow >= m_model->rowCount())
         return;
     const QModelIndex source = m_model->index(datasetRow, qMax(0, focusedColumn()));
-    QModelIndex index = m_filter->mapFromSource(source);
+    QModelIndex index = source;
+    if (m_table->model() != m_model.get())
+        index = m_filter->mapFromSource(source);
     if (m_table->model() == m_group.get())
         index = m_group->mapFromSource(index);
     if (!index.isValid())
@@ -839,6 +879,7 @@ bool GridView::searchFrom(int startRow, int step, const QString &text)
         return false;
     const QString wanted = upperTurkish(text);
     const bool grouped = model == m_group.get();
+    const bool direct = model == m_model.get();
     const QScopedValueRollback<bool> searching(m_searching, true);
     // A key that matches nothing reads the whole column, so the cells are
     // read from the model directly rather than through item data.
@@ -846,9 +887,12 @@ bool GridView::searchFrom(int startRow, int step, const QString &text)
         const int row = ((startRow + i * step) % rows + rows) % rows;
         if (grouped && m_group->rowKind(row) != GroupProxy::DataRow)
             continue;
-        const QModelIndex filtered =
-            grouped ? m_group->mapToSource(m_group->index(row, column)) : m_filter->index(row, column);
-        const int datasetRow = m_filter->mapToSource(filtered).row();
+        int datasetRow = row;
+        if (!direct) {
+            const QModelIndex filtered =
+                grouped ? m_group->mapToSource(m_group->index(row, column)) : m_filter->index(row, column);
+            datasetRow = m_filter->mapToSource(filtered).row();
+        }
         if (datasetRow < 0)
             continue;
         if (startsWithUpper(m_model->cellText(datasetRow, column), wanted)) {

@@ -218,6 +218,7 @@ private:
     bool m_syncingCursor = false;
     bool m_searching = false;
     bool m_spansPending = false;
+    bool m_sorting = false;
 };
 
 } // namespace zi::grid

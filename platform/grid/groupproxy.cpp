@@ -144,7 +144,9 @@ bool GroupProxy::hasGroupFooter() const
 void GroupProxy::rebuildEntries()
 {
     m_entries.clear();
-    m_sourceToRow.fill(-1, m_source ? m_source->rowCount() : 0);
+    // Ungrouped there is nothing to map, and asking the source for its rows
+    // would make the filter map all of them.
+    m_sourceToRow.fill(-1, m_source && !m_groups.isEmpty() ? m_source->rowCount() : 0);
     const bool footers = hasGroupFooter();
     for (int g = 0; g < m_groups.size(); ++g) {
         m_entries.append({GroupRow, g, -1});

@@ -41,24 +41,35 @@ QByteArray wireNumber(double value)
     }
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
-    const bool negative = value < 0;
-    std::string out = negative ? "-" : "";
+    // Built by appending in place: temporaries joined with operator+ trip GCC 12's -Wrestrict at -O3.
+    QByteArray out;
+    out.reserve(32);
+    if (value < 0)
+        out += '-';
     if (exponent >= 15 || exponent < -4) {
         out += digits[0];
-        if (digits.size() > 1)
-            out += "." + digits.substr(1);
-        out += "E" + std::to_string(exponent);
+        if (digits.size() > 1) {
+            out += '.';
+            out.append(digits.data() + 1, qsizetype(digits.size() - 1));
+        }
+        out += 'E';
+        out += QByteArray::number(exponent);
     } else if (exponent >= 0) {
         const size_t intLen = static_cast<size_t>(exponent) + 1;
         if (digits.size() <= intLen) {
-            out += digits + std::string(intLen - digits.size(), '0');
+            out.append(digits.data(), qsizetype(digits.size()));
+            out.append(qsizetype(intLen - digits.size()), '0');
         } else {
-            out += digits.substr(0, intLen) + "." + digits.substr(intLen);
+            out.append(digits.data(), qsizetype(intLen));
+            out += '.';
+            out.append(digits.data() + intLen, qsizetype(digits.size() - intLen));
         }
     } else {
-        out += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+        out += "0.";
+        out.append(qsizetype(-exponent - 1), '0');
+        out.append(digits.data(), qsizetype(digits.size()));
     }
-    return QByteArray::fromStdString(out);
+    return out;
 }
 
 QByteArray jsonString(const QString &text)

@@ -1,36 +1,15 @@
 #include "ticker/marquee/marqueeitems.h"
 
-#include "ticker/html/simplehtml.h"
 #include "ticker/marquee/realtimemarquee.h"
 
-#include <QFontMetrics>
-#include <QPainter>
-#include <climits>
 #include <mutex>
 #include <stdexcept>
 
-namespace {
-
-// An item image larger than this is not rendered (it keeps its size and
-// scrolls as a blank): a very long text from the server must not be able to
-// claim gigabytes.
-constexpr qint64 kMaxItemPixels = qint64(32) * 1024 * 1024;
-
-QImage NewItemImage(int width, int height, const QColor &fill)
-{
-    if (width <= 0 || height <= 0 || qint64(width) * height > kMaxItemPixels)
-        return {};
-    QImage image(width, height, QImage::Format_RGB32);
-    if (!image.isNull())
-        image.fill(fill);
-    return image;
-}
-
-} // namespace
-
 TMarqueeItem::TMarqueeItem(TMarqueeCollection *collection)
     : m_collection(collection)
-{}
+{
+    Stale();
+}
 
 TMarqueeItem::~TMarqueeItem() = default;
 
@@ -75,8 +54,7 @@ void TMarqueeItem::SetText(const QString &value)
     if (value == fText)
         return;
     fText = value;
-    if (fPrepared)
-        Unprepare();
+    Unprepare();
     Changed();
 }
 
@@ -86,8 +64,7 @@ void TMarqueeItem::SetStyle(TMarqueeStyle value)
     if (value == fStyle)
         return;
     fStyle = value;
-    if (fPrepared)
-        Unprepare();
+    Unprepare();
     Changed();
 }
 
@@ -170,118 +147,56 @@ QImage TMarqueeItem::Bitmap() const
     return fBitmap.copy();
 }
 
-void TMarqueeItem::SetBitmap(QImage image)
+void TMarqueeItem::Stale()
 {
-    fBitmap = std::move(image);
+    fRevision = ++Marquee()->fRevisions;
 }
 
 void TMarqueeItem::Prepare()
 {
     std::lock_guard guard(*Marquee());
+    if (fStyle != msOwnerDraw) {
+        TItemRendering rendering;
+        RenderItem(RenderInput(), rendering);
+        Publish(std::move(rendering));
+        return;
+    }
     if (fLinks)
         fLinks->Clear();
-    // A renderer that throws (an owner-draw handler, say) must not unwind
-    // through the timer thread: the item keeps what was drawn and counts as
-    // prepared, so that it is not retried on every tick.
+    // A handler that throws must not unwind through the timer thread: the
+    // item keeps what was drawn and counts as prepared, so that it is not
+    // retried on every tick.
     try {
-        switch (fStyle) {
-        case msText:
-            PrepareText();
-            break;
-        case msHTML:
-            PrepareHTML();
-            break;
-        case msOwnerDraw:
-            PrepareOwnerDraw();
-            break;
-        }
+        PrepareOwnerDraw();
     } catch (...) {
     }
     fPrepared = true;
 }
 
-void TMarqueeItem::PrepareText()
+TItemRenderInput TMarqueeItem::RenderInput() const
 {
     TRealTimeMarquee *m = Marquee();
-    const bool vertical = m->IsVertical();
-    int flags = Qt::TextExpandTabs | Qt::TextDontClip;
-    Qt::Alignment horizontal = Qt::AlignHCenter;
-    if (vertical) {
-        flags |= Qt::TextWordWrap;
-        horizontal = fAlignment == maLeftOrTop       ? Qt::AlignLeft
-                     : fAlignment == maRightOrBottom ? Qt::AlignRight
-                                                     : Qt::AlignHCenter;
-    } else {
-        flags |= Qt::TextSingleLine;
-    }
-    // Right-to-left alignment mirrors left and right. The sides are then the picture's own: the painter
-    // reads right to left below and would otherwise mirror them a second time, back where they were.
-    if (m->UseRightToLeftAlignment()) {
-        if (horizontal == Qt::AlignLeft)
-            horizontal = Qt::AlignRight;
-        else if (horizontal == Qt::AlignRight)
-            horizontal = Qt::AlignLeft;
-    }
-    flags |= int(horizontal) | Qt::AlignAbsolute | Qt::AlignTop;
-
-    const QFont font = m->ItemFont();
-    // Metrics of the device the text is drawn on, so that measured is drawn.
-    QImage device(1, 1, QImage::Format_RGB32);
-    const QFontMetrics fm(font, &device);
-    const int a = fm.averageCharWidth();
-    const int limit = vertical ? std::max(1, m->ClientWidth() - a) : INT_MAX / 4;
-    const QRect measured = fm.boundingRect(QRect(0, 0, limit, 0), flags, fText);
-    const int width = measured.width() + a;
-    const int height = measured.height();
-
-    fSize = QSize(std::max(0, width), std::max(0, height));
-    fBitmap = NewItemImage(fSize.width(), fSize.height(), m->ItemColor());
-    if (fBitmap.isNull())
-        return;
-    QPainter p(&fBitmap);
-    p.setFont(font);
-    p.setPen(m->ItemFontColor());
-    p.setLayoutDirection(m->UseRightToLeftReading() ? Qt::RightToLeft : Qt::LeftToRight);
-    const QRect textRect(a / 2, 0, width - 2 * (a / 2), height);
-    p.drawText(textRect, flags, fText);
+    TItemRenderInput input;
+    input.text = fText;
+    input.style = fStyle;
+    input.alignment = fAlignment;
+    input.font = m->ItemFont();
+    input.color = m->ItemColor();
+    input.fontColor = m->ItemFontColor();
+    input.vertical = m->IsVertical();
+    input.rightToLeft = m->UseRightToLeftReading();
+    input.clientWidth = m->ClientWidth();
+    if (fStyle == msHTML)
+        input.getImage = m->ImageSource();
+    return input;
 }
 
-void TMarqueeItem::PrepareHTML()
+void TMarqueeItem::Publish(TItemRendering &&rendering)
 {
-    TRealTimeMarquee *m = Marquee();
-    // The document, and its picture cache, live for this one rendering.
-    TSimpleHTML document(fText);
-    document.OnGetImage = [m](TSimpleHTML *, const QString &uri, QImage &image) { m->DoImage(uri, image); };
-
-    const QFont font = m->ItemFont();
-    QSize measured;
-    int a = 0;
-    {
-        TCompatibleCanvas canvas;
-        canvas.SetFont(font);
-        measured = document.Extend(canvas);
-        a = canvas.AverageCharWidth();
-    }
-    const int width = measured.width() + a;
-    const int height = measured.height();
-    fSize = QSize(std::max(0, width), std::max(0, height));
-    fBitmap = NewItemImage(fSize.width(), fSize.height(), m->ItemColor());
-
-    if (!fLinks)
-        fLinks = std::make_unique<TSimpleLinks>();
-    const TRect rect{a / 2, 0, width - a / 2, height};
-    // An image too large to keep still scrolls as a blank of the right size,
-    // with its links where they would be.
-    std::unique_ptr<TCanvas> canvas =
-        fBitmap.isNull() ? std::make_unique<TCanvas>() : std::make_unique<TCanvas>(fBitmap);
-    canvas->SetFont(font);
-    canvas->SetFontColor(m->ItemFontColor());
-    canvas->SetBrushColor(m->ItemColor());
-    canvas->SetBrushStyle(Qt::SolidPattern);
-    canvas->SetTextFlags(m->UseRightToLeftReading() ? kTextRightToLeft : 0u);
-    if (!fBitmap.isNull())
-        document.Draw(*canvas, rect);
-    document.CollectLinks(*canvas, rect, *fLinks);
+    fSize = rendering.size;
+    fBitmap = std::move(rendering.bitmap);
+    fLinks = std::move(rendering.links);
+    fPrepared = true;
 }
 
 void TMarqueeItem::PrepareOwnerDraw()
@@ -302,6 +217,8 @@ void TMarqueeItem::PrepareOwnerDraw()
 void TMarqueeItem::Unprepare()
 {
     std::lock_guard guard(*Marquee());
+    // Also when not prepared: a rendering may be under way from the old state.
+    Stale();
     if (!fPrepared)
         return;
     fPrepared = false;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ticker/marquee/itemrender.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -10,16 +13,16 @@ class TRealTimeMarquee;
 class TMarqueeCollection;
 class TSimpleLinks;
 
-enum TMarqueeStyle { msText, msHTML, msOwnerDraw };
 // The styles that can be loaded from a list of strings.
 enum TMarqueeTextStyle { mtsText = msText, mtsHTML = msHTML };
-// Placement across the scrolling direction.
-enum TMarqueeAlignment { maCenter, maLeftOrTop, maRightOrBottom };
 
 // One ticker item: plain text, HTML subset or owner-drawn. It is rendered once
 // into its own image and re-rendered only when it or the ticker's look changes,
 // so that scrolling only copies pixels. Every member takes the ticker's
-// re-entrant lock, so items may be read and changed from any thread.
+// re-entrant lock, so items may be read and changed from any thread. The
+// ticker renders text and HTML items from a copy, without its lock (see
+// RenderInput); Prepare renders under the lock, for callers that need the
+// size at once.
 class TMarqueeItem
 {
 public:
@@ -69,10 +72,13 @@ private:
     explicit TMarqueeItem(TMarqueeCollection *collection);
 
     void Changed();
-    void PrepareText();
-    void PrepareHTML();
     void PrepareOwnerDraw();
-    void SetBitmap(QImage image);
+    // Marks what the item shows as out of date, so that a rendering begun
+    // before is not published.
+    void Stale();
+    // What a text or HTML rendering needs, copied under the lock.
+    TItemRenderInput RenderInput() const;
+    void Publish(TItemRendering &&rendering);
 
     TMarqueeCollection *m_collection;
     QString fText;
@@ -83,6 +89,8 @@ private:
     std::unique_ptr<TSimpleLinks> fLinks;
     QSize fSize{0, 0};
     int fTag = 0;
+    // Unique within the ticker, and renewed by every change.
+    std::uint64_t fRevision = 0;
 };
 
 // The ticker's items. Owned by the ticker; every change runs under its lock and
@@ -123,6 +131,7 @@ public:
 
 private:
     friend class TMarqueeItem;
+    friend class TRealTimeMarquee;
     // item null: everything changed.
     void Update(TMarqueeItem *item);
     int IndexOf(const TMarqueeItem *item) const;

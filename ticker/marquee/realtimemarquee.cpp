@@ -44,6 +44,10 @@ constexpr QEvent::Type kWrapEvent = QEvent::User;
 constexpr QEvent::Type kCursorCheckEvent = QEvent::Type(QEvent::User + 1);
 constexpr QEvent::Type kPresentEvent = QEvent::Type(QEvent::User + 2);
 
+// Renderings per tick before the tick goes ahead and prepares what is left
+// itself: items changed faster than they render must not hold it back for ever.
+constexpr int kMaxRenderRounds = 16;
+
 // a * b / c rounded to the nearest, halves away from zero (for a, b >= 0, c > 0).
 int MulDiv(int a, int b, int c)
 {
@@ -360,11 +364,18 @@ void TRealTimeMarquee::UpdateTimer()
 
 void TRealTimeMarquee::MarqueeTimerProc(std::uint32_t id)
 {
+    // A timer that was stopped, or replaced, since it was armed.
+    const auto current = [&] { return TimerID != 0 && TimerID == id && fItems->Count() != 0; };
+    {
+        std::lock_guard guard(*this);
+        if (!current())
+            return;
+    }
+    RenderPending();
     bool wrapped = false;
     {
         std::lock_guard guard(*this);
-        // A timer that was stopped, or replaced, since it was armed.
-        if (TimerID == 0 || TimerID != id || fItems->Count() == 0)
+        if (!current())
             return;
         TimerID = 0;
         wrapped = TickLocked();
@@ -467,6 +478,74 @@ bool TRealTimeMarquee::TickLocked()
     return wrapped;
 }
 
+// --- rendering ----------------------------------------------------------------
+
+int TRealTimeMarquee::RunStart() const
+{
+    const int count = fItems->Count();
+    if (fVisibleCount == 0 || count == 0)
+        return 0;
+    const int run = int(std::min<std::uint32_t>(fVisibleCount, std::uint32_t(count)));
+    return PositiveMod(std::clamp(NewestIndex, 0, count - 1) - run + 1, count);
+}
+
+TMarqueeItem *TRealTimeMarquee::NextToRender() const
+{
+    const int count = fItems->Count();
+    if (count == 0)
+        return nullptr;
+    // The tick that starts a run begins with the first item.
+    const int n = int(std::min<std::uint32_t>(fVisibleCount + 1, std::uint32_t(count)));
+    for (int k = 0, i = RunStart(); k < n; ++k, i = (i + 1) % count) {
+        TMarqueeItem *item = fItems->Items(i);
+        if (!item->fPrepared)
+            return item;
+    }
+    return nullptr;
+}
+
+bool TRealTimeMarquee::VisibleRunPrepared() const
+{
+    const int count = fItems->Count();
+    const int n = int(std::min<std::uint32_t>(fVisibleCount, std::uint32_t(count)));
+    for (int k = 0, i = RunStart(); k < n; ++k, i = (i + 1) % count) {
+        if (!fItems->Items(i)->fPrepared)
+            return false;
+    }
+    return true;
+}
+
+void TRealTimeMarquee::RenderPending()
+{
+    for (int round = 0; round < kMaxRenderRounds; ++round) {
+        TMarqueeItem *item = nullptr;
+        std::uint64_t revision = 0;
+        TItemRenderInput input;
+        {
+            std::lock_guard guard(*this);
+            if (fDestroying)
+                return;
+            item = NextToRender();
+            if (!item)
+                return;
+            if (item->fStyle == msOwnerDraw) {
+                // Its handler is given the item, which only the lock keeps alive.
+                item->Prepare();
+                continue;
+            }
+            revision = item->fRevision;
+            input = item->RenderInput();
+        }
+        TItemRendering rendering;
+        RenderItem(input, rendering);
+        std::lock_guard guard(*this);
+        // An item deleted or changed meanwhile gets no stale picture; revisions
+        // are never reused, so a new item at the old address does not match.
+        if (fItems->IndexOf(item) >= 0 && item->fRevision == revision)
+            item->Publish(std::move(rendering));
+    }
+}
+
 // --- painting -----------------------------------------------------------------
 
 template<typename F>
@@ -567,6 +646,9 @@ bool TRealTimeMarquee::LinkAt(QPoint p, QString &link)
 {
     std::lock_guard guard(*this);
     link.clear();
+    // Positions are unknown until the run is rendered; the next tick renders it.
+    if (!VisibleRunPrepared())
+        return false;
     bool found = false;
     WalkVisible(nullptr, [&](TMarqueeItem *item, int x, int y) {
         found = item->LinkAt(p.x() - x, p.y() - y, link);
@@ -633,6 +715,7 @@ void TRealTimeMarquee::BackingBlit(const QImage &src, int x, int y, const QRect 
 
 QImage TRealTimeMarquee::Picture()
 {
+    RenderPending();
     std::lock_guard guard(*this);
     if (fBackingDirty || fBacking.size() != fClientSize)
         RepaintWhole();
@@ -661,15 +744,24 @@ void TRealTimeMarquee::DrawBacking(QPainter &p) const
 
 void TRealTimeMarquee::paintEvent(QPaintEvent *)
 {
-    std::lock_guard guard(*this);
-    if (fBackingDirty || fBacking.size() != fClientSize)
-        RepaintWhole();
-    QPainter p(this);
-    if (fBacking.isNull()) {
-        p.fillRect(rect(), fColor);
-        return;
+    std::unique_lock guard(*this);
+    if (fBackingDirty || fBacking.size() != fClientSize) {
+        // A running ticker renders in its timer thread and repaints at the
+        // next tick; meanwhile the picture it has is shown. An idle one has
+        // nobody else to render for it.
+        if (!fActive && !VisibleRunPrepared()) {
+            guard.unlock();
+            RenderPending();
+            guard.lock();
+        }
+        if (VisibleRunPrepared())
+            RepaintWhole();
     }
-    DrawBacking(p);
+    QPainter p(this);
+    if (fBacking.size() != fClientSize)
+        p.fillRect(rect(), fColor);
+    if (!fBacking.isNull())
+        DrawBacking(p);
 }
 
 // --- layout -------------------------------------------------------------------
@@ -795,13 +887,14 @@ void TRealTimeMarquee::DoLink(const QString &link)
         opener(*url);
 }
 
-void TRealTimeMarquee::DoImage(const QString &uri, QImage &image)
+std::function<void(const QString &uri, QImage &image)> TRealTimeMarquee::ImageSource()
 {
-    if (fOnImage) {
-        fOnImage(this, uri, image);
-        return;
-    }
-    LoadPictureFile(uri, image);
+    return [this, handler = fOnImage](const QString &uri, QImage &image) {
+        if (handler)
+            handler(this, uri, image);
+        else
+            LoadPictureFile(uri, image);
+    };
 }
 
 void TRealTimeMarquee::DoDrawItem(TMarqueeItem *item, QImage &bitmap)

@@ -21,8 +21,11 @@ using TPercent = std::uint8_t; // 0 to 100
 // every tick. The tick scrolls a backing picture and paints only the strip that
 // scrolling exposed; the GUI thread just shows that picture. All state sits
 // behind one re-entrant lock, so properties and items may be changed from any
-// thread while the timer scrolls. Wrap notifications and cursor checks reach
-// the GUI thread as posted events: the timer thread never waits for it.
+// thread while the timer scrolls. Text and HTML items are rendered before the
+// tick from a copy, without the lock, and published under it, so that a long
+// text never makes the GUI thread wait; while an item is being rendered the
+// GUI thread shows the picture it has. Wrap notifications and cursor checks
+// reach the GUI thread as posted events: the timer thread never waits for it.
 class TRealTimeMarquee : public QWidget
 {
     Q_OBJECT
@@ -124,7 +127,8 @@ private:
     friend class TMarqueeCollection;
 
     // What the items need of their ticker (all under the lock).
-    void DoImage(const QString &uri, QImage &image);
+    // Fetches an HTML item's pictures; callable without the lock.
+    std::function<void(const QString &uri, QImage &image)> ImageSource();
     void DoDrawItem(TMarqueeItem *item, QImage &bitmap);
     void ItemChanged(TMarqueeItem *item);
     QFont ItemFont() const { return fFont; }
@@ -137,6 +141,15 @@ private:
     bool ItemShowing(int index) const;
 
     void MarqueeTimerProc(std::uint32_t id);
+    // Renders, one at a time and without holding the lock, the items the
+    // next tick or paint shows that are not prepared. Call without the lock.
+    void RenderPending();
+    // Under the lock: the first item of the visible run and the one after it
+    // that is not prepared, or null.
+    TMarqueeItem *NextToRender() const;
+    bool VisibleRunPrepared() const;
+    // Index of the oldest item of the visible run.
+    int RunStart() const;
     // One tick's work under the lock; true when a loop ended.
     bool TickLocked();
     void StartTimer();
@@ -214,4 +227,6 @@ private:
     std::atomic<bool> fPresentPending{false};
     std::atomic<bool> fCursorCheckPending{false};
     bool fPressed = false;
+    // Source of the items' revisions.
+    std::uint64_t fRevisions = 0;
 };

@@ -12,8 +12,10 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
+#include <utility>
 
 using namespace gridtest;
 
@@ -47,8 +49,11 @@ struct ViewFixture : ::testing::Test
 
     Dataset dataset;
     GridView grid;
+    // The view shows the model itself until it filters, sorts or groups.
     QAbstractItemModelTester tester{grid.tableView()->model(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester filterTester{grid.groups()->sourceModel(),
+                                          QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 } // namespace
@@ -146,6 +151,37 @@ TEST_F(ViewFixture, FooterFollowsFiltersAndDataChanges)
     grid.endUpdate();
     EXPECT_EQ(grid.footerText(u"KOD"), QStringLiteral("0"));
     EXPECT_EQ(grid.footerText(u"FIYAT"), QString()); // no value to sum
+}
+
+TEST_F(ViewFixture, FocusAndTotalsSurviveFilteringAndSortingSwitchedOnAndOff)
+{
+    grid.show();
+    // An edit with nothing filtered reaches the totals: row 3 costs 41.00.
+    dataset.setCurrentRow(3);
+    dataset.setValue(u"FIYAT", 1000.0);
+    dataset.post();
+    EXPECT_EQ(grid.footerText(u"FIYAT"), QStringLiteral("5.725,25"));
+    ASSERT_EQ(grid.focusedRow(), 3);
+
+    const std::pair<const char *, std::function<void()>> steps[] = {
+        {"filtered to its brand", [&] { grid.setColumnFilter(u"MARKA", {QStringLiteral("BOSCH")}); }},
+        {"filter removed", [&] { grid.clearFilter(); }},
+        {"sorting on", [&] { grid.setSortingEnabled(true); }},
+        {"sorted by price, descending",
+         [&] { grid.tableView()->sortByColumn(grid.columnIndex(u"FIYAT"), Qt::DescendingOrder); }},
+        {"sorting off", [&] { grid.setSortingEnabled(false); }},
+    };
+    for (const auto &[what, step] : steps) {
+        SCOPED_TRACE(what);
+        step();
+        EXPECT_EQ(grid.focusedRow(), 3);
+        const QModelIndex current = grid.tableView()->currentIndex();
+        EXPECT_EQ(current.data(DatasetModel::DatasetRowRole).toInt(), 3);
+    }
+    EXPECT_EQ(grid.tableView()->model()->index(0, grid.columnIndex(u"KOD")).data(), QStringLiteral("K000"))
+        << "rows are in dataset order again";
+    EXPECT_EQ(grid.footerText(u"KOD"), QStringLiteral("30"));
+    EXPECT_EQ(grid.footerText(u"FIYAT"), QStringLiteral("5.725,25"));
 }
 
 TEST_F(ViewFixture, IncrementalSearchLandsOnTheMatchingRow)
@@ -400,7 +436,6 @@ TEST_F(ViewFixture, ViewFollowsTheDatasetThroughEditsFiltersAndGrouping)
 {
     // A fixed sequence of mixed steps; after each one the view must show
     // exactly the dataset rows that pass the filter, with their own texts.
-    QAbstractItemModel *filtered = grid.tableView()->model();
     QAbstractItemModelTester groupTester(grid.groups(),
                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
     const int kod = dataset.fieldIndex(u"KOD");
@@ -501,6 +536,9 @@ TEST_F(ViewFixture, ViewFollowsTheDatasetThroughEditsFiltersAndGrouping)
                     expected.append(r);
             }
         }
+        // The rows the view shows, or, grouped, the rows it groups.
+        const QAbstractItemModel *filtered =
+            grid.groupColumn().isEmpty() ? grid.tableView()->model() : grid.groups()->sourceModel();
         ASSERT_EQ(grid.visibleRowCount(), expected.size());
         ASSERT_EQ(filtered->rowCount(), expected.size());
         for (int i = 0; i < expected.size(); ++i) {

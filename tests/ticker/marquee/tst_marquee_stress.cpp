@@ -9,6 +9,25 @@
 #include <thread>
 #include <vector>
 
+#if defined(__SANITIZE_THREAD__)
+#define STRESS_UNDER_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define STRESS_UNDER_TSAN 1
+#endif
+#endif
+#ifdef STRESS_UNDER_TSAN
+// Items render on the timer thread while this test's threads measure others:
+// the font libraries beneath Qt set up their tables lazily with atomics that
+// ThreadSanitizer cannot see, as the distribution does not build them for it.
+extern "C" const char *__tsan_default_suppressions()
+{
+    return "race:libfontconfig.so\n"
+           "race:libharfbuzz.so\n"
+           "race:libfreetype.so\n";
+}
+#endif
+
 namespace {
 
 const QString kTexts[] = {
