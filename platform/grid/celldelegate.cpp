@@ -26,9 +26,17 @@ void CellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
 {
     QStyledItemDelegate::initStyleOption(option, index);
     const int column = index.column();
-    if (column >= 0 && column < m_model->columnCount() && m_model->column(column).wrap) {
+    if (column < 0 || column >= m_model->columnCount())
+        return;
+    const GridColumn &c = m_model->column(column);
+    if (c.wrap) {
         option->features |= QStyleOptionViewItem::WrapText;
         option->textElideMode = Qt::ElideNone;
+    } else if (c.presentation == Presentation::Number) {
+        // The view wraps text where it does not fit, anywhere if it must: a number broken over two lines
+        // reads as two numbers, so a number too wide for its column is cut at its end instead.
+        option->features &= ~QStyleOptionViewItem::ViewItemFeatures(QStyleOptionViewItem::WrapText);
+        option->textElideMode = Qt::ElideRight;
     }
 }
 

@@ -581,3 +581,42 @@ TEST_F(ViewFixture, ViewFollowsTheDatasetThroughEditsFiltersAndGrouping)
         EXPECT_EQ(shown.size(), expanded);
     }
 }
+
+// A number narrower than its text is cut at its end, never broken over two lines ("2.\n61…"), while a
+// text column marked to wrap still wraps.
+TEST_F(ViewFixture, ANumberTooNarrowForItsColumnStaysOnOneLineWhileWrappedTextWraps)
+{
+    grid.setRowHeight(40);
+    grid.show();
+    dataset.setCurrentRow(28);
+    dataset.edit();
+    dataset.setValue(u"FIYAT", 2612.5);
+    dataset.setValue(u"ADI", QStringLiteral("Ön Fren Balatası"));
+    ASSERT_TRUE(dataset.post());
+    dataset.setCurrentRow(29); // the row looked at is not the selected one, drawn in the selection's colour
+    QTableView *table = grid.tableView();
+    const int fiyat = grid.columnIndex(u"Fiyat");
+    const int adi = grid.columnIndex(u"Açıklama");
+    ASSERT_GE(fiyat, 0);
+    ASSERT_GE(adi, 0);
+    table->setColumnWidth(fiyat, 30);
+    table->setColumnWidth(adi, 40);
+    table->scrollTo(table->model()->index(28, adi));
+    // Text lines in the cell: runs of pixel rows with ink, apart from the cell's grid lines.
+    const QImage shot = table->viewport()->grab().toImage();
+    const auto lines = [&](int column) {
+        const QRect cell = table->visualRect(table->model()->index(28, column)).adjusted(2, 2, -3, -3);
+        int runs = 0;
+        bool inInk = false;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            bool ink = false;
+            for (int x = cell.left(); x <= cell.right() && !ink; ++x)
+                ink = qGray(shot.pixel(QPoint(x, y) * shot.devicePixelRatio())) < 128;
+            runs += ink && !inInk;
+            inInk = ink;
+        }
+        return runs;
+    };
+    EXPECT_EQ(lines(fiyat), 1) << "2.612,50 in 30 pixels";
+    EXPECT_GE(lines(adi), 2) << "Ön Fren Balatası in 40 pixels";
+}
