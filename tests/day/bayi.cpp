@@ -295,10 +295,11 @@ bool siparisSaklandi(Gun &g)
     if (satirlar != g.gunVerisi(QStringLiteral("secili")).toString())
         return g.hata(QStringLiteral("the order holds items %1, the ticked lines were %2")
                           .arg(satirlar, g.gunVerisi(QStringLiteral("secili")).toString()));
-    const int kalan = Satiri(*ana->sepet, u"STOKNO", g.gunVerisi(QStringLiteral("stok2")).toInt());
-    if (kalan < 0 || Satiri(*ana->sepet, u"STOKNO", g.gunVerisi(QStringLiteral("stok1")).toInt()) >= 0)
-        return g.hata(QStringLiteral("after the order the basket does not hold just the unticked lines"));
-    return true;
+    // The basket reloads after the order's message; on a slow line its old lines stand a while longer.
+    if (Satiri(*ana->sepet, u"STOKNO", g.gunVerisi(QStringLiteral("stok1")).toInt()) >= 0)
+        return false;
+    return Satiri(*ana->sepet, u"STOKNO", g.gunVerisi(QStringLiteral("stok2")).toInt()) >= 0 ||
+           g.hata(QStringLiteral("after the order the basket lost the line that was not ticked"));
 }
 
 bool siparisGonder(Gun &g)
