@@ -6,6 +6,7 @@
 #include "platform/grid/savedialog.h"
 #include "tests/day/gunler.h"
 #include "tests/day/gunortak.h"
+#include "tests/day/kesinti.h"
 #include "tests/platform/xls/freexlfile.h"
 #include "ticker/marquee/realtimemarquee.h"
 #include "ui/announcements/acilisreklam.h"
@@ -244,35 +245,71 @@ bool excel(Gun &g)
     return true;
 }
 
+const QString kOncesi = QStringLiteral("siparis_sayisi");
+
+// Keeps the ticked lines and the count of orders, and presses "Gönder".
+bool siparisBaslat(Gun &g)
+{
+    TForm1 *ana = Gun::anaPencere();
+    if (!SepetHazir(ana))
+        return g.hata(QStringLiteral("the basket is not on show"));
+    g.gunVerisi(kOncesi) = g.sayi(QStringLiteral("SELECT COUNT(*) FROM siparis WHERE carino=%1").arg(kCari));
+    QStringList secili;
+    const zi::dataset::Dataset &s = *ana->sepet;
+    for (int r = 0; r < s.recordCount(); ++r) {
+        if (s.value(r, s.fieldIndex(u"SEC")).toInt() == 1)
+            secili << s.value(r, s.fieldIndex(u"STOKNO")).toString();
+    }
+    secili.sort();
+    g.gunVerisi(QStringLiteral("secili")) = secili.join(QLatin1Char(','));
+    Gun::tikla(ana->ssepet->findChild<QPushButton *>(QStringLiteral("Button1")));
+    return false;
+}
+
+// Fills the confirmation once it has its choices, and confirms.
+void onayla(Gun &g, TONAYSIP &d)
+{
+    if (!g.adimVerisi(QStringLiteral("onaylandi")).toBool() && d.teslimSecimi->buttons().size() > 0) {
+        g.adimVerisi(QStringLiteral("onaylandi")) = true;
+        d.teslimSecimi->buttons().first()->click();
+        if (QAbstractButton *b = d.kargoSecimi->button(1))
+            b->click();
+        d.aciklamagir->setPlainText(QStringLiteral("Öğleden önce teslim rica ederim."));
+        Gun::tikla(d.Button1);
+    }
+}
+
+// The stored order is the day's, and the basket holds just the lines that were not ticked.
+bool siparisSaklandi(Gun &g)
+{
+    TForm1 *ana = Gun::anaPencere();
+    const qint64 idno = g.sayi(QStringLiteral("SELECT MAX(idno) FROM siparis WHERE carino=%1").arg(kCari));
+    g.gunVerisi(QStringLiteral("siparis")) = idno;
+    const QString satirlar =
+        g.sorgu(QStringLiteral(
+                    "SELECT group_concat(stokno) FROM (SELECT stokno FROM siparis_satir WHERE idno=%1 "
+                    "ORDER BY CAST(stokno AS TEXT))")
+                    .arg(idno))
+            .value_or(QVariant())
+            .toString();
+    if (satirlar != g.gunVerisi(QStringLiteral("secili")).toString())
+        return g.hata(QStringLiteral("the order holds items %1, the ticked lines were %2")
+                          .arg(satirlar, g.gunVerisi(QStringLiteral("secili")).toString()));
+    // The basket reloads after the order's message; on a slow line its old lines stand a while longer.
+    if (Satiri(*ana->sepet, u"STOKNO", g.gunVerisi(QStringLiteral("stok1")).toInt()) >= 0)
+        return false;
+    return Satiri(*ana->sepet, u"STOKNO", g.gunVerisi(QStringLiteral("stok2")).toInt()) >= 0 ||
+           g.hata(QStringLiteral("after the order the basket lost the line that was not ticked"));
+}
+
 bool siparisGonder(Gun &g)
 {
     TForm1 *ana = Gun::anaPencere();
-    const QString oncesi = QStringLiteral("siparis_sayisi");
-    if (g.ilkKez()) {
-        if (!SepetHazir(ana))
-            return g.hata(QStringLiteral("the basket is not on show"));
-        g.gunVerisi(oncesi) =
-            g.sayi(QStringLiteral("SELECT COUNT(*) FROM siparis WHERE carino=%1").arg(kCari));
-        QStringList secili;
-        const zi::dataset::Dataset &s = *ana->sepet;
-        for (int r = 0; r < s.recordCount(); ++r) {
-            if (s.value(r, s.fieldIndex(u"SEC")).toInt() == 1)
-                secili << s.value(r, s.fieldIndex(u"STOKNO")).toString();
-        }
-        secili.sort();
-        g.gunVerisi(QStringLiteral("secili")) = secili.join(QLatin1Char(','));
-        Gun::tikla(ana->ssepet->findChild<QPushButton *>(QStringLiteral("Button1")));
-        return false;
-    }
+    const QString &oncesi = kOncesi;
+    if (g.ilkKez())
+        return siparisBaslat(g);
     if (auto *d = qobject_cast<TONAYSIP *>(Gun::modal())) {
-        if (!g.adimVerisi(QStringLiteral("onaylandi")).toBool() && d->teslimSecimi->buttons().size() > 0) {
-            g.adimVerisi(QStringLiteral("onaylandi")) = true;
-            d->teslimSecimi->buttons().first()->click();
-            if (QAbstractButton *b = d->kargoSecimi->button(1))
-                b->click();
-            d->aciklamagir->setPlainText(QStringLiteral("Öğleden önce teslim rica ederim."));
-            Gun::tikla(d->Button1);
-        }
+        onayla(g, *d);
         return false;
     }
     if (Gun::mesaj()) {
@@ -287,23 +324,7 @@ bool siparisGonder(Gun &g)
         return g.hata(QStringLiteral("the stand-in holds %1 orders, not %2")
                           .arg(sayi)
                           .arg(g.gunVerisi(oncesi).toLongLong() + 1));
-    const qint64 idno = g.sayi(QStringLiteral("SELECT MAX(idno) FROM siparis WHERE carino=%1").arg(kCari));
-    g.gunVerisi(QStringLiteral("siparis")) = idno;
-    const QString satirlar =
-        g.sorgu(QStringLiteral(
-                    "SELECT group_concat(stokno) FROM (SELECT stokno FROM siparis_satir WHERE idno=%1 "
-                    "ORDER BY CAST(stokno AS TEXT))")
-                    .arg(idno))
-            .value_or(QVariant())
-            .toString();
-    if (satirlar != g.gunVerisi(QStringLiteral("secili")).toString())
-        return g.hata(QStringLiteral("the order holds items %1, the ticked lines were %2")
-                          .arg(satirlar, g.gunVerisi(QStringLiteral("secili")).toString()));
-    // What was not ticked stays in the basket, and only that.
-    const int kalan = Satiri(*ana->sepet, u"STOKNO", g.gunVerisi(QStringLiteral("stok2")).toInt());
-    if (kalan < 0 || Satiri(*ana->sepet, u"STOKNO", g.gunVerisi(QStringLiteral("stok1")).toInt()) >= 0)
-        return g.hata(QStringLiteral("after the order the basket does not hold just the unticked lines"));
-    return true;
+    return siparisSaklandi(g);
 }
 
 // ---- After the order ----
@@ -489,6 +510,105 @@ bool hatirlandi(Gun &g)
     return true;
 }
 
+// ---- With the stand-in down ----
+
+const QString kSiparisSayisi = QStringLiteral("SELECT COUNT(*) FROM siparis WHERE carino=%1").arg(kCari);
+
+bool kesintideArama(Gun &g)
+{
+    TForm1 *ana = Gun::anaPencere();
+    if (g.ilkKez()) {
+        Gun::yaz(ana->araedit, QStringLiteral("BALATA"));
+        Gun::tikla(ana->SpeedButton2);
+        return false;
+    }
+    if (KesintiMesaji(g))
+        return false;
+    if (!KesintiBildirildi(g) || !ana->araedit->isEnabled() || !Gun::anaPencereHazir())
+        return false;
+    // The rows of the search before are not shown as the answer to this one.
+    return ana->stok->recordCount() == 0 ||
+           g.hata(QStringLiteral("the failed search shows %1 rows").arg(ana->stok->recordCount()));
+}
+
+bool kesintideSiparis(Gun &g)
+{
+    TForm1 *ana = Gun::anaPencere();
+    QVariant &basildi = g.adimVerisi(QStringLiteral("basildi"));
+    QVariant &kapatildi = g.adimVerisi(QStringLiteral("kapatildi"));
+    // The basket's own reload fails too when its tab comes to the front.
+    if (KesintiMesaji(g))
+        return false;
+    if (!basildi.toBool()) {
+        if (!SepetHazir(ana))
+            return false;
+        basildi = true;
+        Gun::tikla(ana->ssepet->findChild<QPushButton *>(QStringLiteral("Button1")));
+        return false;
+    }
+    if (auto *d = qobject_cast<TONAYSIP *>(Gun::modal())) {
+        // With no delivery states to choose from the dealer gives up.
+        if (!d->teslimSecimi->buttons().isEmpty())
+            return g.hata(
+                QStringLiteral("the confirmation offers delivery states from a stand-in that is down"));
+        if (!kapatildi.toBool()) {
+            kapatildi = true;
+            Gun::sonra([d = QPointer<TONAYSIP>(d)] {
+                if (d)
+                    d->reject();
+            });
+        }
+        return false;
+    }
+    return kapatildi.toBool() && KesintiBildirildi(g, false) && Gun::anaPencereHazir();
+}
+
+const QString kBelirsiz = QStringLiteral("Sipariş gönderilirken bağlantı kesildi");
+
+// The order is sent on a slow line, and the stand-in goes down once it has stored the order but before
+// its answer has left: the dealer is told that the order may or may not be stored, and the basket he sees
+// after the stand-in is back is the server's.
+bool siparisKesintisi(Gun &g)
+{
+    TForm1 *ana = Gun::anaPencere();
+    QVariant &kesildi = g.adimVerisi(QStringLiteral("kesildi"));
+    QVariant &baslatildi = g.adimVerisi(QStringLiteral("baslatildi"));
+    if (g.ilkKez())
+        return siparisBaslat(g);
+    if (auto *d = qobject_cast<TONAYSIP *>(Gun::modal())) {
+        onayla(g, *d);
+        return false;
+    }
+    const qint64 once = g.gunVerisi(kOncesi).toLongLong();
+    if (!kesildi.toBool()) {
+        if (Gun::mesaj())
+            return g.hata(
+                QStringLiteral("the answer came before the stand-in went down: \"%1\"").arg(*Gun::mesaj()));
+        if (!g.adimVerisi(QStringLiteral("onaylandi")).toBool() || g.sayi(kSiparisSayisi) != once + 1)
+            return false;
+        StandinKes(g);
+        kesildi = true;
+        g.not_(QStringLiteral("the stand-in went down with the order's answer on its way"));
+        return false;
+    }
+    if (Gun::mesaj()) {
+        const bool deneme = Gun::mesaj()->contains(kDenemeHatasi);
+        KesintiMesaji(g, {kBelirsiz});
+        // The stand-in comes back while the dealer reads the first failed try of the basket's reload.
+        if (deneme && !baslatildi.toBool()) {
+            baslatildi = true;
+            StandinGeriGetir(g); // fails the step when it does not come back
+        }
+        return false;
+    }
+    if (!baslatildi.toBool() || !SepetHazir(ana) ||
+        Satiri(*ana->sepet, u"STOKNO", g.gunVerisi(QStringLiteral("stok1")).toInt()) >= 0)
+        return false;
+    if (Goruldu(g, kBelirsiz) != 1)
+        return g.hata(QStringLiteral("the dealer was not told that the order's answer was lost"));
+    return siparisSaklandi(g);
+}
+
 } // namespace
 
 std::vector<Adim> BayiGunu(const QString &ariza)
@@ -512,7 +632,28 @@ std::vector<Adim> BayiGunu(const QString &ariza)
         {QStringLiteral("tahsilat_makbuz"), tahsilat},
         {QStringLiteral("kapat"), kapat},
     };
-    (void)ariza;
+    if (ariza.isEmpty())
+        return adimlar;
+    const QString sayi = QStringLiteral("gun_basi_siparis");
+    Araya(adimlar, QStringLiteral("giris"), {SayiyiTut(QStringLiteral("siparis_say"), sayi, kSiparisSayisi)});
+    Araya(adimlar, QStringLiteral("tahsilat_makbuz"),
+          {SayiArtti(QStringLiteral("tek_siparis"), sayi, kSiparisSayisi, 1)});
+    if (ariza == QLatin1String("ara")) {
+        // Down between the basket's edits and its export: a search and the order's confirmation fail, and
+        // the day goes on once it is back.
+        Araya(adimlar, QStringLiteral("secimi_kaldir"),
+              {StandinDurdur(),
+               {QStringLiteral("kesintide_arama"), kesintideArama},
+               {QStringLiteral("kesintide_siparis"), kesintideSiparis},
+               StandinBaslat()});
+    } else if (ariza == QLatin1String("cagri")) {
+        Degistir(adimlar, QStringLiteral("siparis_gonder"),
+                 {StandinBaslat({QStringLiteral("--latency"), QStringLiteral("1000")},
+                                QStringLiteral("yavas_hat")),
+                  {QStringLiteral("siparis_kesintisi"), siparisKesintisi}});
+    } else {
+        return {};
+    }
     return adimlar;
 }
 

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 #include <sqlite3.h>
@@ -57,8 +58,10 @@ TForm1 *Gun::anaPencere()
 
 bool Gun::anaPencereHazir()
 {
+    // A nested event loop with no window in front is a call that holds the user's input back: he cannot
+    // click the main window then, so neither does the day.
     const TForm1 *ana = anaPencere();
-    return ana && ana->BaslangicBitti() && !modal();
+    return ana && ana->BaslangicBitti() && !modal() && QThread::currentThread()->loopLevel() <= 1;
 }
 
 QWidget *Gun::modal()

@@ -77,7 +77,8 @@ public:
 
     // ---- What the user sees ----
     static TForm1 *anaPencere();
-    // True once the main window stands with its start-up work ended and nothing modal over it.
+    // True once the main window stands with its start-up work ended, nothing modal over it and no call
+    // holding the user's input back.
     static bool anaPencereHazir();
     static QWidget *modal();
     // The modal window in front when it has this object name.

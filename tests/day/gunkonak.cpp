@@ -63,8 +63,7 @@ private:
         m_sure.setRemainingTime(kAdimSuresiMs);
         m_mesajSuresi = QDeadlineTimer(QDeadlineTimer::Forever);
         m_saat.start();
-        if (m_gozlemci)
-            m_gozlemci(m_gun, ad, false);
+        gozlemle(ad, AdimOlayi::Basladi);
     }
 
     void tik()
@@ -77,15 +76,16 @@ private:
             return bitir(m_sonuc);
         m_icinde = true;
         const Adim &adim = m_adimlar[m_sira];
+        gozlemle(adim.ad, AdimOlayi::Cagriliyor);
         const bool tamam = adim.yap(m_gun);
+        gozlemle(adim.ad, AdimOlayi::Cagrildi);
         m_gun.sonrakiCagri();
         m_icinde = false;
         if (m_gun.basarisiz())
             return basarisiz(m_gun.hataMetni());
         if (tamam) {
             Yaz(QStringLiteral("ADIM_BITTI %1 %2").arg(adim.ad).arg(m_saat.elapsed()));
-            if (m_gozlemci)
-                m_gozlemci(m_gun, adim.ad, true);
+            gozlemle(adim.ad, AdimOlayi::Bitti);
             ++m_sira;
             return adimaBasla();
         }
@@ -104,6 +104,12 @@ private:
                           .arg(m ? m->objectName() + QLatin1Char(' ') + m->windowTitle()
                                  : QStringLiteral("the main window")));
         }
+    }
+
+    void gozlemle(const QString &ad, AdimOlayi olay)
+    {
+        if (m_gozlemci)
+            m_gozlemci(m_gun, ad, olay);
     }
 
     void basarisiz(const QString &neden)

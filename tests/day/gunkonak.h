@@ -18,8 +18,10 @@ namespace zi::gun {
 
 class Gun;
 
-// Told on the GUI thread when a step begins (bitti false) and when it is done (bitti true).
-using AdimGozlemcisi = std::function<void(Gun &g, const QString &adim, bool bitti)>;
+// What the runner tells an observer, on the GUI thread: a step begins; each call of it is about to run and
+// has returned (what lies between two calls is the program's own time); the step is done.
+enum class AdimOlayi { Basladi, Cagriliyor, Cagrildi, Bitti };
+using AdimGozlemcisi = std::function<void(Gun &g, const QString &adim, AdimOlayi olay)>;
 
 int GunuCalistir(int argc, char *argv[], AdimGozlemcisi gozlemci = {});
 

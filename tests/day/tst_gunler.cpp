@@ -67,4 +67,40 @@ TEST(Gunler, YoneticininGunuVeRaporlari)
     EXPECT_EQ(sayi, 3) << gun.cikti.toStdString();
 }
 
+// The stand-in goes down in the middle of the day and comes back on the same ports and database file: every
+// screen touched meanwhile says so in Turkish, the day goes on in the same program, and the stand-in's
+// counts prove that nothing was ordered or mailed twice (the days check that in their last steps).
+struct Ariza
+{
+    const char *gun;
+    const char *ariza;
+};
+
+void PrintTo(const Ariza &a, std::ostream *os)
+{
+    *os << a.gun << " " << a.ariza;
+}
+
+class ArizaliGun : public testing::TestWithParam<Ariza>
+{};
+
+TEST_P(ArizaliGun, KesintidenSonraDevamEder)
+{
+    QTemporaryDir dir;
+    const Sonuc gun =
+        gunuCalistir(QString::fromLatin1(GetParam().gun), dir.path(), dir.filePath(QStringLiteral("ev")),
+                     {QStringLiteral("--ariza"), QString::fromLatin1(GetParam().ariza)});
+    ASSERT_EQ(gun.kod, 0) << gun.cikti.toStdString();
+    EXPECT_TRUE(gun.cikti.contains(QStringLiteral("ADIM_BITTI standin_baslat")) ||
+                gun.cikti.contains(QStringLiteral("ADIM_BITTI siparis_kesintisi")))
+        << gun.cikti.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Gunler, ArizaliGun,
+                         testing::Values(Ariza{"bayi", "ara"}, Ariza{"bayi", "cagri"},
+                                         Ariza{"yonetici", "ara"}),
+                         [](const testing::TestParamInfo<Ariza> &i) {
+                             return std::string(i.param.gun) + "_" + i.param.ariza;
+                         });
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/grid/gridview.h"
 #include "tests/day/gunler.h"
 #include "tests/day/gunortak.h"
+#include "tests/day/kesinti.h"
 #include "ui/balances/bakiyesiparisler.h"
 #include "ui/balances/fiyatdegistir.h"
 #include "ui/balances/parakutusu.h"
@@ -231,6 +232,19 @@ bool raporlarPenceresi(Gun &g)
     return g.adimVerisi(QStringLiteral("kapandi")).toBool() && Gun::anaPencereHazir();
 }
 
+// Types a mail with a title and three lines, and presses "Gönder".
+void mailYaz(Tmailform &d)
+{
+    Gun::yaz(d.baslik, QStringLiteral("Yıldız Oto siparişi"));
+    d.konu->setFocus();
+    for (const QString &satir : {QStringLiteral("Merhaba,"), QStringLiteral("fiyatı güncelledim.")}) {
+        Gun::tuslar(d.konu, satir);
+        QTest::keyClick(d.konu, Qt::Key_Return);
+    }
+    Gun::tuslar(d.konu, QStringLiteral("İyi çalışmalar."));
+    Gun::tikla(d.Button1);
+}
+
 bool mail(Gun &g)
 {
     TForm1 *ana = Gun::anaPencere();
@@ -243,14 +257,7 @@ bool mail(Gun &g)
     if (auto *d = qobject_cast<Tmailform *>(Gun::modal())) {
         if (!g.adimVerisi(QStringLiteral("yazildi")).toBool()) {
             g.adimVerisi(QStringLiteral("yazildi")) = true;
-            Gun::yaz(d->baslik, QStringLiteral("Yıldız Oto siparişi"));
-            d->konu->setFocus();
-            for (const QString &satir : {QStringLiteral("Merhaba,"), QStringLiteral("fiyatı güncelledim.")}) {
-                Gun::tuslar(d->konu, satir);
-                QTest::keyClick(d->konu, Qt::Key_Return);
-            }
-            Gun::tuslar(d->konu, QStringLiteral("İyi çalışmalar."));
-            Gun::tikla(d->Button1);
+            mailYaz(*d);
         } else if (g.adimVerisi(QStringLiteral("gitti")).toBool() &&
                    !g.adimVerisi(QStringLiteral("kapandi")).toBool()) {
             g.adimVerisi(QStringLiteral("kapandi")) = true;
@@ -270,12 +277,56 @@ bool mail(Gun &g)
            g.hata(QStringLiteral("the stand-in holds %1 messages after the mail").arg(sayi));
 }
 
+// ---- With the stand-in down ----
+
+const QString kMailHatasi = QStringLiteral("Mail Göndermede Hata");
+
+bool kesintideMail(Gun &g)
+{
+    TForm1 *ana = Gun::anaPencere();
+    if (g.ilkKez()) {
+        Gun::sec(ana->M1);
+        return false;
+    }
+    if (KesintiMesaji(g, {kMailHatasi}))
+        return false;
+    if (auto *d = qobject_cast<Tmailform *>(Gun::modal())) {
+        QVariant &yazildi = g.adimVerisi(QStringLiteral("yazildi"));
+        if (!yazildi.toBool()) {
+            yazildi = true;
+            mailYaz(*d);
+        } else if (Goruldu(g, kMailHatasi) == 1 && KesintiBildirildi(g) && d->Button1->isEnabled() &&
+                   !g.adimVerisi(QStringLiteral("kapandi")).toBool()) {
+            // What he wrote is still there for another try; he closes it for now.
+            if (d->baslik->text() != QStringLiteral("Yıldız Oto siparişi"))
+                return g.hata(QStringLiteral("the failed mail's title is gone"));
+            g.adimVerisi(QStringLiteral("kapandi")) = true;
+            Gun::tikla(d->Button2);
+        }
+        return false;
+    }
+    return g.adimVerisi(QStringLiteral("kapandi")).toBool() && Gun::anaPencereHazir();
+}
+
+// The selection opens with the stand-in down: its counts fail, and he stays in it, to search once the
+// server is back.
+bool kesintideCariAc(Gun &g)
+{
+    TForm1 *ana = Gun::anaPencere();
+    if (g.ilkKez()) {
+        Gun::tikla(ana->musteritus);
+        return false;
+    }
+    if (KesintiMesaji(g))
+        return false;
+    return secim() && KesintiBildirildi(g, false);
+}
+
 } // namespace
 
 std::vector<Adim> YoneticiGunu(const QString &ariza)
 {
-    (void)ariza;
-    return {
+    std::vector<Adim> adimlar = {
         {QStringLiteral("giris"), giris},
         {QStringLiteral("cari_ara"), [](Gun &g) { return cariAra(g, QStringLiteral("ÖZTÜRK"), kIlkCari); }},
         {QStringLiteral("cari_durum"), cariDurum},
@@ -294,6 +345,26 @@ std::vector<Adim> YoneticiGunu(const QString &ariza)
         {QStringLiteral("raporlar_penceresi"), raporlarPenceresi},
         {QStringLiteral("mail"), mail},
     };
+    if (ariza.isEmpty())
+        return adimlar;
+    if (ariza != QLatin1String("ara"))
+        return {};
+    // Down after the price change: a mail and the account selection fail, and once it is back he finds the
+    // account in the selection still open, and sends the mail once.
+    const QString mesajlar = QStringLiteral("SELECT COUNT(*) FROM mesaj");
+    const QString siparisler = QStringLiteral("SELECT COUNT(*) FROM siparis");
+    Araya(adimlar, QStringLiteral("giris"),
+          {SayiyiTut(QStringLiteral("mesaj_say"), QStringLiteral("mesaj"), mesajlar),
+           SayiyiTut(QStringLiteral("siparis_say"), QStringLiteral("siparis"), siparisler)});
+    Degistir(adimlar, QStringLiteral("baska_cari"),
+             {StandinDurdur(),
+              {QStringLiteral("kesintide_mail"), kesintideMail},
+              {QStringLiteral("kesintide_cari_secimi"), kesintideCariAc},
+              StandinBaslat()});
+    Araya(adimlar, QStringLiteral("mail"),
+          {SayiArtti(QStringLiteral("tek_mail"), QStringLiteral("mesaj"), mesajlar, 1),
+           SayiArtti(QStringLiteral("siparis_yok"), QStringLiteral("siparis"), siparisler, 0)});
+    return adimlar;
 }
 
 } // namespace zi::gun
