@@ -37,10 +37,27 @@ export UBSAN_OPTIONS=print_stacktrace=1
 
 # Races are the tool's to find, not chance's: the tests whose threads it can
 # follow run once more under ThreadSanitizer, which fails a test at its first
-# race (the stand-in they start included).
+# race (the stand-in they start included). These tests' threads meet through
+# the standard library, which the tool follows. The distribution's Qt and the
+# libraries below it are not built for the tool: their own reads and writes are
+# invisible to it, and so are their locks, so the copies they make through the
+# tool's interceptors (Qt's queue of posted events growing on two threads) would
+# read as races. ignore_noninstrumented_modules drops only those copies; every
+# access that our code makes is still checked, and no report is suppressed.
 tsan=${ZI_TSAN_BUILD:-build-tsan}
 cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZI_TSAN=ON -DZI_BENCH=OFF -DZI_WERROR=OFF
 cmake --build "$tsan" -j"$jobs" --target zi_thread_tests
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
-export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
-(cd "$tsan" && ctest --output-on-failure -j"$jobs" --timeout 900 -L threads)
+# Each process writes its reports to a file of its own: a stand-in that a test
+# starts reports there too, where no test would read its standard error, so
+# any report file fails the pass.
+reports=$PWD/$tsan/tsan-reports
+rm -rf "$reports" && mkdir -p "$reports"
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:log_path=$reports/report
+status=0
+(cd "$tsan" && ctest --output-on-failure -j"$jobs" --timeout 900 -L threads) || status=$?
+if compgen -G "$reports/report.*" >/dev/null; then
+  cat "$reports"/report.*
+  status=1
+fi
+exit $status

@@ -45,6 +45,8 @@ protected:
     // A call that reads the database, so that a wait taken under the database's lock would show.
     static bool loginRecord(zi::rpc::Connection &c)
     {
+        if (!c.session()) // the open failed (and the test already says so)
+            return false;
         const std::vector<Value> args = {Value::string(QString::fromLatin1(demo::kMachineDealer))};
         const auto a = c.session()->call(QStringLiteral("TServerMethods1.BuyukGetir"), args,
                                          std::vector<Expect>{Expect::Object});
