@@ -12,15 +12,14 @@ scripts/setup >/dev/null || exit 1
 export CCACHE_BASEDIR=$PWD
 export CCACHE_NOHASHDIR=1
 build=${ZI_BENCH_BUILD:-build-bench}
-jobs=${ZI_BENCH_JOBS:-$(nproc)}
+jobs=${ZI_BENCH_JOBS:-4} # the machine is shared
 mkdir -p "$build"
 # GCC's -O3 warns falsely about some string code (-Wrestrict), so this build
 # does not turn warnings into errors; the test build already does.
-# Only the benchmarks (and what they use, the stand-in included) are built.
+# Only what bench/ holds (and what it uses, the stand-in included) is built:
+# Ninja's bench/all, so that a new benchmark is picked up without naming it.
 if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZI_BENCH=ON -DZI_WERROR=OFF \
-  && targets=$(cmake --build "$build" --target help | sed -n 's/^\(bench_[a-z]*\): phony$/\1/p') \
-  && [ -n "$targets" ] \
-  && cmake --build "$build" -j"$jobs" --target $targets; } >"$build/build.log" 2>&1; then
+  && cmake --build "$build" -j"$jobs" --target bench/all; } >"$build/build.log" 2>&1; then
   tail -n 40 "$build/build.log"
   echo "bench: the release build failed (see $build/build.log)"
   exit 1

@@ -4,6 +4,7 @@
 // of reading the same bytes from a socket and parsing them with simdjson.
 
 #include "bench/support/paired.h"
+#include "platform/dataset/table.h"
 #include "platform/protocol/answer.h"
 #include "platform/protocol/codec.h"
 #include "platform/protocol/frame.h"
@@ -313,8 +314,51 @@ void BM_DecodeOnly(benchmark::State &state)
     }
 }
 
+// The floor of any decoder: the same cells, already read and laid out row by
+// row as a parser meets them, written into a fresh table.
+void BM_FillOnly(benchmark::State &state)
+{
+    const zi::rpc::Expect expected[] = {zi::rpc::Expect::Table};
+    const auto values = zi::rpc::decodeAnswer(shared().answer, expected);
+    const zi::dataset::Table &source = *values[0].tableData();
+    using zi::dataset::FieldType;
+    struct Cell
+    {
+        QByteArrayView text;
+        double number;
+    };
+    const int rows = source.rowCount();
+    const int columns = source.columnCount();
+    std::vector<FieldType> types;
+    for (int c = 0; c < columns; ++c)
+        types.push_back(source.columnType(c));
+    std::vector<Cell> cells;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            cells.push_back({source.utf8(r, c), source.isNull(r, c) ? -1.0 : source.toDouble(r, c)});
+    for (auto _ : state) {
+        zi::dataset::Table table(source.columns());
+        {
+            zi::dataset::Table::Loader loader(table, rows);
+            const Cell *cell = cells.data();
+            for (int r = 0; r < rows; ++r) {
+                for (int c = 0; c < columns; ++c, ++cell) {
+                    if (types[std::size_t(c)] == FieldType::String)
+                        loader.setUtf8(r, c, cell->text);
+                    else if (types[std::size_t(c)] == FieldType::Int32)
+                        loader.setInt32(r, c, std::int32_t(cell->number));
+                    else
+                        loader.setDouble(r, c, cell->number);
+                }
+            }
+        }
+        benchmark::DoNotOptimize(table);
+    }
+}
+
 BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

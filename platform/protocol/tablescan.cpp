@@ -7,9 +7,12 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <simdjson.h>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <vector>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -307,7 +310,9 @@ void readColumns(Scanner &in, dataset::Table &table, std::vector<dataset::FieldT
     in.expect(']');
 }
 
-void readCell(Scanner &in, dataset::Table::Loader &loader, int row, int column, dataset::FieldType type)
+// Hot: inlined into both row readers.
+[[gnu::always_inline]] inline void readCell(Scanner &in, dataset::Table::Loader &loader, int row, int column,
+                                            dataset::FieldType type)
 {
     using dataset::FieldType;
     if (in.null())
@@ -346,11 +351,8 @@ void readCell(Scanner &in, dataset::Table::Loader &loader, int row, int column, 
 // Reads the rows' array. Every row ends with a ']', so their count bounds the
 // rows; the few spare rows (the answer's own closing brackets, any ']' inside a
 // text) are removed at the end.
-void readRows(Scanner &in, dataset::Table &table, const std::vector<dataset::FieldType> &types)
+void readRowsInTurn(Scanner &in, dataset::Table &table, const std::vector<dataset::FieldType> &types)
 {
-    in.expect('[');
-    if (in.accept(']'))
-        return;
     const auto bound = qsizetype(occurrences(in.position(), in.end(), ']'));
     if (bound > std::numeric_limits<int>::max() - table.rowCount())
         leave();
@@ -375,7 +377,291 @@ void readRows(Scanner &in, dataset::Table &table, const std::vector<dataset::Fie
         table.removeRow(table.rowCount() - 1);
 }
 
-std::shared_ptr<dataset::Table> readTable(Scanner &in)
+// --- Rows read by several threads ---------------------------------------------
+//
+// A large table is read by column groups, each on its own thread, so that the
+// cells of a group go into columns (and text arenas) no other thread touches.
+// A first pass finds where each row and each group begins; since a text with
+// an escape is not read here, every quote opens or closes a text, and the
+// brackets and commas outside texts are the rows' structure.
+
+// Bytes of structure the first pass looks for, one bit per byte of a block.
+struct BlockMasks
+{
+    std::uint64_t quotes = 0;
+    std::uint64_t commas = 0;
+    std::uint64_t brackets = 0; // '[' and ']'
+    std::uint64_t backslashes = 0;
+};
+
+BlockMasks masksOf(const char *block)
+{
+    BlockMasks m;
+#ifdef __SSE2__
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i comma = _mm_set1_epi8(',');
+    const __m128i open = _mm_set1_epi8('[');
+    const __m128i close = _mm_set1_epi8(']');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    for (int i = 0; i < 4; ++i) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 16 * i));
+        const auto bits = [&](__m128i v) {
+            return std::uint64_t(unsigned(_mm_movemask_epi8(v))) << (16 * i);
+        };
+        m.quotes |= bits(_mm_cmpeq_epi8(bytes, quote));
+        m.commas |= bits(_mm_cmpeq_epi8(bytes, comma));
+        m.brackets |= bits(_mm_or_si128(_mm_cmpeq_epi8(bytes, open), _mm_cmpeq_epi8(bytes, close)));
+        m.backslashes |= bits(_mm_cmpeq_epi8(bytes, backslash));
+    }
+#else
+    for (int i = 0; i < 64; ++i) {
+        const char c = block[i];
+        const std::uint64_t bit = std::uint64_t(1) << i;
+        m.quotes |= c == '"' ? bit : 0;
+        m.commas |= c == ',' ? bit : 0;
+        m.brackets |= (c == '[' || c == ']') ? bit : 0;
+        m.backslashes |= c == '\\' ? bit : 0;
+    }
+#endif
+    return m;
+}
+
+// Each bit set from an opening quote up to its closing quote.
+std::uint64_t insideTexts(std::uint64_t quotes)
+{
+    for (int shift = 1; shift < 64; shift *= 2)
+        quotes ^= quotes << shift;
+    return quotes;
+}
+
+// Where the rows are: for row r, starts[r * groups + g] is the offset from
+// `base` at which group g's cells begin (just after the row's '[' for the
+// first group, at the ',' before its first cell for the others).
+struct RowMap
+{
+    std::vector<std::uint32_t> starts;
+    int rows = 0;
+    const char *closing = nullptr; // the rows' own ']'
+};
+
+class RowMapper
+{
+public:
+    RowMapper(const char *base, const char *end, int columns, const std::vector<int> &groupFirst)
+        : m_base(base)
+        , m_end(end)
+        , m_columns(columns)
+        , m_groupFirst(groupFirst)
+    {}
+
+    // From just after the rows' '['.
+    RowMap map(const char *p)
+    {
+        m_map.starts.reserve(std::size_t(m_end - p) / std::size_t(8 * m_columns) * m_groupFirst.size());
+        const char *row = skipBlanks(p);
+        if (row == m_end || *row != '[')
+            leave();
+        std::uint64_t carry = 0; // all ones while a text runs on from the last block
+        for (const char *block = p; block < m_end && !m_map.closing; block += 64) {
+            BlockMasks m;
+            if (m_end - block >= 64) {
+                m = masksOf(block);
+            } else {
+                char tail[64] = {};
+                std::memcpy(tail, block, std::size_t(m_end - block));
+                m = masksOf(tail);
+            }
+            if (m.backslashes)
+                leave();
+            const std::uint64_t inside = insideTexts(m.quotes) ^ carry;
+            carry = inside >> 63 ? ~std::uint64_t(0) : 0;
+            // Most structure is the commas between cells: they are counted a
+            // run at a time, and only the brackets are looked at one by one.
+            std::uint64_t commas = m.commas & ~inside;
+            for (std::uint64_t brackets = m.brackets & ~inside; !m_map.closing; brackets &= brackets - 1) {
+                const std::uint64_t before = brackets ? commas & ((brackets & (~brackets + 1)) - 1) : commas;
+                cellEnds(block, before);
+                commas &= ~before;
+                if (!brackets)
+                    break;
+                bracket(block + std::countr_zero(brackets));
+            }
+        }
+        if (!m_map.closing)
+            leave();
+        return std::move(m_map);
+    }
+
+private:
+    const char *skipBlanks(const char *p) const
+    {
+        while (p < m_end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t'))
+            ++p;
+        return p;
+    }
+    std::uint32_t offset(const char *p) const { return std::uint32_t(p - m_base); }
+
+    // Commas outside texts, in one block, before its next bracket.
+    void cellEnds(const char *block, std::uint64_t commas)
+    {
+        if (!m_inRow)
+            return; // the one between rows, already checked
+        int count = std::popcount(commas);
+        while (m_nextGroup < m_groupFirst.size() && m_cell + count >= m_groupFirst[m_nextGroup]) {
+            for (int skip = m_groupFirst[m_nextGroup] - m_cell; skip > 1; --skip)
+                commas &= commas - 1;
+            m_map.starts.push_back(offset(block + std::countr_zero(commas)));
+            commas &= commas - 1;
+            m_cell = m_groupFirst[m_nextGroup++];
+            count = std::popcount(commas);
+        }
+        m_cell += count;
+    }
+
+    void bracket(const char *at)
+    {
+        if (*at == '[') {
+            if (m_inRow || m_map.rows == std::numeric_limits<int>::max())
+                leave();
+            m_inRow = true;
+            m_cell = 0;
+            m_nextGroup = 1;
+            m_map.starts.push_back(offset(at + 1));
+            return;
+        }
+        if (!m_inRow || m_cell != m_columns - 1)
+            leave();
+        m_inRow = false;
+        ++m_map.rows;
+        // Between rows only a comma and blanks; the rows end at a second ']'.
+        const char *next = skipBlanks(at + 1);
+        if (next < m_end && *next == ']') {
+            m_map.closing = next;
+            return;
+        }
+        if (next == m_end || *next != ',')
+            leave();
+        next = skipBlanks(next + 1);
+        if (next == m_end || *next != '[')
+            leave();
+    }
+
+    const char *m_base;
+    const char *m_end;
+    int m_columns;
+    const std::vector<int> &m_groupFirst;
+    RowMap m_map;
+    bool m_inRow = false;
+    int m_cell = 0;
+    std::size_t m_nextGroup = 1;
+};
+
+// Contiguous column groups of about equal work: a text costs most to read.
+std::vector<int> columnGroups(const std::vector<dataset::FieldType> &types, int groups)
+{
+    const auto weight = [](dataset::FieldType t) { return t == dataset::FieldType::String ? 3 : 2; };
+    int total = 0;
+    for (dataset::FieldType t : types)
+        total += weight(t);
+    std::vector<int> first{0};
+    int sum = 0;
+    for (int c = 0; c < int(types.size()) && int(first.size()) < groups; ++c) {
+        sum += weight(types[std::size_t(c)]);
+        if (sum * groups >= total * int(first.size()) && c + 1 < int(types.size()))
+            first.push_back(c + 1);
+    }
+    return first;
+}
+
+// One group's cells of every row.
+void readGroup(const char *base, const char *end, const RowMap &map, std::size_t group,
+               const std::vector<int> &groupFirst, dataset::Table::Loader &loader,
+               const std::vector<dataset::FieldType> &types)
+{
+    const std::size_t groups = groupFirst.size();
+    const int from = groupFirst[group];
+    const int to = group + 1 < groups ? groupFirst[group + 1] : int(types.size());
+    for (int r = 0; r < map.rows; ++r) {
+        const std::size_t at = std::size_t(r) * groups + group;
+        Scanner in(base + map.starts[at], std::size_t(end - base - map.starts[at]));
+        for (int c = from; c < to; ++c) {
+            if (c > 0)
+                in.expect(',');
+            readCell(in, loader, loader.firstRow() + r, c, types[std::size_t(c)]);
+        }
+        // The group ends where the next one begins, or at the row's ']'.
+        if (group + 1 < groups) {
+            in.blanks();
+            if (in.position() != base + map.starts[at + 1])
+                leave();
+        } else {
+            in.expect(']');
+        }
+    }
+}
+
+// Reads the rows' array, from just after its '[', with `threads` threads.
+void readRowsTogether(Scanner &in, const char *base, dataset::Table &table,
+                      const std::vector<dataset::FieldType> &types, int threads)
+{
+    const std::vector<int> groupFirst = columnGroups(types, threads);
+    const RowMap map = RowMapper(base, in.end(), int(types.size()), groupFirst).map(in.position());
+    if (map.starts.size() != std::size_t(map.rows) * groupFirst.size())
+        leave(); // every row has every group's start, or the groups would read past them
+    if (map.rows > std::numeric_limits<int>::max() - table.rowCount())
+        leave();
+    {
+        dataset::Table::Loader loader(table, map.rows);
+        std::vector<std::exception_ptr> failures(groupFirst.size());
+        const auto run = [&](std::size_t group) {
+            try {
+                readGroup(base, in.end(), map, group, groupFirst, loader, types);
+            } catch (...) {
+                failures[group] = std::current_exception();
+            }
+        };
+        std::vector<std::thread> helpers;
+        for (std::size_t g = 1; g < groupFirst.size(); ++g) {
+            try {
+                helpers.emplace_back(run, g);
+            } catch (const std::system_error &) {
+                run(g); // no thread to be had: this one reads the group
+            }
+        }
+        run(0);
+        for (std::thread &helper : helpers)
+            helper.join();
+        for (const std::exception_ptr &failure : failures)
+            if (failure)
+                std::rethrow_exception(failure);
+    }
+    in = Scanner(map.closing + 1, std::size_t(in.end() - map.closing - 1));
+}
+
+// Below this, starting threads costs more than they save.
+constexpr std::size_t kTogetherFrom = 4 * 1024 * 1024;
+
+int threadsFor(std::size_t size, std::size_t columns)
+{
+    if (size < kTogetherFrom || columns < 8)
+        return 1;
+    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+}
+
+void readRows(Scanner &in, const char *base, dataset::Table &table,
+              const std::vector<dataset::FieldType> &types, int threads)
+{
+    in.expect('[');
+    if (in.accept(']'))
+        return;
+    threads = std::min(threads, int(types.size()));
+    if (threads > 1)
+        readRowsTogether(in, base, table, types, threads);
+    else
+        readRowsInTurn(in, table, types);
+}
+
+std::shared_ptr<dataset::Table> readTable(Scanner &in, const char *base, int threads)
 {
     in.expect('{');
     if (in.key() != "table")
@@ -389,18 +675,17 @@ std::shared_ptr<dataset::Table> readTable(Scanner &in)
     in.expect(',');
     if (in.key() != "rows")
         leave();
-    readRows(in, *table, types);
+    readRows(in, base, *table, types,
+             threads ? threads : threadsFor(std::size_t(in.end() - base), types.size()));
     in.expect('}');
     in.expect('}');
     return table;
 }
 
-} // namespace
-
-std::shared_ptr<dataset::Table> scanTableAnswer(const char *data, std::size_t size, RequestId id)
+// The table of the answer, or null when it is not of the form read here; its
+// UTF-8 is checked by the caller.
+std::shared_ptr<dataset::Table> readAnswer(const char *data, std::size_t size, RequestId id, int threads)
 {
-    if (!simdjson::validate_utf8(data, size))
-        return nullptr;
     try {
         Scanner in(data, size);
         std::shared_ptr<dataset::Table> table;
@@ -415,7 +700,7 @@ std::shared_ptr<dataset::Table> scanTableAnswer(const char *data, std::size_t si
                 seenId = true;
             } else if (key == "values" && !table) {
                 in.expect('[');
-                table = readTable(in);
+                table = readTable(in, data, threads);
                 in.expect(']');
             } else {
                 leave();
@@ -428,6 +713,30 @@ std::shared_ptr<dataset::Table> scanTableAnswer(const char *data, std::size_t si
     } catch (const NotThisForm &) {
         return nullptr;
     }
+}
+
+} // namespace
+
+std::shared_ptr<dataset::Table> scanTableAnswer(const char *data, std::size_t size, RequestId id, int threads)
+{
+    if (threads == 1 || (threads == 0 && size < kTogetherFrom)) {
+        if (!simdjson::validate_utf8(data, size))
+            return nullptr;
+        return readAnswer(data, size, id, threads);
+    }
+    // A large answer's text is checked on a thread of its own while it is read.
+    bool valid = false;
+    std::shared_ptr<dataset::Table> table;
+    {
+        std::jthread checker;
+        try {
+            checker = std::jthread([&] { valid = simdjson::validate_utf8(data, size); });
+        } catch (const std::system_error &) {
+            valid = simdjson::validate_utf8(data, size);
+        }
+        table = readAnswer(data, size, id, threads);
+    }
+    return valid ? table : nullptr;
 }
 
 } // namespace zi::rpc

@@ -24,7 +24,10 @@ class Table;
 namespace zi::rpc {
 
 // The table of an answer {"id":N,"values":[{"table":{"columns":[…],"rows":[…]}}]},
-// when its number is `id` (any number, or none, for 0); null otherwise.
-std::shared_ptr<dataset::Table> scanTableAnswer(const char *data, std::size_t size, RequestId id);
+// when its number is `id` (any number, or none, for 0); null otherwise. A
+// large table's columns are read by up to `threads` threads at once (0: as
+// many as pay for the answer's size, 1: the calling thread alone).
+std::shared_ptr<dataset::Table> scanTableAnswer(const char *data, std::size_t size, RequestId id,
+                                                int threads = 0);
 
 } // namespace zi::rpc

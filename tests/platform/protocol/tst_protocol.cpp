@@ -526,7 +526,14 @@ TEST(Answer, LargeTablesKeepEveryRowAndRefuseABadRowAnywhere)
         ASSERT_NE(bad, good);
         const Error e = errorOf([&] { decodeAnswer(bad, expected); });
         EXPECT_EQ(e.kind(), Error::Kind::Protocol) << to.constData();
+        // Nor does the one-pass reader take it when threads share the columns.
+        EXPECT_FALSE(scanTableAnswer(bad.constData(), size_t(bad.size()), 0, 3)) << to.constData();
     }
+    // An escape anywhere is left to the general decoder, which reads it.
+    QByteArray escaped = good;
+    escaped.replace(middleRow, "[\"150-\\\"\",150,null]");
+    EXPECT_FALSE(scanTableAnswer(escaped.constData(), size_t(escaped.size()), 0, 3));
+    EXPECT_EQ(decodeAnswer(escaped, expected)[0].tableData()->string(150, 0), QStringLiteral("150-\""));
     EXPECT_EQ(errorOf([&] {
                   QByteArray bad = good;
                   decodeAnswer(bad.replace(middleRow, "[\"150\",150]"), expected);
@@ -625,19 +632,26 @@ TEST(TableScan, ReadsWhatItTakesExactlyAsTheGeneralDecoder)
     }
     w.endTable();
     const QByteArray answer = w.finish();
-    const std::shared_ptr<zi::dataset::Table> scanned =
-        scanTableAnswer(answer.constData(), size_t(answer.size()), 9);
-    ASSERT_TRUE(scanned) << "the writer's own form is read in one pass";
-    expectSameTable(*scanned, decodeTable(tableValueOf(answer)));
+    QByteArray blanks = answer;
+    blanks.replace(",", " , "); // texts with a comma change alike for both readers
+    // A large table's columns are read by several threads at once.
+    for (const QByteArray &text : {answer, blanks})
+        for (int threads : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << threads << " threads" << (text == blanks ? ", blanks" : ""));
+            const std::shared_ptr<zi::dataset::Table> scanned =
+                scanTableAnswer(text.constData(), size_t(text.size()), 9, threads);
+            ASSERT_TRUE(scanned) << "the writer's own form is read in one pass";
+            expectSameTable(*scanned, decodeTable(tableValueOf(text)));
+        }
 
     // Blanks wherever JSON allows them change nothing.
     const QByteArray spaced =
         " {\n\"id\" : 9 ,\t\"values\": [ {\"table\" :{ \"columns\" :[ {\"name\":\"A\" , \"type\" :"
         "\"double\"} ] , \"rows\" : [ [ 1.5 ] ,\r\n[ null ] , [ -3e-2 ] ] } } ] }\n";
-    const std::shared_ptr<zi::dataset::Table> blanks =
+    const std::shared_ptr<zi::dataset::Table> spacedTable =
         scanTableAnswer(spaced.constData(), size_t(spaced.size()), 9);
-    ASSERT_TRUE(blanks);
-    expectSameTable(*blanks, decodeTable(tableValueOf(spaced)));
+    ASSERT_TRUE(spacedTable);
+    expectSameTable(*spacedTable, decodeTable(tableValueOf(spaced)));
 }
 
 // What the one-pass reader declines goes to the general decoder, which reads it

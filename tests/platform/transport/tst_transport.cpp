@@ -438,17 +438,44 @@ void trickle(int fd, const QByteArray &bytes, int gapMs)
     }
 }
 
+// Tells the test when the server's side of the misbehaving connection has seen
+// the client close it: a flag the client only lowers would leave the socket open.
+class PeerClosed
+{
+public:
+    void mark()
+    {
+        std::lock_guard lock(m_mutex);
+        m_seen = true;
+        m_changed.notify_all();
+    }
+    bool waitFor(std::chrono::milliseconds bound)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, bound, [this] { return m_seen; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_seen = false;
+};
+
 // The first connection meets the misbehaviour; later ones are served well.
-TestServer::Handler firstConnection(std::function<void(int)> misbehave)
+TestServer::Handler firstConnection(std::function<void(int)> misbehave,
+                                    std::shared_ptr<PeerClosed> closed = nullptr)
 {
     auto connections = std::make_shared<std::atomic<int>>(0);
     const TestServer::Handler good = serving([](const QByteArray &) { return tableAnswer(1); });
     return [=](int fd) {
-        if (connections->fetch_add(1) == 0)
+        const bool first = connections->fetch_add(1) == 0;
+        if (first)
             misbehave(fd);
         else
             good(fd);
         drain(fd);
+        if (first && closed)
+            closed->mark();
     };
 }
 
@@ -590,7 +617,8 @@ TEST(Transport, MisbehavingServersEndInAClearMessageWithinTheBoundAndAReconnectW
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        TestServer server(firstConnection(c.misbehave));
+        auto closed = std::make_shared<PeerClosed>();
+        TestServer server(firstConnection(c.misbehave, closed));
         auto connection = connectionTo(server.port(), kTimeoutMs, kTimeoutMs);
         const Failure f = failureOf(*connection, c.atOpen);
         EXPECT_EQ(f.error.kind(), c.kind) << f.error.what();
@@ -600,6 +628,9 @@ TEST(Transport, MisbehavingServersEndInAClearMessageWithinTheBoundAndAReconnectW
         EXPECT_GE(f.elapsedMs, c.atLeastMs * 9 / 10);
         EXPECT_LE(f.elapsedMs, c.withinMs);
         EXPECT_FALSE(connection->isOpen());
+        // A trickling sender notices at its next byte, 0.3 s apart; the wait
+        // ends as soon as it does.
+        EXPECT_TRUE(closed->waitFor(std::chrono::seconds(5)));
         expectReconnectWorks(*connection);
     }
 }
