@@ -43,6 +43,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -111,6 +112,12 @@ void TForm1::AcilisReklamAyarla(AcilisReklamUretici uretici)
 }
 
 TForm1::TForm1(QWidget *parent)
+    : TForm1(ParcaParca{}, parent)
+{
+    yerlesimiTamamla();
+}
+
+TForm1::TForm1(ParcaParca, QWidget *parent)
     : QMainWindow(parent)
     , bagc(std::make_unique<zi::rpc::Connection>())
     , sbilgi(std::make_unique<TSonucBilgisi>())
@@ -121,40 +128,76 @@ TForm1::TForm1(QWidget *parent)
     bagc->setParam(QStringLiteral("CommunicationProtocol"), QStringLiteral("tcp/ip"));
     bagc->setParam(QStringLiteral("DatasnapContext"), QStringLiteral("datasnap/"));
     bagc->setParam(QStringLiteral("Port"), QStringLiteral("9090"));
-    yerlesimKur();
-    denetcileriKur();
+    yerlesimParcalariniHazirla();
+    kurulumAdimi(); // the frame and the menus, which FormCreate writes into
 }
 
 TForm1::~TForm1() = default;
 
 // ---- Layout ------------------------------------------------------------------------------------------
 
-void TForm1::yerlesimKur()
+void TForm1::yerlesimParcalariniHazirla()
 {
-    setFont(tahoma(13, true));
-    resize(1350, 652);
-    if (const QScreen *ekran = QGuiApplication::primaryScreen())
-        move(ekran->availableGeometry().center() - rect().center());
-
-    menuleriKur();
-
+    // Built all at once the layout held the GUI thread for longer than a glance before the login could
+    // show (fonts met for the first time, seven grids, the drawn pictures): each piece here is a small
+    // part of that.
     auto *ana = new QWidget(this);
-    auto *dikey = new QVBoxLayout(ana);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    dikey->setSpacing(0);
-    ustBantKur(ana);
-    aramaCubuguKur(ana);
-    sekmeleriKur(ana);
-    durumAciklamasiKur(ana);
-    altBantKur(ana);
-    dikey->addWidget(RxGIFAnimator2);
-    dikey->addWidget(Panel1);
-    dikey->addWidget(Panel2);
-    dikey->addWidget(sPageControl1, 1);
-    dikey->addWidget(Panel3);
-    dikey->addWidget(Panel5);
-    setCentralWidget(ana);
-    araedit->setFocus();
+    m_kurulum = {
+        [this] {
+            setFont(tahoma(13, true));
+            resize(1350, 652);
+            if (const QScreen *ekran = QGuiApplication::primaryScreen())
+                move(ekran->availableGeometry().center() - rect().center());
+            menuleriKur();
+        },
+        [this, ana] { ustBantKur(ana); },
+        [this, ana] { aramaCubuguKur(ana); },
+        [this, ana] { sekmeleriKur(ana); },
+        [this] { izgaralariKur(0, 3); },
+        [this] { izgaralariKur(3, 5); },
+        [this] { izgaralariKur(5, 7); },
+        [this, ana] {
+            durumAciklamasiKur(ana);
+            altBantKur(ana);
+        },
+        [this, ana] {
+            auto *dikey = new QVBoxLayout(ana);
+            dikey->setContentsMargins(0, 0, 0, 0);
+            dikey->setSpacing(0);
+            dikey->addWidget(RxGIFAnimator2);
+            dikey->addWidget(Panel1);
+            dikey->addWidget(Panel2);
+            dikey->addWidget(sPageControl1, 1);
+            dikey->addWidget(Panel3);
+            dikey->addWidget(Panel5);
+            setCentralWidget(ana);
+            araedit->setFocus();
+        },
+        [this] { denetcileriKur(); },
+    };
+}
+
+bool TForm1::kurulumAdimi()
+{
+    if (m_kurulumSirasi >= m_kurulum.size())
+        return false;
+    m_kurulum[m_kurulumSirasi++]();
+    if (m_kurulumSirasi == m_kurulum.size())
+        m_kurulum.clear();
+    return true;
+}
+
+void TForm1::kurulumuSurdur()
+{
+    // One piece per turn of whatever event loop runs (the login's): painting and input come between.
+    if (kurulumAdimi())
+        QTimer::singleShot(0, this, &TForm1::kurulumuSurdur);
+}
+
+void TForm1::yerlesimiTamamla()
+{
+    while (kurulumAdimi()) {
+    }
 }
 
 void TForm1::ustBantKur(QWidget *ana)
@@ -286,16 +329,31 @@ void TForm1::sekmeleriKur(QWidget *ana)
     YENILER = veri("YENILER");
     kampstok = veri("kampstok");
 
-    // Each grid is configured by the controller of its tab (denetcileriKur).
-    cxGrid1 = izgara(sstoklistesi, QStringLiteral("cxGrid1"), popstok);
-    cxGrid2 = izgara(ssepet, QStringLiteral("cxGrid2"), PopupMenu1);
-    cxGrid3 = izgara(sonceki, QStringLiteral("cxGrid3"), poponceki);
-    cxGrid5 = izgara(sccariekstre, QStringLiteral("cxGrid5"), popekstre);
-    cxGrid6 = izgara(syeniler, QStringLiteral("cxGrid6"), nullptr);
-    cxkampanyali = izgara(skampanyali, QStringLiteral("cxkampanyali"), nullptr);
-    cxGridduyuru = izgara(sTabSheetduyuru, QStringLiteral("cxGridduyuru"), nullptr);
-
     sPageControl1->setCurrentWidget(sstoklistesi);
+}
+
+void TForm1::izgaralariKur(int ilk, int son)
+{
+    // Each grid is configured by the controller of its tab (denetcileriKur).
+    struct Izgara
+    {
+        zi::grid::GridView **alan;
+        QWidget *sekme;
+        const char *ad;
+        QMenu *menu;
+    };
+    const Izgara izgaralar[] = {
+        {&cxGrid1, sstoklistesi, "cxGrid1", popstok},
+        {&cxGrid2, ssepet, "cxGrid2", PopupMenu1},
+        {&cxGrid3, sonceki, "cxGrid3", poponceki},
+        {&cxGrid5, sccariekstre, "cxGrid5", popekstre},
+        {&cxGrid6, syeniler, "cxGrid6", nullptr},
+        {&cxkampanyali, skampanyali, "cxkampanyali", nullptr},
+        {&cxGridduyuru, sTabSheetduyuru, "cxGridduyuru", nullptr},
+    };
+    for (int i = ilk; i < son; ++i)
+        *izgaralar[i].alan =
+            izgara(izgaralar[i].sekme, QString::fromLatin1(izgaralar[i].ad), izgaralar[i].menu);
 }
 
 void TForm1::durumAciklamasiKur(QWidget *ana)
@@ -417,7 +475,11 @@ void TForm1::GirisYap()
         g->Bilgim = sbilgi.get();
         giris = std::move(g);
     }
+    // The layout's remaining pieces are built while the login is up; what the login's loop did not reach
+    // is built when it returns, before anything reads the controls.
+    QTimer::singleShot(0, this, &TForm1::kurulumuSurdur);
     const int sonuc = giris ? ModalGoster(*giris) : QDialog::Rejected;
+    yerlesimiTamamla();
     if (sonuc != QDialog::Accepted) {
         ProgramiBitir(0);
         return;

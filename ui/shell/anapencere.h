@@ -77,6 +77,14 @@ public:
     static void AcilisReklamAyarla(AcilisReklamUretici uretici);
 
     explicit TForm1(QWidget *parent = nullptr);
+    // The program's own window: only what FormCreate needs before the login is made here (the menus, the
+    // connection, the login record); the rest of the layout and the controllers are built piece by piece
+    // from the login dialog's event loop, so the login shows at once and the window keeps painting, and
+    // whatever is still missing when the login returns is built then. Every control exists once FormCreate
+    // has returned.
+    struct ParcaParca
+    {};
+    explicit TForm1(ParcaParca, QWidget *parent = nullptr);
     ~TForm1() override;
 
     // Runs once, before the window is first shown: identity, endpoints, the login, the customer type,
@@ -218,10 +226,16 @@ protected:
 private:
     friend struct TForm1Erisim; // tests
 
-    void yerlesimKur();
+    // The layout's pieces in their order; each runs once. The first (the window's frame and menus) runs
+    // in the constructor.
+    void yerlesimParcalariniHazirla();
+    bool kurulumAdimi();
+    void kurulumuSurdur();
+    void yerlesimiTamamla();
     void ustBantKur(QWidget *ana);
     void aramaCubuguKur(QWidget *ana);
     void sekmeleriKur(QWidget *ana);
+    void izgaralariKur(int ilk, int son); // the grids of the tabs, [ilk, son) in tab order
     void durumAciklamasiKur(QWidget *ana);
     void altBantKur(QWidget *ana);
     void menuleriKur();
@@ -233,6 +247,9 @@ private:
     void BaslangicIsiniBaslat();
     std::shared_ptr<BaslangicBaglami> baslangicBaglami();
     void AcilisReklamGoster();
+
+    std::vector<std::function<void()>> m_kurulum;
+    size_t m_kurulumSirasi = 0;
 
     bool _acilisgoruldu = false;
     bool m_baslangicBitti = false;
