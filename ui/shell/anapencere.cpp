@@ -61,6 +61,9 @@ TForm1::AcilisReklamUretici &acilisReklamUretici()
     return u;
 }
 
+// Between two pieces of the main window's layout built behind the login.
+constexpr int kParcaAraligiMs = 1;
+
 QFont tahoma(int piksel, bool kalin)
 {
     QFont f(QStringLiteral("Tahoma"));
@@ -189,9 +192,20 @@ bool TForm1::kurulumAdimi()
 
 void TForm1::kurulumuSurdur()
 {
-    // One piece per turn of whatever event loop runs (the login's): painting and input come between.
+    // One piece per turn of whatever event loop runs (the login's). A timer, not a posted call: posted
+    // calls run before the timers that are due, so the pieces would follow one another ahead of painting.
     if (kurulumAdimi())
-        QTimer::singleShot(0, this, &TForm1::kurulumuSurdur);
+        QTimer::singleShot(kParcaAraligiMs, Qt::PreciseTimer, this, &TForm1::kurulumuSurdur);
+}
+
+bool TForm1::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (nesne == m_girisPenceresi && olay->type() == QEvent::Paint) {
+        m_girisPenceresi->removeEventFilter(this);
+        m_girisPenceresi = nullptr;
+        QTimer::singleShot(kParcaAraligiMs, Qt::PreciseTimer, this, &TForm1::kurulumuSurdur);
+    }
+    return QMainWindow::eventFilter(nesne, olay);
 }
 
 void TForm1::yerlesimiTamamla()
@@ -475,9 +489,13 @@ void TForm1::GirisYap()
         g->Bilgim = sbilgi.get();
         giris = std::move(g);
     }
-    // The layout's remaining pieces are built while the login is up; what the login's loop did not reach
-    // is built when it returns, before anything reads the controls.
-    QTimer::singleShot(0, this, &TForm1::kurulumuSurdur);
+    // The layout's remaining pieces are built while the login is up, from its first painting on (before it,
+    // they would only hold the login back); what the login's loop did not reach is built when it returns,
+    // before anything reads the controls.
+    if (giris && m_kurulumSirasi < m_kurulum.size()) {
+        m_girisPenceresi = giris.get();
+        giris->installEventFilter(this);
+    }
     const int sonuc = giris ? ModalGoster(*giris) : QDialog::Rejected;
     yerlesimiTamamla();
     if (sonuc != QDialog::Accepted) {

@@ -222,6 +222,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
     friend struct TForm1Erisim; // tests
@@ -250,6 +251,7 @@ private:
 
     std::vector<std::function<void()>> m_kurulum;
     size_t m_kurulumSirasi = 0;
+    QPointer<QWidget> m_girisPenceresi; // the login, until its first painting starts the pieces
 
     bool _acilisgoruldu = false;
     bool m_baslangicBitti = false;
