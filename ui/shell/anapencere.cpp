@@ -154,6 +154,7 @@ void TForm1::yerlesimParcalariniHazirla()
             menuleriKur();
         },
         [this, ana] { ustBantKur(ana); },
+        [this] { Image1->setPixmap(zi::ui::LogoResmi()); }, // the first text in its faces and sizes
         [this, ana] { aramaCubuguKur(ana); },
         [this, ana] { sekmeleriKur(ana); },
         [this] { izgaralariKur(0, 3); },
@@ -226,8 +227,7 @@ void TForm1::ustBantKur(QWidget *ana)
     Panel1 = panel(QStringLiteral("Panel1"), 100, ana);
     auto *yatay = new QHBoxLayout(Panel1);
     yatay->setContentsMargins(4, 0, 4, 0);
-    Image1 = adli(new QLabel(Panel1), QStringLiteral("Image1"));
-    Image1->setPixmap(zi::ui::LogoResmi());
+    Image1 = adli(new QLabel(Panel1), QStringLiteral("Image1")); // its picture is a piece of its own
     yatay->addWidget(Image1);
 
     auto *satirlar = new QGridLayout;

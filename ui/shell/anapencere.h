@@ -79,9 +79,9 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     // The program's own window: only what FormCreate needs before the login is made here (the menus, the
     // connection, the login record); the rest of the layout and the controllers are built piece by piece
-    // from the login dialog's event loop, so the login shows at once and the window keeps painting, and
-    // whatever is still missing when the login returns is built then. Every control exists once FormCreate
-    // has returned.
+    // from the login dialog's event loop once the login has painted, so the login shows at once and keeps
+    // painting, and whatever is still missing when the login returns is built then. Every control exists
+    // once FormCreate has returned (the other constructor builds them all at once).
     struct ParcaParca
     {};
     explicit TForm1(ParcaParca, QWidget *parent = nullptr);

@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+#include <functional>
 #include <gtest/gtest.h>
 
 struct TForm1Erisim
@@ -93,8 +94,11 @@ protected:
     // of the start-up's conversations with the server, which these tests leave unreachable.
     int yanitla(const Istem &i)
     {
-        if (i.tur == Istem::Tur::Diyalog)
+        if (i.tur == Istem::Tur::Diyalog) {
+            if (girisSirasinda)
+                girisSirasinda(*i.diyalog);
             return giris.kabul ? QDialog::Accepted : QDialog::Rejected;
+        }
         if (i.tur == Istem::Tur::DuzMesaj ||
             i.metin == QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"))
             return int(TModalResult::mrOk);
@@ -110,6 +114,8 @@ protected:
     }
 
     GirisAyari giris;
+    // What happens while the login is up, before it answers.
+    std::function<void(QDialog &)> girisSirasinda;
     TModalResult yanit = TModalResult::mrNo;
     QList<Istem> mesajlar;
     QList<int> bitisler;
@@ -224,6 +230,46 @@ TEST_F(AnaPencere, CustomerTypeShowsAndHidesColumnsTabsAndMenus)
         // The other tabs stay, in their order.
         EXPECT_EQ(f->sPageControl1->count(), 9);
         EXPECT_EQ(f->sPageControl1->tabText(1), QStringLiteral("Sepet"));
+    }
+}
+
+TEST_F(AnaPencere, TheProgramsWindowBuildsItsLayoutBehindTheLoginAndHasItWholeAfterwards)
+{
+    const struct
+    {
+        bool gosterilir; // the login is shown and its loop runs until the layout stands
+        bool kabul;
+    } durumlar[] = {{true, true}, {false, true}, {false, false}};
+    for (const auto &d : durumlar) {
+        giris.kabul = d.kabul;
+        giris.tip = 1;
+        bitisler.clear();
+        TForm1 f{TForm1::ParcaParca{}};
+        bool ilkGorunuste = false, dongudeTamam = false;
+        girisSirasinda = [&](QDialog &diyalog) {
+            // Nothing of the tabs is built before the login shows: that is what held it back.
+            ilkGorunuste = f.partnersitesi1 && !f.sPageControl1 && !f.centralWidget();
+            if (!d.gosterilir)
+                return;
+            diyalog.show();
+            dongudeTamam = QTest::qWaitFor([&] { return f.cxGridduyuru && f.centralWidget(); }, 10000);
+            diyalog.hide();
+        };
+        f.FormCreate();
+        girisSirasinda = {};
+        EXPECT_TRUE(ilkGorunuste) << d.gosterilir << d.kabul;
+        EXPECT_EQ(dongudeTamam, d.gosterilir) << d.kabul;
+        EXPECT_EQ(bitisler, d.kabul ? QList<int>{} : QList<int>{0});
+        // Whatever the login's loop did not reach is there once FormCreate returns, in its place.
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{f.cxGrid1, f.cxGrid2, f.cxGrid3, f.cxGrid5, f.cxGrid6,
+                                              f.cxkampanyali, f.cxGridduyuru, f.Panel3, f.kayanyazi})
+            ASSERT_TRUE(w && f.centralWidget()->isAncestorOf(w)) << d.gosterilir << d.kabul;
+        EXPECT_FALSE(f.Image1->pixmap().isNull());
+        EXPECT_EQ(f.sPageControl1->count(), 9);
+        // The customer-type table met the grids and the controllers it works on.
+        EXPECT_EQ(!f.musteritus->isHidden(), d.kabul);
+        EXPECT_EQ(f.cxGrid1->isColumnVisible(u"KALAN"), d.kabul);
     }
 }
 
