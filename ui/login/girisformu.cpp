@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -149,12 +150,25 @@ Tgirisform::Tgirisform(QWidget *parent)
     RxLabel1->setGeometry(6, 448, 357, 100);
     RxLabel1->setAlignment(Qt::AlignCenter);
     QFont iletisim(QStringLiteral("Arial"));
-    iletisim.setPixelSize(15);
     iletisim.setBold(true);
-    // Where Arial is missing a wider face takes its place: the lines shrink until the widest fits the band.
-    while (iletisim.pixelSize() > 9 &&
-           QFontMetrics(iletisim).boundingRect(QRect(), 0, kIletisim).width() > RxLabel1->width())
-        iletisim.setPixelSize(iletisim.pixelSize() - 1);
+    // Where Arial is missing a wider face takes its place: the lines take the largest size up to 15 px, and
+    // down to 9, at which the widest fits the band.
+    const int bant = RxLabel1->width();
+    auto genislik = [&iletisim](int piksel) {
+        iletisim.setPixelSize(piksel);
+        return QFontMetrics(iletisim).boundingRect(QRect(), 0, kIletisim).width();
+    };
+    int boyut = 15;
+    if (const int enGenis = genislik(boyut); enGenis > bant) {
+        // The width follows the size nearly in proportion: start near the answer, for every size tried
+        // lays the lines out in a face loaded for it, on the way to the login's first showing.
+        boyut = std::clamp(boyut * bant / enGenis, 9, 14);
+        while (boyut < 14 && genislik(boyut + 1) <= bant)
+            ++boyut;
+        while (boyut > 9 && genislik(boyut) > bant)
+            --boyut;
+    }
+    iletisim.setPixelSize(boyut);
     RxLabel1->setFont(iletisim);
     QPalette ip = RxLabel1->palette();
     ip.setColor(QPalette::WindowText, Qt::black);
