@@ -124,6 +124,10 @@ int gunCalistir(const QString &gun, const QString &kullanici, const QString &kla
 
 int main(int argc, char *argv[])
 {
+    // Runs from a plain shell too: without a display the days (the children inherit this) go offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--gun") == 0)
             return gunuOlc(argc, argv);
