@@ -1,5 +1,6 @@
 // The stand-in's own time to answer stock searches over a 100,000-item
 // catalogue in SQLite, beside a bare SQLite scan of the same rows.
+#include "bench/support/paired.h"
 #include "standin/core/rpc.h"
 #include "standin/core/seed.h"
 
@@ -124,35 +125,25 @@ double threadCpuMs()
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
-// The best of a few runs in this thread's processor time, in milliseconds: the
-// machine is shared, and wall time mostly measures the others' work.
-double bestMs(const std::function<void()> &run)
+// This thread's processor time of one run, in milliseconds: the machine is
+// shared, and wall time mostly measures the others' work.
+double cpuMs(const std::function<void()> &run)
 {
-    double best = 1e300;
-    for (int i = 0; i < 5; ++i) {
-        const double start = threadCpuMs();
-        run();
-        best = std::min(best, threadCpuMs() - start);
-    }
-    return best;
+    const double start = threadCpuMs();
+    run();
+    return threadCpuMs() - start;
 }
 
 // The answer may cost a few times what SQLite alone needs to step through the same
 // rows: building the typed table and writing the wire text are the rest.
 void goal(const char *name, const char *text, const char *like, int limit, double target)
 {
-    double answer = 0, bare = 0;
-    {
-        Search search(text, limit);
-        answer = bestMs([&] { search.run(); });
-    }
-    {
-        BareScan scan(like, limit);
-        bare = bestMs([&] { scan.run(); });
-    }
-    const double ratio = answer / bare;
-    std::printf("%s: answer %.1f ms, bare scan %.1f ms\n", name, answer, bare);
-    std::printf("GOAL %s: %.2f <= %.2f %s\n", name, ratio, target, ratio <= target ? "ok" : "MISSED");
+    Search search(text, limit);
+    BareScan scan(like, limit);
+    const zi::bench::PairedRatio r = zi::bench::pairedMeasured([&] { return cpuMs([&] { search.run(); }); },
+                                                               [&] { return cpuMs([&] { scan.run(); }); }, 9);
+    std::printf("%s: answer %.1f ms, bare scan %.1f ms (medians)\n", name, r.oursSeconds, r.baselineSeconds);
+    zi::bench::printGoal(name, r, target);
 }
 
 BENCHMARK_CAPTURE(answerSearch, all_100000_rows, "", 0)->Unit(benchmark::kMillisecond);

@@ -78,6 +78,38 @@ inline PairedRatio pairedRatio(const std::function<void()> &ours, const std::fun
     return r;
 }
 
+// As pairedRatio, for sides that time themselves: each call returns the time of
+// the part being measured, in any unit both sides share, so the set-up around it
+// (a fresh copy of the rows, a grid to detach) stays out of the ratio.
+inline PairedRatio pairedMeasured(const std::function<double()> &ours,
+                                  const std::function<double()> &baseline, int pairs = 5)
+{
+    ours();
+    baseline();
+    std::vector<double> ratios, oursTimes, baseTimes;
+    for (int i = 0; i < pairs; ++i) {
+        double a, b;
+        if (i % 2) {
+            b = baseline();
+            a = ours();
+        } else {
+            a = ours();
+            b = baseline();
+        }
+        oursTimes.push_back(a);
+        baseTimes.push_back(b);
+        ratios.push_back(b > 0 ? a / b : 0);
+    }
+    PairedRatio r;
+    r.median = median(ratios);
+    r.low = *std::min_element(ratios.begin(), ratios.end());
+    r.high = *std::max_element(ratios.begin(), ratios.end());
+    r.pairs = pairs;
+    r.oursSeconds = median(oursTimes);
+    r.baselineSeconds = median(baseTimes);
+    return r;
+}
+
 // GOAL <name>: <median> <= <target> ok|MISSED, then the spread.
 inline void printGoal(const char *name, const PairedRatio &r, double target)
 {
