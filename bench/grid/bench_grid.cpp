@@ -3,6 +3,7 @@
 // QStandardItemModel shown in a QTableView; then scrolling to the last row;
 // and the table's memory beside the size of the JSON answer it comes from.
 
+#include "bench/support/paired.h"
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
 #include "platform/grid/savedialog.h"
@@ -145,6 +146,7 @@ void settle()
 }
 
 std::map<std::string, double> g_seconds;
+std::map<std::string, zi::bench::PairedRatio> g_ratios;
 
 // The grid over the dataset, shown at the benchmarks' size.
 void showOver(GridView &grid, Dataset &dataset)
@@ -155,82 +157,104 @@ void showOver(GridView &grid, Dataset &dataset)
     settle();
 }
 
-void BM_GridAssignAndPaint(benchmark::State &state)
+// A shown grid that is given a fresh copy of the large table and paints its
+// first screen, or scrolls from the top to the last row and paints that.
+struct ShownGrid
 {
-    GridView grid;
-    grid.setColumns(gridColumns());
-    Dataset dataset;
-    showOver(grid, dataset);
-    double best = 1e9;
-    for (auto _ : state) {
+    ShownGrid()
+    {
+        m_grid.setColumns(gridColumns());
+        showOver(m_grid, m_dataset);
+    }
+    double assignAndPaint()
+    {
         Table copy = sourceTable().clone();
-        dataset.emptyDataset();
+        m_dataset.emptyDataset();
         settle();
         QElapsedTimer timer;
         timer.start();
-        dataset.setData(std::move(copy));
-        dataset.formatFloatFields();
-        grid.tableView()->viewport()->repaint();
-        const double s = timer.nsecsElapsed() / 1e9;
+        m_dataset.setData(std::move(copy));
+        m_dataset.formatFloatFields();
+        m_grid.tableView()->viewport()->repaint();
+        return timer.nsecsElapsed() / 1e9;
+    }
+    double scrollToEnd()
+    {
+        m_grid.tableView()->scrollToTop();
+        m_grid.tableView()->viewport()->repaint();
+        QElapsedTimer timer;
+        timer.start();
+        m_grid.tableView()->scrollToBottom();
+        m_grid.tableView()->viewport()->repaint();
+        return timer.nsecsElapsed() / 1e9;
+    }
+    GridView m_grid;
+    Dataset m_dataset;
+};
+
+void BM_GridAssignAndPaint(benchmark::State &state)
+{
+    ShownGrid shown;
+    double best = 1e9;
+    for (auto _ : state) {
+        const double s = shown.assignAndPaint();
         best = qMin(best, s);
         state.SetIterationTime(s);
     }
     g_seconds["grid_first_paint"] = best;
 
-    // Scrolling to the last row and painting it.
-    best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        grid.tableView()->scrollToTop();
-        grid.tableView()->viewport()->repaint();
-        QElapsedTimer timer;
-        timer.start();
-        grid.tableView()->scrollToBottom();
-        grid.tableView()->viewport()->repaint();
-        best = qMin(best, timer.nsecsElapsed() / 1e9);
-    }
-    g_seconds["grid_scroll_end"] = best;
-    state.counters["rows"] = double(grid.tableView()->model()->rowCount());
+    // Scrolling to the last row of a filled grid against filling it, in turn.
+    g_ratios["scroll_end"] = zi::bench::pairedMeasured([&] { return shown.scrollToEnd(); },
+                                                       [&] { return shown.assignAndPaint(); }, 7);
+    state.counters["rows"] = double(shown.m_grid.tableView()->model()->rowCount());
 }
 
 // What the stock search does when its answer arrives: a read-only grid with
 // a row count in the footer, detached while the rows were loaded, attached
-// and its first screen painted. Measured at two sizes: the attach and the
-// first paint should not grow with the rows.
-double attachAndPaint(int rows)
+// and its first screen painted. Measured at two sizes, in turn: the attach and
+// the first paint should not grow with the rows.
+struct DetachedGrid
 {
-    QList<GridColumn> cols = gridColumns();
-    cols[0].footer = Summary::Count;
-    GridView grid;
-    grid.setColumns(cols);
-    grid.setReadOnly(true);
-    grid.setRowSelect(true);
-    grid.setIncrementalSearch(true);
-    grid.setFilterButtons(true);
-    grid.setFooterVisible(true);
-    Dataset dataset;
-    showOver(grid, dataset);
-    double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        grid.detach();
-        Table copy = rows == kRows ? sourceTable().clone() : buildTable(nullptr, rows);
-        dataset.setData(std::move(copy));
-        dataset.formatFloatFields();
+    explicit DetachedGrid(int rows)
+        : m_rows(rows)
+    {
+        QList<GridColumn> cols = gridColumns();
+        cols[0].footer = Summary::Count;
+        m_grid.setColumns(cols);
+        m_grid.setReadOnly(true);
+        m_grid.setRowSelect(true);
+        m_grid.setIncrementalSearch(true);
+        m_grid.setFilterButtons(true);
+        m_grid.setFooterVisible(true);
+        showOver(m_grid, m_dataset);
+    }
+    double attachAndPaint()
+    {
+        m_grid.detach();
+        Table copy = m_rows == kRows ? sourceTable().clone() : buildTable(nullptr, m_rows);
+        m_dataset.setData(std::move(copy));
+        m_dataset.formatFloatFields();
         settle();
         QElapsedTimer timer;
         timer.start();
-        grid.attach();
-        grid.repaint();
-        best = qMin(best, timer.nsecsElapsed() / 1e9);
+        m_grid.attach();
+        m_grid.repaint();
+        return timer.nsecsElapsed() / 1e9;
     }
-    return best;
-}
+    int m_rows;
+    GridView m_grid;
+    Dataset m_dataset;
+};
 
 void BM_GridAttachAndPaint(benchmark::State &state)
 {
+    DetachedGrid large(kRows);
+    DetachedGrid small(kRows / 100);
     for (auto _ : state) {
-        g_seconds["attach_paint_large"] = attachAndPaint(kRows);
-        g_seconds["attach_paint_small"] = attachAndPaint(kRows / 100);
-        state.SetIterationTime(g_seconds["attach_paint_large"]);
+        const zi::bench::PairedRatio r = zi::bench::pairedMeasured([&] { return large.attachAndPaint(); },
+                                                                   [&] { return small.attachAndPaint(); }, 9);
+        g_ratios["attach_paint"] = r;
+        state.SetIterationTime(r.oursSeconds);
     }
 }
 
@@ -292,9 +316,7 @@ void BM_ExcelSave(benchmark::State &state)
     grid.setColumns(gridColumns());
     grid.setDataset(&dataset);
     setSaveFileNameHook([&](QWidget *, const QString &, const QString &) { return path; });
-    double held = 1e9;
-    double whole = 1e9;
-    for (auto _ : state) {
+    const auto held = [&] {
         QElapsedTimer timer;
         timer.start();
         bool done = false;
@@ -305,16 +327,20 @@ void BM_ExcelSave(benchmark::State &state)
         while (started.status == ExcelSaveResult::Writing && !done)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         QObject::disconnect(connection);
-        held = qMin(held, s);
-        state.SetIterationTime(s);
-
-        timer.restart();
+        return s;
+    };
+    const auto whole = [&] {
+        QElapsedTimer timer;
+        timer.start();
         grid.exportToExcel(path);
-        whole = qMin(whole, timer.nsecsElapsed() / 1e9);
+        return timer.nsecsElapsed() / 1e9;
+    };
+    for (auto _ : state) {
+        const zi::bench::PairedRatio r = zi::bench::pairedMeasured(held, whole, 5);
+        g_ratios["excel"] = r;
+        state.SetIterationTime(r.oursSeconds);
     }
     setSaveFileNameHook({});
-    g_seconds["excel_gui_held"] = held;
-    g_seconds["excel_whole"] = whole;
 }
 
 // Incremental search, a key that matches no row: the whole column is read
@@ -332,30 +358,28 @@ void BM_SearchMiss(benchmark::State &state)
     settle();
     QTableView *table = grid.tableView();
     table->setCurrentIndex(table->model()->index(0, 1));
-    double best = 1e9;
-    for (auto _ : state) {
+    const auto search = [&] {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("#"));
         QElapsedTimer timer;
         timer.start();
         QApplication::sendEvent(table, &press);
-        const double s = timer.nsecsElapsed() / 1e9;
-        best = qMin(best, s);
-        state.SetIterationTime(s);
-    }
-    g_seconds["search_miss"] = best;
-
-    best = 1e9;
+        return timer.nsecsElapsed() / 1e9;
+    };
     const Table &t = dataset.table();
-    for (int i = 0; i < 3; ++i) {
+    const auto scan = [&] {
         QElapsedTimer timer;
         timer.start();
         int found = 0;
         for (int r = 0; r < t.rowCount(); ++r)
             found += t.string(r, 1).startsWith(QStringLiteral("#"), Qt::CaseInsensitive);
         benchmark::DoNotOptimize(found);
-        best = qMin(best, timer.nsecsElapsed() / 1e9);
+        return timer.nsecsElapsed() / 1e9;
+    };
+    for (auto _ : state) {
+        const zi::bench::PairedRatio r = zi::bench::pairedMeasured(search, scan, 7);
+        g_ratios["search_miss"] = r;
+        state.SetIterationTime(r.oursSeconds);
     }
-    g_seconds["search_scan"] = best;
 }
 
 void goal(const char *name, double measured, double target)
@@ -369,8 +393,8 @@ BENCHMARK(BM_GridAssignAndPaint)->UseManualTime()->Iterations(5)->Unit(benchmark
 BENCHMARK(BM_GridAttachAndPaint)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StandardModelAssignAndPaint)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchMiss)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExcelSave)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchMiss)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExcelSave)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -385,25 +409,24 @@ int main(int argc, char **argv)
     const double baseline = g_seconds["standard_first_paint"];
     std::printf("\nassign 100000 x 30 and paint the first screen: grid %.1f ms, QStandardItemModel %.1f ms\n",
                 ours * 1e3, baseline * 1e3);
-    std::printf("scroll to the last row and paint: %.2f ms\n", g_seconds["grid_scroll_end"] * 1e3);
     if (baseline > 0)
         goal("grid_vs_standard_model_time", ours / baseline, 0.1);
-    if (ours > 0)
-        goal("scroll_to_end_vs_first_paint", g_seconds["grid_scroll_end"] / ours, 1.0);
-    const double attachLarge = g_seconds["attach_paint_large"];
-    const double attachSmall = g_seconds["attach_paint_small"];
-    std::printf("attach a detached read-only grid and paint it: %d rows %.2f ms, %d rows %.2f ms\n", kRows,
-                attachLarge * 1e3, kRows / 100, attachSmall * 1e3);
-    if (attachSmall > 0)
-        goal("attach_paint_100k_vs_1k_rows", attachLarge / attachSmall, 1.1);
+    const zi::bench::PairedRatio &scroll = g_ratios["scroll_end"];
+    std::printf("scroll to the last row and paint: %.2f ms; assign and paint %.1f ms (medians)\n",
+                scroll.oursSeconds * 1e3, scroll.baselineSeconds * 1e3);
+    zi::bench::printGoal("scroll_to_end_vs_first_paint", scroll, 1.0);
+    const zi::bench::PairedRatio &attach = g_ratios["attach_paint"];
+    std::printf("attach a detached read-only grid and paint it: %d rows %.2f ms, %d rows %.2f ms (medians)\n",
+                kRows, attach.oursSeconds * 1e3, kRows / 100, attach.baselineSeconds * 1e3);
+    zi::bench::printGoal("attach_paint_100k_vs_1k_rows", attach, 1.1);
     goal("table_memory_vs_json_size", g_seconds["memory_ratio"], 2.0);
-    std::printf("incremental search, a key matching none of %d rows: %.1f ms; bare scan %.1f ms\n", kRows,
-                g_seconds["search_miss"] * 1e3, g_seconds["search_scan"] * 1e3);
-    if (g_seconds["search_scan"] > 0)
-        goal("search_miss_vs_bare_scan", g_seconds["search_miss"] / g_seconds["search_scan"], 4.0);
-    std::printf("Excel Kaydet, %d x %d: GUI thread held %.1f ms, whole export %.1f ms\n", XlsWriterRows - 1,
-                kColumns, g_seconds["excel_gui_held"] * 1e3, g_seconds["excel_whole"] * 1e3);
-    if (g_seconds["excel_whole"] > 0)
-        goal("excel_gui_thread_vs_whole_export", g_seconds["excel_gui_held"] / g_seconds["excel_whole"], 0.5);
+    const zi::bench::PairedRatio &search = g_ratios["search_miss"];
+    std::printf("incremental search, a key matching none of %d rows: %.1f ms; bare scan %.1f ms (medians)\n",
+                kRows, search.oursSeconds * 1e3, search.baselineSeconds * 1e3);
+    zi::bench::printGoal("search_miss_vs_bare_scan", search, 4.0);
+    const zi::bench::PairedRatio &excel = g_ratios["excel"];
+    std::printf("Excel Kaydet, %d x %d: GUI thread held %.1f ms, whole export %.1f ms (medians)\n",
+                XlsWriterRows - 1, kColumns, excel.oursSeconds * 1e3, excel.baselineSeconds * 1e3);
+    zi::bench::printGoal("excel_gui_thread_vs_whole_export", excel, 0.5);
     return 0;
 }
