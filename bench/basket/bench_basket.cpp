@@ -1,15 +1,17 @@
 // The basket tab with 1,000 lines against the stand-in, in the real main window:
 //  - the tab shown until its rows are in, totalled and painted, beside loading the same answer into a
-//    dataset (a connection, SepetVer2, the rows made the dataset's content);
+//    dataset (a connection, SepetVer2, the rows made the dataset's content), the two in turn, after a
+//    warm-up of each;
 //  - "Hepsini Seç" with the stand-in answering after 20 ms, beside 1,000 calls of SepetSecimGuncelle one
 //    after another on one open connection; a stall probe watches the GUI thread meanwhile, and the grid's
 //    paints during the run are counted (the ticks appear line by line).
 //
-//   bench_basket [--lines N] [--latency MS] [--rounds N]      (1000 lines, 20 ms, 3 rounds of the tab)
+//   bench_basket [--lines N] [--latency MS] [--rounds N]      (1000 lines, 20 ms, 5 rounds of the tab)
 //
 // The basket is filled once into a database file, which two stand-ins then serve: one answering at once,
 // one answering after the latency. Without a display the rounds run on the offscreen platform.
 #include "bench/support/guistallprobe.h"
+#include "bench/support/paired.h"
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
 #include "platform/transport/connection.h"
@@ -38,12 +40,6 @@
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 void bitir(const char *neden)
 {
@@ -171,7 +167,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_basket: message: %s\n", qPrintable(i.metin));
         return int(TModalResult::mrOk);
     });
-    int satirlar = 1000, turlar = 3;
+    int satirlar = 1000, turlar = 5;
     QString gecikme = QStringLiteral("20");
     for (int i = 1; i + 1 < argc; i += 2) {
         if (qstrcmp(argv[i], "--lines") == 0)
@@ -206,45 +202,51 @@ int main(int argc, char **argv)
     }
 
     // The tab shown, against loading the same answer into a dataset.
-    std::vector<double> sekme, taban, bosluk;
+    zi::bench::PairedRatio sekmeOrani;
     {
         zi::test::StandinProcess hizli({QStringLiteral("--demo"), QStringLiteral("--db"), vt});
         if (!hizli.start(120000))
             bitir(qPrintable(hizli.errorString()));
         auto bagc = baglanti(hizli);
         auto ekran = std::make_unique<Ekran>(hizli);
-        for (int t = 0; t < turlar; ++t) {
+        int tur = 0;
+        const auto veriyeYukle = [&] {
             QElapsedTimer saat;
             saat.start();
-            {
-                auto c = bagc->clone();
-                c->open();
-                TServerMethods1Client istemci(*c);
-                zi::dataset::Dataset veri;
-                veri.setData(istemci.SepetVer2(sbilgi.CARINO()));
-                veri.formatFloatFields();
-            }
-            taban.push_back(double(saat.nsecsElapsed()) / 1e6);
-
+            auto c = bagc->clone();
+            c->open();
+            TServerMethods1Client istemci(*c);
+            zi::dataset::Dataset veri;
+            veri.setData(istemci.SepetVer2(sbilgi.CARINO()));
+            veri.formatFloatFields();
+            const double taban = double(saat.nsecsElapsed()) / 1e6;
+            std::printf("  the answer into a dataset %.1f ms\n", taban);
+            return taban;
+        };
+        const auto sekmeyiGoster = [&] {
             zi::bench::GuiStallProbe prob;
             prob.start();
-            saat.restart();
+            QElapsedTimer saat;
+            saat.start();
             ekran->f->sPageControl1->setCurrentWidget(ekran->f->ssepet);
             if (!QTest::qWaitFor([&] { return ekran->yuklendi(); }, 60000))
                 bitir("the basket did not load");
             const double yuklendiMs = double(saat.nsecsElapsed()) / 1e6;
             boyamayiBekle(ekran->f->cxGrid2->tableView()->viewport());
-            std::printf("  rows in after %.1f ms\n", yuklendiMs);
-            sekme.push_back(double(saat.nsecsElapsed()) / 1e6);
+            const double sekme = double(saat.nsecsElapsed()) / 1e6;
             prob.stop();
-            bosluk.push_back(prob.longestGapMs());
-            std::printf("round %d: %d lines, tab shown, totalled (%s) and painted %.1f ms (longest GUI gap "
-                        "%.1f ms); the answer into a dataset %.1f ms\n",
-                        t + 1, ekran->f->sepet->recordCount(), qPrintable(ekran->genelToplam()), sekme.back(),
-                        bosluk.back(), taban.back());
+            std::printf("  rows in after %.1f ms\n", yuklendiMs);
+            // The first round warms both sides up and is left out of the verdict.
+            std::printf("%s %d: %d lines, tab shown, totalled (%s) and painted %.1f ms (longest GUI gap "
+                        "%.1f ms)\n",
+                        tur ? "round" : "warm-up", tur, ekran->f->sepet->recordCount(),
+                        qPrintable(ekran->genelToplam()), sekme, prob.longestGapMs());
             std::fflush(stdout);
+            ++tur;
             ekran->f->sPageControl1->setCurrentWidget(ekran->f->sstoklistesi);
-        }
+            return sekme;
+        };
+        sekmeOrani = zi::bench::pairedMeasured(sekmeyiGoster, veriyeYukle, turlar);
         ekran.reset();
     }
 
@@ -297,9 +299,9 @@ int main(int argc, char **argv)
             tekBaglanti);
     }
 
-    const double oran = median(sekme) / median(taban);
-    std::printf("median: tab %.1f ms, the answer into a dataset %.1f ms\n", median(sekme), median(taban));
-    std::printf("GOAL basket_tab_vs_dataset_load: %.2f <= 2.00 %s\n", oran, oran <= 2.0 ? "ok" : "MISSED");
+    std::printf("median: tab %.1f ms, the answer into a dataset %.1f ms\n", sekmeOrani.oursSeconds,
+                sekmeOrani.baselineSeconds);
+    zi::bench::printGoal("basket_tab_vs_dataset_load", sekmeOrani, 2.0);
     const double secimOrani = hepsi / tekBaglanti;
     std::printf("GOAL select_all_vs_one_connection: %.2f <= 2.50 %s\n", secimOrani,
                 secimOrani <= 2.5 ? "ok" : "MISSED");
