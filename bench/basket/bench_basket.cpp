@@ -6,7 +6,7 @@
 //    after another on one open connection; a stall probe watches the GUI thread meanwhile, and the grid's
 //    paints during the run are counted (the ticks appear line by line).
 //
-//   bench_basket [--lines N] [--latency MS] [--rounds N]      (1000 lines, 20 ms, 5 rounds of the tab)
+//   bench_basket [--lines N] [--latency MS] [--rounds N]      (1000 lines, 20 ms, 11 rounds of the tab)
 //
 // The basket is filled once into a database file, which two stand-ins then serve: one answering at once,
 // one answering after the latency. Without a display the rounds run on the offscreen platform.
@@ -167,7 +167,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_basket: message: %s\n", qPrintable(i.metin));
         return int(TModalResult::mrOk);
     });
-    int satirlar = 1000, turlar = 5;
+    int satirlar = 1000, turlar = 11;
     QString gecikme = QStringLiteral("20");
     for (int i = 1; i + 1 < argc; i += 2) {
         if (qstrcmp(argv[i], "--lines") == 0)
