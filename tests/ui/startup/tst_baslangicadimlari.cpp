@@ -2,6 +2,7 @@
 // announcements' count and the tab badges; a server that cannot be reached; and calls that fail.
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
+#include "server/shared/arkaplan.h"
 #include "server/shared/baglantiac.h"
 #include "server/shared/bitir.h"
 #include "server/shared/istem.h"
@@ -59,6 +60,14 @@ protected:
     // Starts the stand-in with `argumanlar` and the window against it; waits for the start-up's end.
     std::unique_ptr<TForm1> baslat(QStringList argumanlar = {QStringLiteral("--demo")})
     {
+        // An earlier window's works still running would find their stand-in gone and report it into this
+        // case: they end first, against the stand-in they were started for.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] {
+                const ArkaplanSayaci s = ArkaplanIsleri();
+                return s.biten >= s.baslayan;
+            },
+            60000));
         standin = std::make_unique<zi::test::StandinProcess>(argumanlar);
         EXPECT_TRUE(standin->start()) << standin->errorString().toStdString();
         zi::config::UclariDegistir({standin->host(), standin->port(), standin->httpPort(), standin->host(),
