@@ -48,21 +48,19 @@ inline double median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// One warm-up of each side, then `pairs` pairs, the baseline first in every other one.
-inline PairedRatio pairedRatio(const std::function<void()> &ours, const std::function<void()> &baseline,
-                               int pairs = 9, double minSeconds = 0)
+// `pairs` pairs of timed calls, the baseline first in every other one; each call returns its own time.
+inline PairedRatio timedPairs(const std::function<double()> &ours, const std::function<double()> &baseline,
+                              int pairs)
 {
-    ours();
-    baseline();
     std::vector<double> ratios, oursTimes, baseTimes;
     for (int i = 0; i < pairs; ++i) {
         double a, b;
         if (i % 2) {
-            b = timeOf(baseline, minSeconds);
-            a = timeOf(ours, minSeconds);
+            b = baseline();
+            a = ours();
         } else {
-            a = timeOf(ours, minSeconds);
-            b = timeOf(baseline, minSeconds);
+            a = ours();
+            b = baseline();
         }
         oursTimes.push_back(a);
         baseTimes.push_back(b);
@@ -78,6 +76,16 @@ inline PairedRatio pairedRatio(const std::function<void()> &ours, const std::fun
     return r;
 }
 
+// One warm-up of each side, then `pairs` pairs, the baseline first in every other one.
+inline PairedRatio pairedRatio(const std::function<void()> &ours, const std::function<void()> &baseline,
+                               int pairs = 9, double minSeconds = 0)
+{
+    ours();
+    baseline();
+    return timedPairs([&] { return timeOf(ours, minSeconds); }, [&] { return timeOf(baseline, minSeconds); },
+                      pairs);
+}
+
 // As pairedRatio, for sides that time themselves: each call returns the time of
 // the part being measured, in any unit both sides share, so the set-up around it
 // (a fresh copy of the rows, a grid to detach) stays out of the ratio.
@@ -86,28 +94,7 @@ inline PairedRatio pairedMeasured(const std::function<double()> &ours,
 {
     ours();
     baseline();
-    std::vector<double> ratios, oursTimes, baseTimes;
-    for (int i = 0; i < pairs; ++i) {
-        double a, b;
-        if (i % 2) {
-            b = baseline();
-            a = ours();
-        } else {
-            a = ours();
-            b = baseline();
-        }
-        oursTimes.push_back(a);
-        baseTimes.push_back(b);
-        ratios.push_back(b > 0 ? a / b : 0);
-    }
-    PairedRatio r;
-    r.median = median(ratios);
-    r.low = *std::min_element(ratios.begin(), ratios.end());
-    r.high = *std::max_element(ratios.begin(), ratios.end());
-    r.pairs = pairs;
-    r.oursSeconds = median(oursTimes);
-    r.baselineSeconds = median(baseTimes);
-    return r;
+    return timedPairs(ours, baseline, pairs);
 }
 
 // GOAL <name>: <median> <= <target> ok|MISSED, then the spread.
