@@ -93,7 +93,7 @@ struct Ekran
     {
         zi::config::UclariDegistir(
             {s.host(), s.port(), s.httpPort(), s.host(), s.httpPort(), QStringLiteral("ortak.example")});
-        TForm1::GirisFormuAyarla([](QWidget *, zi::rpc::Connection *bagim, TSonucBilgisi *bilgi) {
+        zi::ui::TForm1::GirisFormuAyarla([](QWidget *, zi::rpc::Connection *bagim, TSonucBilgisi *bilgi) {
             std::unique_ptr<zi::rpc::Connection> klon = bagim->clone();
             klon->open();
             TServerMethods1Client c(*klon);
@@ -101,9 +101,10 @@ struct Ekran
             bilgi->setDisip(QStringLiteral("127.0.0.1"));
             return std::make_unique<QDialog>();
         });
-        TForm1::AcilisReklamAyarla(
-            [](TForm1 *, zi::rpc::Connection *, TSonucBilgisi *) { return TForm1::AcilisReklamPenceresi{}; });
-        f = std::make_unique<TForm1>();
+        zi::ui::TForm1::AcilisReklamAyarla([](zi::ui::TForm1 *, zi::rpc::Connection *, TSonucBilgisi *) {
+            return zi::ui::TForm1::AcilisReklamPenceresi{};
+        });
+        f = std::make_unique<zi::ui::TForm1>();
         f->FormCreate();
         if (!QTest::qWaitFor([&] { return f->BaslangicBitti(); }, 120000))
             bitir("the start-up did not end");
@@ -116,21 +117,22 @@ struct Ekran
     // Shows the basket tab and waits until its rows are in.
     void sepetiGoster()
     {
-        f->sPageControl1->setCurrentWidget(f->sstoklistesi);
-        f->sPageControl1->setCurrentWidget(f->ssepet);
+        f->Yerlesim().sPageControl1->setCurrentWidget(f->Yerlesim().sstoklistesi);
+        f->Yerlesim().sPageControl1->setCurrentWidget(f->Yerlesim().ssepet);
         if (!QTest::qWaitFor([&] { return yuklendi(); }, 120000))
             bitir("the basket did not load");
     }
     bool yuklendi() const
     {
-        return f->cxGrid2->isEnabled() && f->cxGrid2->isAttached() && !f->gifsepet->isVisible();
+        return f->Yerlesim().cxGrid2->isEnabled() && f->Yerlesim().cxGrid2->isAttached() &&
+               !f->Yerlesim().gifsepet->isVisible();
     }
     QString genelToplam() const
     {
-        return f->ssepet->findChild<QLabel *>(QStringLiteral("geneltoplaml"))->text();
+        return f->Yerlesim().ssepet->findChild<QLabel *>(QStringLiteral("geneltoplaml"))->text();
     }
 
-    std::unique_ptr<TForm1> f;
+    std::unique_ptr<zi::ui::TForm1> f;
 };
 
 // Waits for the next paint of `widget` to have ended.
@@ -228,22 +230,22 @@ int main(int argc, char **argv)
             prob.start();
             QElapsedTimer saat;
             saat.start();
-            ekran->f->sPageControl1->setCurrentWidget(ekran->f->ssepet);
+            ekran->f->Yerlesim().sPageControl1->setCurrentWidget(ekran->f->Yerlesim().ssepet);
             if (!QTest::qWaitFor([&] { return ekran->yuklendi(); }, 60000))
                 bitir("the basket did not load");
             const double yuklendiMs = double(saat.nsecsElapsed()) / 1e6;
-            boyamayiBekle(ekran->f->cxGrid2->tableView()->viewport());
+            boyamayiBekle(ekran->f->Yerlesim().cxGrid2->tableView()->viewport());
             const double sekme = double(saat.nsecsElapsed()) / 1e6;
             prob.stop();
             std::printf("  rows in after %.1f ms\n", yuklendiMs);
             // The first round warms both sides up and is left out of the verdict.
             std::printf("%s %d: %d lines, tab shown, totalled (%s) and painted %.1f ms (longest GUI gap "
                         "%.1f ms)\n",
-                        tur ? "round" : "warm-up", tur, ekran->f->sepet->recordCount(),
+                        tur ? "round" : "warm-up", tur, ekran->f->Yerlesim().sepet->recordCount(),
                         qPrintable(ekran->genelToplam()), sekme, prob.longestGapMs());
             std::fflush(stdout);
             ++tur;
-            ekran->f->sPageControl1->setCurrentWidget(ekran->f->sstoklistesi);
+            ekran->f->Yerlesim().sPageControl1->setCurrentWidget(ekran->f->Yerlesim().sstoklistesi);
             return sekme;
         };
         sekmeOrani = zi::bench::pairedMeasured(sekmeyiGoster, veriyeYukle, turlar);
@@ -261,7 +263,7 @@ int main(int argc, char **argv)
         auto bagc = baglanti(yavas);
         Ekran e(yavas);
         e.sepetiGoster();
-        const zi::dataset::Dataset &sepet = *e.f->sepet;
+        const zi::dataset::Dataset &sepet = *e.f->Yerlesim().sepet;
         std::vector<int> siranolar;
         for (int s = 0; s < sepet.recordCount(); ++s)
             siranolar.push_back(sepet.value(s, sepet.fieldIndex(u"SIRANO")).toInt());
@@ -281,8 +283,8 @@ int main(int argc, char **argv)
         prob.start();
         saat.restart();
         BoyamaSayaci sayac(saat);
-        e.f->cxGrid2->tableView()->viewport()->installEventFilter(&sayac);
-        e.f->ssepet->findChild<QPushButton *>(QStringLiteral("Button4"))->click();
+        e.f->Yerlesim().cxGrid2->tableView()->viewport()->installEventFilter(&sayac);
+        e.f->Yerlesim().ssepet->findChild<QPushButton *>(QStringLiteral("Button4"))->click();
         hepsi = double(saat.nsecsElapsed()) / 1e6;
         prob.stop();
         sayac.bitti();

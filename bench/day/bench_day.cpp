@@ -31,8 +31,8 @@ constexpr const char *kGecikmeMs = "150";
 
 QImage tickerResmi()
 {
-    TForm1 *ana = zi::gun::Gun::anaPencere();
-    return ana && ana->kayanyazi ? ana->kayanyazi->Picture() : QImage();
+    zi::ui::TForm1 *ana = zi::gun::Gun::anaPencere();
+    return ana && ana->Yerlesim().kayanyazi ? ana->Yerlesim().kayanyazi->Picture() : QImage();
 }
 
 // The child: one day, measured step by step.

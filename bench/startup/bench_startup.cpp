@@ -91,7 +91,7 @@ private:
                 press(login);
             return;
         }
-        TForm1 *main = mainWindow();
+        zi::ui::TForm1 *main = mainWindow();
         if (!m_loginDone || !main || !main->BaslangicBitti())
             return;
         m_probe.stop();
@@ -128,10 +128,10 @@ private:
         std::_Exit(1);
     }
 
-    static TForm1 *mainWindow()
+    static zi::ui::TForm1 *mainWindow()
     {
         for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *f = qobject_cast<TForm1 *>(w); f && f->isVisible())
+            if (auto *f = qobject_cast<zi::ui::TForm1 *>(w); f && f->isVisible())
                 return f;
         }
         return nullptr;

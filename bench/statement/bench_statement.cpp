@@ -122,8 +122,15 @@ int main(int argc, char *argv[])
     TMesgulGosterge gif;
     zi::dataset::Dataset EKSTRE;
     QAction H1;
-    EkstreDenetcisi denetci(AnaPencereOrtami{&pencere, &bagc, &sbilgi},
-                            EkstreDenetcisi::Kontroller{sekme, &gif, izgara, &EKSTRE, &H1}, nullptr);
+    EkstreDenetcisi denetci(
+        zi::ui::AnaPencereOrtami{.pencere = &pencere, .baglam = {.bag = &bagc, .bilgi = &sbilgi}},
+        EkstreDenetcisi::Kontroller{.sPageControl1 = &pencere,
+                                    .sccariekstre = sekme,
+                                    .gifekstre = &gif,
+                                    .cxGrid5 = izgara,
+                                    .EKSTRE = &EKSTRE,
+                                    .H1 = &H1},
+        nullptr);
     pencere.resize(1024, 768);
     pencere.show();
 

@@ -88,8 +88,15 @@ struct Ekran
         dikey->addWidget(animasyon);
         dikey->addWidget(sekmeler, 1);
         denetci = std::make_unique<StokDenetcisi>(
-            AnaPencereOrtami{&pencere, &bagc, &sbilgi},
-            StokDenetcisi::Kontroller{araedit, ara, temizle, animasyon, sekmeler, sayfa, izgara, stok},
+            zi::ui::AnaPencereOrtami{.pencere = &pencere, .baglam = {.bag = &bagc, .bilgi = &sbilgi}},
+            StokDenetcisi::Kontroller{.araedit = araedit,
+                                      .SpeedButton2 = ara,
+                                      .SpeedButton1 = temizle,
+                                      .gifstokara = animasyon,
+                                      .sPageControl1 = sekmeler,
+                                      .sstoklistesi = sayfa,
+                                      .cxGrid1 = izgara,
+                                      .stok = stok},
             nullptr);
         denetci->MusteriTipiUygula(sbilgi.MusteriTipi());
         pencere.show();

@@ -98,16 +98,17 @@ struct StallRound
 StallRound stallRound()
 {
     zi::bench::GuiStallProbe probe;
-    TForm1 window;
+    zi::ui::TForm1 window;
     window.FormCreate(); // the fake login fills the dealer's record; the start-up work starts
     window.resize(1024, 768);
     window.show();
     probe.start();
     // The tabs are shown one after another while the start-up work still runs.
-    QWidget *const tabs[] = {window.syeniler, window.skampanyali, window.sTabSheetduyuru};
+    QWidget *const tabs[] = {window.Yerlesim().syeniler, window.Yerlesim().skampanyali,
+                             window.Yerlesim().sTabSheetduyuru};
     const auto loading = [&] {
-        return !window.cxGrid6->isEnabled() || !window.cxkampanyali->isEnabled() ||
-               !window.cxGridduyuru->isEnabled();
+        return !window.Yerlesim().cxGrid6->isEnabled() || !window.Yerlesim().cxkampanyali->isEnabled() ||
+               !window.Yerlesim().cxGridduyuru->isEnabled();
     };
     int next = 0;
     QElapsedTimer clock;
@@ -116,11 +117,12 @@ StallRound stallRound()
         if (clock.elapsed() > 120000)
             fail(QStringLiteral("the start-up and the loads did not end"));
         if (next < 3 && !loading())
-            window.sPageControl1->setCurrentWidget(tabs[next++]);
+            window.Yerlesim().sPageControl1->setCurrentWidget(tabs[next++]);
         QTest::qWait(2);
     }
     probe.stop();
-    if (window.YENILER->recordCount() != kRows || window.kampstok->recordCount() != kRows)
+    if (window.Yerlesim().YENILER->recordCount() != kRows ||
+        window.Yerlesim().kampstok->recordCount() != kRows)
         fail(QStringLiteral("the lists did not come whole"));
     return {probe.elapsedMs(), probe.longestGapMs(), probe.longestGapAtMs()};
 }
@@ -177,9 +179,16 @@ struct Lists
         sbilgi.setCARINO(standin::demo::kDealerAccount);
         sbilgi.setMusteriTipi(3);
         controller = std::make_unique<YeniStokDenetcisi>(
-            AnaPencereOrtami{&window, &bagc, &sbilgi},
-            YeniStokDenetcisi::Kontroller{&tabs, newTab, campaignTab, &busyNew, &busyCampaign, newGrid,
-                                          campaignGrid, &YENILER, &kampstok},
+            zi::ui::AnaPencereOrtami{.pencere = &window, .baglam = {.bag = &bagc, .bilgi = &sbilgi}},
+            YeniStokDenetcisi::Kontroller{.sPageControl1 = &tabs,
+                                          .syeniler = newTab,
+                                          .skampanyali = campaignTab,
+                                          .gifyeniler = &busyNew,
+                                          .gifkampanyali = &busyCampaign,
+                                          .cxGrid6 = newGrid,
+                                          .cxkampanyali = campaignGrid,
+                                          .YENILER = &YENILER,
+                                          .kampstok = &kampstok},
             nullptr);
         window.show();
         newGrid->resize(kGridSize);
@@ -286,7 +295,7 @@ int main(int argc, char *argv[])
     // The start-up's login is the demo dealer's record, filled as the login would; the opening
     // announcements are left out (a modal dialog's own loop is no stall, and nobody would close it).
     MesajPencereleriniKur();
-    TForm1::GirisFormuAyarla([](QWidget *, zi::rpc::Connection *, TSonucBilgisi *b) {
+    zi::ui::TForm1::GirisFormuAyarla([](QWidget *, zi::rpc::Connection *, TSonucBilgisi *b) {
         b->setADI(QString::fromLatin1(standin::demo::kDealerUser));
         b->setSIFRE(QString::fromLatin1(standin::demo::kPassword));
         b->setCARINO(standin::demo::kDealerAccount);
@@ -294,8 +303,9 @@ int main(int argc, char *argv[])
         b->setDisip(QStringLiteral("127.0.0.1"));
         return std::make_unique<QDialog>();
     });
-    TForm1::AcilisReklamAyarla(
-        [](TForm1 *, zi::rpc::Connection *, TSonucBilgisi *) { return TForm1::AcilisReklamPenceresi{}; });
+    zi::ui::TForm1::AcilisReklamAyarla([](zi::ui::TForm1 *, zi::rpc::Connection *, TSonucBilgisi *) {
+        return zi::ui::TForm1::AcilisReklamPenceresi{};
+    });
     QStringList unexpected;
     IstemYanitlayiciKapsami answers([&](const Istem &i) {
         if (i.tur == Istem::Tur::Diyalog)

@@ -205,5 +205,5 @@ void BeklenmeyenHataBildir(std::exception_ptr hata)
     if (bildirici)
         bildirici(hata);
     else
-        DuzMesajGoster(HataMetni(hata));
+        MesajGoster(HataMetni(hata), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
 }

@@ -67,8 +67,10 @@ bool AnaIplikteCalistir(const QPointer<T> &koruyucu, std::function<void()> is)
 }
 bool AnaIplikteCalistir(QObject *koruyucu, std::function<void()> is) = delete;
 
-// Reports an exception that background work let escape. The default shows its text in a plain message
-// box; tests may replace the reporter (GUI thread only). Returns the previous reporter.
+// The program's default error report: an exception that background work let escape, and a failed
+// conversation whose screen leaves it to the default report (KonusmaSonucu::Bildir). The default shows
+// the error's own text as an error message with one OK button; tests may replace the reporter (GUI thread
+// only). Returns the previous reporter.
 using HataBildirici = std::function<void(std::exception_ptr)>;
 HataBildirici BeklenmeyenHataBildiriciAyarla(HataBildirici bildirici);
 void BeklenmeyenHataBildir(std::exception_ptr hata);

@@ -70,10 +70,10 @@ private:
         if (auto *ana = anaPencere(); ana && ana->isVisible()) {
             if (!m_anaGoruldu) {
                 m_anaGoruldu = true;
-                const int kamp = ana->sPageControl1->indexOf(ana->skampanyali);
+                const int kamp = ana->Yerlesim().sPageControl1->indexOf(ana->Yerlesim().skampanyali);
                 yaz(QStringLiteral("ANA_PENCERE tip=%1 kampanya=%2")
                         .arg(ana->sbilgi->MusteriTipi())
-                        .arg(ana->sPageControl1->isTabVisible(kamp) ? 1 : 0));
+                        .arg(ana->Yerlesim().sPageControl1->isTabVisible(kamp) ? 1 : 0));
             }
             // The opening announcements the start-up brings up are closed, as the user would.
             if (auto *m = qobject_cast<QDialog *>(QApplication::activeModalWidget());
@@ -135,10 +135,10 @@ private:
         }
     }
 
-    static TForm1 *anaPencere()
+    static zi::ui::TForm1 *anaPencere()
     {
         for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *f = qobject_cast<TForm1 *>(w))
+            if (auto *f = qobject_cast<zi::ui::TForm1 *>(w))
                 return f;
         }
         return nullptr;

@@ -49,22 +49,25 @@ constexpr int kCari = 1001; // the dealer's account
 
 bool baslangic(Gun &g)
 {
-    TForm1 *ana = Gun::anaPencere();
+    zi::ui::TForm1 *ana = Gun::anaPencere();
     if (!ana || !ana->BaslangicBitti())
         return false;
-    if (ana->kullanicilbl->text().isEmpty() || ana->cariadilbl->text().isEmpty())
+    if (ana->Yerlesim().kullanicilbl->text().isEmpty() || ana->Yerlesim().cariadilbl->text().isEmpty())
         return g.hata(QStringLiteral("the header shows no user or account"));
     // The badge counts the start-up writes into the captions, as "count=Title".
     static const QRegularExpression balon(QStringLiteral("^(\\d+)=(.+)$"));
-    for (QWidget *sekme : {ana->ssepet, ana->syeniler, ana->skampanyali, ana->sTabSheetduyuru}) {
-        const QString baslik = ana->sPageControl1->tabText(ana->sPageControl1->indexOf(sekme));
+    for (QWidget *sekme : {ana->Yerlesim().ssepet, ana->Yerlesim().syeniler, ana->Yerlesim().skampanyali,
+                           ana->Yerlesim().sTabSheetduyuru}) {
+        const QString baslik =
+            ana->Yerlesim().sPageControl1->tabText(ana->Yerlesim().sPageControl1->indexOf(sekme));
         const auto m = balon.match(baslik);
         if (!m.hasMatch() || m.captured(1).toInt() <= 0)
             return g.hata(QStringLiteral("the tab caption \"%1\" carries no count").arg(baslik));
     }
-    if (!ana->RxGIFAnimator1->movie() || !ana->RxGIFAnimator2->movie() || ana->RxGIFAnimator2->height() == 0)
+    if (!ana->Yerlesim().RxGIFAnimator1->movie() || !ana->Yerlesim().RxGIFAnimator2->movie() ||
+        ana->Yerlesim().RxGIFAnimator2->height() == 0)
         return g.hata(QStringLiteral("the banners did not come"));
-    return TickerKayiyor(g, *ana->kayanyazi);
+    return TickerKayiyor(g, *ana->Yerlesim().kayanyazi);
 }
 
 // Pages the opening announcements to the last one and follows its picture to the search behind it.
@@ -97,28 +100,30 @@ bool acilisDuyurulari(Gun &g)
 
 bool duyurudanArama(Gun &g)
 {
-    TForm1 *ana = Gun::anaPencere();
-    if (!Gun::anaPencereHazir() || !ana->araedit->isEnabled() || ana->stok->recordCount() == 0)
+    zi::ui::TForm1 *ana = Gun::anaPencere();
+    if (!Gun::anaPencereHazir() || !ana->Yerlesim().araedit->isEnabled() ||
+        ana->Yerlesim().stok->recordCount() == 0)
         return false;
-    if (ana->araedit->text() != QStringLiteral("FILTRE"))
-        return g.hata(
-            QStringLiteral("the search box holds \"%1\" after the announcement").arg(ana->araedit->text()));
-    return ana->sPageControl1->currentWidget() == ana->sstoklistesi ||
+    if (ana->Yerlesim().araedit->text() != QStringLiteral("FILTRE"))
+        return g.hata(QStringLiteral("the search box holds \"%1\" after the announcement")
+                          .arg(ana->Yerlesim().araedit->text()));
+    return ana->Yerlesim().sPageControl1->currentWidget() == ana->Yerlesim().sstoklistesi ||
            g.hata(QStringLiteral("the stock list is not on show after the announcement's search"));
 }
 
 bool arama(Gun &g)
 {
-    TForm1 *ana = Gun::anaPencere();
+    zi::ui::TForm1 *ana = Gun::anaPencere();
     if (g.ilkKez()) {
-        Gun::yaz(ana->araedit, QStringLiteral("FREN"));
-        Gun::tikla(ana->SpeedButton2);
+        Gun::yaz(ana->Yerlesim().araedit, QStringLiteral("FREN"));
+        Gun::tikla(ana->Yerlesim().SpeedButton2);
         g.adimVerisi(QStringLiteral("basladi")) = true;
         return false;
     }
-    if (!Gun::anaPencereHazir() || !ana->araedit->isEnabled() || ana->gifstokara->isVisible())
+    if (!Gun::anaPencereHazir() || !ana->Yerlesim().araedit->isEnabled() ||
+        ana->Yerlesim().gifstokara->isVisible())
         return false;
-    const zi::dataset::Dataset &s = *ana->stok;
+    const zi::dataset::Dataset &s = *ana->Yerlesim().stok;
     if (s.recordCount() == 0)
         return g.hata(QStringLiteral("\"FREN\" found nothing"));
     for (int r = 0; r < s.recordCount(); ++r) {
@@ -134,25 +139,27 @@ bool arama(Gun &g)
 
 bool stoktanEkle(Gun &g)
 {
-    return ListedenEkle(g, &TForm1::sstoklistesi, &TForm1::cxGrid1, &TForm1::stok, nullptr, 2,
-                        QStringLiteral("stok1"));
+    return ListedenEkle(g, &zi::ui::AnaPencereYerlesimi::sstoklistesi, &zi::ui::AnaPencereYerlesimi::cxGrid1,
+                        &zi::ui::AnaPencereYerlesimi::stok, nullptr, 2, QStringLiteral("stok1"));
 }
 
 bool yenidenEkle(Gun &g)
 {
-    return ListedenEkle(g, &TForm1::syeniler, &TForm1::cxGrid6, &TForm1::YENILER, &TForm1::gifyeniler, 1,
+    return ListedenEkle(g, &zi::ui::AnaPencereYerlesimi::syeniler, &zi::ui::AnaPencereYerlesimi::cxGrid6,
+                        &zi::ui::AnaPencereYerlesimi::YENILER, &zi::ui::AnaPencereYerlesimi::gifyeniler, 1,
                         QStringLiteral("stok2"));
 }
 
 bool kampanyadanEkle(Gun &g)
 {
-    return ListedenEkle(g, &TForm1::skampanyali, &TForm1::cxkampanyali, &TForm1::kampstok,
-                        &TForm1::gifkampanyali, 1, QStringLiteral("stok3"));
+    return ListedenEkle(g, &zi::ui::AnaPencereYerlesimi::skampanyali,
+                        &zi::ui::AnaPencereYerlesimi::cxkampanyali, &zi::ui::AnaPencereYerlesimi::kampstok,
+                        &zi::ui::AnaPencereYerlesimi::gifkampanyali, 1, QStringLiteral("stok3"));
 }
 
 bool satirDegistir(Gun &g)
 {
-    TForm1 *ana = Gun::anaPencere();
+    zi::ui::TForm1 *ana = Gun::anaPencere();
     const int stokno = g.gunVerisi(QStringLiteral("stok1")).toInt();
     if (auto *d = qobject_cast<Tstokayarinti *>(Gun::modal())) {
         if (g.adimVerisi(QStringLiteral("yazildi")).toBool())
@@ -168,17 +175,18 @@ bool satirDegistir(Gun &g)
     }
     if (!SepetHazir(ana))
         return false;
-    const int satir = Satiri(*ana->sepet, u"STOKNO", stokno);
+    const int satir = Satiri(*ana->Yerlesim().sepet, u"STOKNO", stokno);
     if (satir < 0)
         return g.hata(QStringLiteral("item %1 is not in the basket").arg(stokno));
     if (!g.adimVerisi(QStringLiteral("acildi")).toBool()) {
         g.adimVerisi(QStringLiteral("acildi")) = true;
-        Gun::ciftTikla(ana->cxGrid2, satir, QStringLiteral("Miktar"));
+        Gun::ciftTikla(ana->Yerlesim().cxGrid2, satir, QStringLiteral("Miktar"));
         return false;
     }
     if (!g.adimVerisi(QStringLiteral("yazildi")).toBool())
         return false;
-    const double ekranda = ana->sepet->value(satir, ana->sepet->fieldIndex(u"MIKTAR")).toDouble();
+    const double ekranda =
+        ana->Yerlesim().sepet->value(satir, ana->Yerlesim().sepet->fieldIndex(u"MIKTAR")).toDouble();
     const qint64 sunucuda = g.sayi(
         QStringLiteral("SELECT miktar FROM sepet WHERE carino=%1 AND stokno=%2").arg(kCari).arg(stokno));
     if (ekranda != 5 || sunucuda != 5)
@@ -193,18 +201,19 @@ bool satirDegistir(Gun &g)
 
 bool secimiKaldir(Gun &g)
 {
-    TForm1 *ana = Gun::anaPencere();
+    zi::ui::TForm1 *ana = Gun::anaPencere();
     const int stokno = g.gunVerisi(QStringLiteral("stok2")).toInt();
     if (!SepetHazir(ana))
         return false;
-    const int satir = Satiri(*ana->sepet, u"STOKNO", stokno);
+    const int satir = Satiri(*ana->Yerlesim().sepet, u"STOKNO", stokno);
     if (satir < 0)
         return g.hata(QStringLiteral("item %1 is not in the basket").arg(stokno));
     if (g.ilkKez()) {
-        Gun::ciftTikla(ana->cxGrid2, satir, QStringLiteral("Seç"));
+        Gun::ciftTikla(ana->Yerlesim().cxGrid2, satir, QStringLiteral("Seç"));
         return false;
     }
-    const int ekranda = ana->sepet->value(satir, ana->sepet->fieldIndex(u"SEC")).toInt();
+    const int ekranda =
+        ana->Yerlesim().sepet->value(satir, ana->Yerlesim().sepet->fieldIndex(u"SEC")).toInt();
     const qint64 sunucuda =
         g.sayi(QStringLiteral("SELECT sec FROM sepet WHERE carino=%1 AND stokno=%2").arg(kCari).arg(stokno));
     return ekranda == 0 && sunucuda == 0;
@@ -212,12 +221,12 @@ bool secimiKaldir(Gun &g)
 
 bool excel(Gun &g)
 {
-    TForm1 *ana = Gun::anaPencere();
+    zi::ui::TForm1 *ana = Gun::anaPencere();
     const QString yol = QDir(g.klasor()).filePath(QStringLiteral("sepet.xls"));
     if (g.ilkKez()) {
         QFile::remove(yol);
         zi::grid::setSaveFileNameHook([yol](QWidget *, const QString &, const QString &) { return yol; });
-        Gun::tikla(ana->ssepet->findChild<QPushButton *>(QStringLiteral("Button2")));
+        Gun::tikla(ana->Yerlesim().ssepet->findChild<QPushButton *>(QStringLiteral("Button2")));
         return false;
     }
     if (!QFile::exists(yol) || !Gun::anaPencereHazir())
@@ -227,13 +236,14 @@ bool excel(Gun &g)
         return false; // still being written
     zi::grid::setSaveFileNameHook({});
     // The captions, then the lines (and the group rows of a grouped grid).
-    if (xls.rows() < unsigned(ana->sepet->recordCount()) + 1)
+    if (xls.rows() < unsigned(ana->Yerlesim().sepet->recordCount()) + 1)
         return g.hata(QStringLiteral("the workbook has %1 rows for a basket of %2 lines")
                           .arg(xls.rows())
-                          .arg(ana->sepet->recordCount()));
+                          .arg(ana->Yerlesim().sepet->recordCount()));
     // Every line's item name is in the workbook.
-    for (int r = 0; r < ana->sepet->recordCount(); ++r) {
-        const QString ad = ana->sepet->value(r, ana->sepet->fieldIndex(u"STOKADI")).toString();
+    for (int r = 0; r < ana->Yerlesim().sepet->recordCount(); ++r) {
+        const QString ad =
+            ana->Yerlesim().sepet->value(r, ana->Yerlesim().sepet->fieldIndex(u"STOKADI")).toString();
         bool var = false;
         for (unsigned x = 1; x < xls.rows() && !var; ++x) {
             for (unsigned short c = 0; c < xls.columns() && !var; ++c)
@@ -250,19 +260,19 @@ const QString kOncesi = QStringLiteral("siparis_sayisi");
 // Keeps the ticked lines and the count of orders, and presses "Gönder".
 bool siparisBaslat(Gun &g)
 {
-    TForm1 *ana = Gun::anaPencere();
+    zi::ui::TForm1 *ana = Gun::anaPencere();
     if (!SepetHazir(ana))
         return g.hata(QStringLiteral("the basket is not on show"));
     g.gunVerisi(kOncesi) = g.sayi(QStringLiteral("SELECT COUNT(*) FROM siparis WHERE carino=%1").arg(kCari));
     QStringList secili;
-    const zi::dataset::Dataset &s = *ana->sepet;
+    const zi::dataset::Dataset &s = *ana->Yerlesim().sepet;
     for (int r = 0; r < s.recordCount(); ++r) {
         if (s.value(r, s.fieldIndex(u"SEC")).toInt() == 1)
             secili << s.value(r, s.fieldIndex(u"STOKNO")).toString();
     }
     secili.sort();
     g.gunVerisi(QStringLiteral("secili")) = secili.join(QLatin1Char(','));
-    Gun::tikla(ana->ssepet->findChild<QPushButton *>(QStringLiteral("Button1")));
+    Gun::tikla(ana->Yerlesim().ssepet->findChild<QPushButton *>(QStringLiteral("Button1")));
     return false;
 }
 
@@ -282,7 +292,7 @@ void onayla(Gun &g, TONAYSIP &d)
 // The stored order is the day's, and the basket holds just the lines that were not ticked.
 bool siparisSaklandi(Gun &g)
 {
-    TForm1 *ana = Gun::anaPencere();
+    zi::ui::TForm1 *ana = Gun::anaPencere();
     const qint64 idno = g.sayi(QStringLiteral("SELECT MAX(idno) FROM siparis WHERE carino=%1").arg(kCari));
     g.gunVerisi(QStringLiteral("siparis")) = idno;
     const QString satirlar =
@@ -296,15 +306,15 @@ bool siparisSaklandi(Gun &g)
         return g.hata(QStringLiteral("the order holds items %1, the ticked lines were %2")
                           .arg(satirlar, g.gunVerisi(QStringLiteral("secili")).toString()));
     // The basket reloads after the order's message; on a slow line its old lines stand a while longer.
-    if (Satiri(*ana->sepet, u"STOKNO", g.gunVerisi(QStringLiteral("stok1")).toInt()) >= 0)
+    if (Satiri(*ana->Yerlesim().sepet, u"STOKNO", g.gunVerisi(QStringLiteral("stok1")).toInt()) >= 0)
         return false;
-    return Satiri(*ana->sepet, u"STOKNO", g.gunVerisi(QStringLiteral("stok2")).toInt()) >= 0 ||
+    return Satiri(*ana->Yerlesim().sepet, u"STOKNO", g.gunVerisi(QStringLiteral("stok2")).toInt()) >= 0 ||
            g.hata(QStringLiteral("after the order the basket lost the line that was not ticked"));
 }
 
 bool siparisGonder(Gun &g)
 {
-    TForm1 *ana = Gun::anaPencere();
+    zi::ui::TForm1 *ana = Gun::anaPencere();
     const QString &oncesi = kOncesi;
     if (g.ilkKez())
         return siparisBaslat(g);
@@ -331,7 +341,7 @@ bool siparisGonder(Gun &g)
 
 bool oncekiSiparisler(Gun &g)
 {
-    TForm1 *ana = Gun::anaPencere();
+    zi::ui::TForm1 *ana = Gun::anaPencere();
     const qint64 idno = g.gunVerisi(QStringLiteral("siparis")).toLongLong();
     if (auto *d = qobject_cast<Tayrinti_siparis *>(Gun::modalAdli("ayrinti_siparis"))) {
         const qint64 beklenen =
@@ -348,33 +358,35 @@ bool oncekiSiparisler(Gun &g)
     }
     if (g.adimVerisi(QStringLiteral("goruldu")).toBool())
         return Gun::anaPencereHazir();
-    if (!SekmeHazir(ana, ana->sonceki, ana->cxGrid3, ana->gifoncekiler, ana->ONCEKILER))
+    if (!SekmeHazir(ana, ana->Yerlesim().sonceki, ana->Yerlesim().cxGrid3, ana->Yerlesim().gifoncekiler,
+                    ana->Yerlesim().ONCEKILER))
         return false;
-    const int satir = Satiri(*ana->ONCEKILER, u"IDNO", idno);
+    const int satir = Satiri(*ana->Yerlesim().ONCEKILER, u"IDNO", idno);
     if (satir < 0)
         return g.hata(QStringLiteral("order %1 is not in \"Önceki Siparişler\"").arg(idno));
     if (!g.adimVerisi(QStringLiteral("acildi")).toBool()) {
         g.adimVerisi(QStringLiteral("acildi")) = true;
-        ana->cxGrid3->focusRow(satir);
-        Gun::sec(ana->S1);
+        ana->Yerlesim().cxGrid3->focusRow(satir);
+        Gun::sec(ana->Yerlesim().S1);
     }
     return false;
 }
 
-Tbakiyesiparisler *bakiyeSekmesi(TForm1 *ana)
+Tbakiyesiparisler *bakiyeSekmesi(zi::ui::TForm1 *ana)
 {
-    if (ana->sPageControl1->currentWidget() != ana->sTabbakiyeler) {
+    if (ana->Yerlesim().sPageControl1->currentWidget() != ana->Yerlesim().sTabbakiyeler) {
         if (!Gun::anaPencereHazir())
             return nullptr;
-        ana->sPageControl1->setCurrentWidget(ana->sTabbakiyeler);
+        ana->Yerlesim().sPageControl1->setCurrentWidget(ana->Yerlesim().sTabbakiyeler);
     }
-    auto *d = qobject_cast<Tbakiyesiparisler *>(ana->benimbakiyesiparisler.data());
+    auto *d =
+        ana->Yerlesim().sTabbakiyeler->findChild<Tbakiyesiparisler *>(QString(), Qt::FindDirectChildrenOnly);
     return d && d->Yuklendi() && !Gun::modal() ? d : nullptr;
 }
 
 bool bakiyeDegistir(Gun &g)
 {
-    TForm1 *ana = Gun::anaPencere();
+    zi::ui::TForm1 *ana = Gun::anaPencere();
     const qint64 idno = g.gunVerisi(QStringLiteral("siparis")).toLongLong();
     const qint64 sirano =
         g.sayi(QStringLiteral("SELECT MIN(sirano) FROM siparis_satir WHERE idno=%1").arg(idno));
@@ -417,14 +429,15 @@ bool bakiyeDegistir(Gun &g)
 bool evrak(Gun &g, const QString &tur, const char *pencere, const std::function<bool(Gun &, QDialog &)> &bak,
            const QString &kosul = {})
 {
-    TForm1 *ana = Gun::anaPencere();
+    zi::ui::TForm1 *ana = Gun::anaPencere();
     if (auto *d = qobject_cast<QDialog *>(Gun::modalAdli(pencere)))
         return bak(g, *d);
     if (g.adimVerisi(QStringLiteral("acildi")).toBool())
         return g.adimVerisi(QStringLiteral("bitti")).toBool() && Gun::anaPencereHazir();
-    if (!SekmeHazir(ana, ana->sccariekstre, ana->cxGrid5, ana->gifekstre, ana->EKSTRE))
+    if (!SekmeHazir(ana, ana->Yerlesim().sccariekstre, ana->Yerlesim().cxGrid5, ana->Yerlesim().gifekstre,
+                    ana->Yerlesim().EKSTRE))
         return false;
-    const zi::dataset::Dataset &e = *ana->EKSTRE;
+    const zi::dataset::Dataset &e = *ana->Yerlesim().EKSTRE;
     const qint64 idno = kosul.isEmpty() ? -1 : g.sayi(kosul);
     for (int r = 0; r < e.recordCount(); ++r) {
         if (!e.value(r, e.fieldIndex(u"TURADI")).toString().contains(tur))
@@ -432,8 +445,8 @@ bool evrak(Gun &g, const QString &tur, const char *pencere, const std::function<
         if (idno >= 0 && e.value(r, e.fieldIndex(u"IDNO")).toLongLong() != idno)
             continue;
         g.adimVerisi(QStringLiteral("acildi")) = true;
-        ana->cxGrid5->focusRow(r);
-        Gun::sec(ana->H1);
+        ana->Yerlesim().cxGrid5->focusRow(r);
+        Gun::sec(ana->Yerlesim().H1);
         return false;
     }
     return g.hata(QStringLiteral("the statement has no row of type ") + tur);
@@ -483,7 +496,7 @@ bool tahsilat(Gun &g)
 
 bool kapat(Gun &g)
 {
-    TForm1 *ana = Gun::anaPencere();
+    zi::ui::TForm1 *ana = Gun::anaPencere();
     if (g.ilkKez()) {
         Gun::sonra([ana] { ana->close(); });
         return false;
@@ -516,24 +529,24 @@ const QString kSiparisSayisi = QStringLiteral("SELECT COUNT(*) FROM siparis WHER
 
 bool kesintideArama(Gun &g)
 {
-    TForm1 *ana = Gun::anaPencere();
+    zi::ui::TForm1 *ana = Gun::anaPencere();
     if (g.ilkKez()) {
-        Gun::yaz(ana->araedit, QStringLiteral("BALATA"));
-        Gun::tikla(ana->SpeedButton2);
+        Gun::yaz(ana->Yerlesim().araedit, QStringLiteral("BALATA"));
+        Gun::tikla(ana->Yerlesim().SpeedButton2);
         return false;
     }
     if (KesintiMesaji(g))
         return false;
-    if (!KesintiBildirildi(g) || !ana->araedit->isEnabled() || !Gun::anaPencereHazir())
+    if (!KesintiBildirildi(g) || !ana->Yerlesim().araedit->isEnabled() || !Gun::anaPencereHazir())
         return false;
     // The rows of the search before are not shown as the answer to this one.
-    return ana->stok->recordCount() == 0 ||
-           g.hata(QStringLiteral("the failed search shows %1 rows").arg(ana->stok->recordCount()));
+    return ana->Yerlesim().stok->recordCount() == 0 ||
+           g.hata(QStringLiteral("the failed search shows %1 rows").arg(ana->Yerlesim().stok->recordCount()));
 }
 
 bool kesintideSiparis(Gun &g)
 {
-    TForm1 *ana = Gun::anaPencere();
+    zi::ui::TForm1 *ana = Gun::anaPencere();
     QVariant &basildi = g.adimVerisi(QStringLiteral("basildi"));
     QVariant &kapatildi = g.adimVerisi(QStringLiteral("kapatildi"));
     // The basket's own reload fails too when its tab comes to the front.
@@ -543,7 +556,7 @@ bool kesintideSiparis(Gun &g)
         if (!SepetHazir(ana))
             return false;
         basildi = true;
-        Gun::tikla(ana->ssepet->findChild<QPushButton *>(QStringLiteral("Button1")));
+        Gun::tikla(ana->Yerlesim().ssepet->findChild<QPushButton *>(QStringLiteral("Button1")));
         return false;
     }
     if (auto *d = qobject_cast<TONAYSIP *>(Gun::modal())) {
@@ -570,7 +583,7 @@ const QString kBelirsiz = QStringLiteral("Sipariş gönderilirken bağlantı kes
 // after the stand-in is back is the server's.
 bool siparisKesintisi(Gun &g)
 {
-    TForm1 *ana = Gun::anaPencere();
+    zi::ui::TForm1 *ana = Gun::anaPencere();
     QVariant &kesildi = g.adimVerisi(QStringLiteral("kesildi"));
     QVariant &baslatildi = g.adimVerisi(QStringLiteral("baslatildi"));
     if (g.ilkKez())
@@ -602,7 +615,7 @@ bool siparisKesintisi(Gun &g)
         return false;
     }
     if (!baslatildi.toBool() || !SepetHazir(ana) ||
-        Satiri(*ana->sepet, u"STOKNO", g.gunVerisi(QStringLiteral("stok1")).toInt()) >= 0)
+        Satiri(*ana->Yerlesim().sepet, u"STOKNO", g.gunVerisi(QStringLiteral("stok1")).toInt()) >= 0)
         return false;
     if (Goruldu(g, kBelirsiz) != 1)
         return g.hata(QStringLiteral("the dealer was not told that the order's answer was lost"));

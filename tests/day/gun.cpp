@@ -47,10 +47,10 @@ void Gun::not_(const QString &metin) const
     Yaz(m_adim + QStringLiteral(": ") + metin);
 }
 
-TForm1 *Gun::anaPencere()
+zi::ui::TForm1 *Gun::anaPencere()
 {
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *f = qobject_cast<TForm1 *>(w); f && f->isVisible())
+        if (auto *f = qobject_cast<zi::ui::TForm1 *>(w); f && f->isVisible())
             return f;
     }
     return nullptr;
@@ -60,7 +60,7 @@ bool Gun::anaPencereHazir()
 {
     // A nested event loop with no window in front is a call that holds the user's input back: he cannot
     // click the main window then, so neither does the day.
-    const TForm1 *ana = anaPencere();
+    const zi::ui::TForm1 *ana = anaPencere();
     return ana && ana->BaslangicBitti() && !modal() && QThread::currentThread()->loopLevel() <= 1;
 }
 

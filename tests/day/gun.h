@@ -7,7 +7,7 @@
 //
 //     bool arama(Gun &g)
 //     {
-//         TForm1 *ana = Gun::anaPencere();
+//         zi::ui::TForm1 *ana = Gun::anaPencere();
 //         if (g.ilkKez()) {                                   // start once...
 //             g.yaz(ana->araedit, QStringLiteral("FREN"));
 //             g.tikla(ana->SpeedButton2);                     // pressed from the event loop
@@ -32,7 +32,9 @@ class QAbstractButton;
 class QAction;
 class QLineEdit;
 class QWidget;
+namespace zi::ui {
 class TForm1;
+}
 namespace zi::grid {
 class GridView;
 }
@@ -76,7 +78,7 @@ public:
     QVariant &gunVerisi(const QString &ad) { return m_gunVerisi[ad]; }
 
     // ---- What the user sees ----
-    static TForm1 *anaPencere();
+    static zi::ui::TForm1 *anaPencere();
     // True once the main window stands with its start-up work ended, nothing modal over it and no call
     // holding the user's input back.
     static bool anaPencereHazir();

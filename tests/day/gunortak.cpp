@@ -59,38 +59,39 @@ int Satiri(const zi::dataset::Dataset &veri, QStringView alan, const QVariant &d
     return -1;
 }
 
-bool SekmeHazir(TForm1 *ana, QWidget *sekme, zi::grid::GridView *izgara, TMesgulGosterge *gif,
+bool SekmeHazir(zi::ui::TForm1 *ana, QWidget *sekme, zi::grid::GridView *izgara, TMesgulGosterge *gif,
                 zi::dataset::Dataset *veri)
 {
     if (!ana || Gun::modal())
         return false;
-    if (ana->sPageControl1->currentWidget() != sekme) {
+    if (ana->Yerlesim().sPageControl1->currentWidget() != sekme) {
         if (!Gun::anaPencereHazir())
             return false;
-        ana->sPageControl1->setCurrentWidget(sekme);
+        ana->Yerlesim().sPageControl1->setCurrentWidget(sekme);
         return false;
     }
     return izgara->isEnabled() && (!gif || gif->isHidden()) && veri->recordCount() > 0;
 }
 
-bool SepetHazir(TForm1 *ana)
+bool SepetHazir(zi::ui::TForm1 *ana)
 {
     if (!ana || Gun::modal())
         return false;
-    if (ana->sPageControl1->currentWidget() != ana->ssepet) {
+    if (ana->Yerlesim().sPageControl1->currentWidget() != ana->Yerlesim().ssepet) {
         if (!Gun::anaPencereHazir())
             return false;
-        ana->sPageControl1->setCurrentWidget(ana->ssepet);
+        ana->Yerlesim().sPageControl1->setCurrentWidget(ana->Yerlesim().ssepet);
         return false;
     }
-    return ana->cxGrid2->isEnabled() && ana->gifsepet->isHidden();
+    return ana->Yerlesim().cxGrid2->isEnabled() && ana->Yerlesim().gifsepet->isHidden();
 }
 
-bool ListedenEkle(Gun &g, QWidget *TForm1::*sekme, zi::grid::GridView *TForm1::*izgara,
-                  zi::dataset::Dataset *TForm1::*veri, TMesgulGosterge *TForm1::*gif, int adet,
-                  const QString &anahtar)
+bool ListedenEkle(Gun &g, QWidget *zi::ui::AnaPencereYerlesimi::*sekme,
+                  zi::grid::GridView *zi::ui::AnaPencereYerlesimi::*izgara,
+                  zi::dataset::Dataset *zi::ui::AnaPencereYerlesimi::*veri,
+                  TMesgulGosterge *zi::ui::AnaPencereYerlesimi::*gif, int adet, const QString &anahtar)
 {
-    TForm1 *ana = Gun::anaPencere();
+    zi::ui::TForm1 *ana = Gun::anaPencere();
     QVariant &stokno = g.gunVerisi(anahtar);
     const int carino = ana->sbilgi->CARINO();
     if (auto *d = qobject_cast<Tstokayarinti *>(Gun::modal())) {
@@ -120,10 +121,11 @@ bool ListedenEkle(Gun &g, QWidget *TForm1::*sekme, zi::grid::GridView *TForm1::*
     }
     if (g.adimVerisi(QStringLiteral("acildi")).toBool())
         return false;
-    zi::dataset::Dataset &liste = *(ana->*veri);
-    if (!SekmeHazir(ana, ana->*sekme, ana->*izgara, gif ? ana->*gif : nullptr, &liste))
+    zi::dataset::Dataset &liste = *(ana->Yerlesim().*veri);
+    if (!SekmeHazir(ana, ana->Yerlesim().*sekme, ana->Yerlesim().*izgara,
+                    gif ? ana->Yerlesim().*gif : nullptr, &liste))
         return false;
-    if (gif == nullptr && !ana->araedit->isEnabled())
+    if (gif == nullptr && !ana->Yerlesim().araedit->isEnabled())
         return false;
     for (int r = 0; r < liste.recordCount(); ++r) {
         const int no = liste.value(r, liste.fieldIndex(u"STOK_STOKNO")).toInt();
@@ -134,7 +136,7 @@ bool ListedenEkle(Gun &g, QWidget *TForm1::*sekme, zi::grid::GridView *TForm1::*
             continue;
         stokno = no;
         g.adimVerisi(QStringLiteral("acildi")) = true;
-        Gun::ciftTikla(ana->*izgara, r);
+        Gun::ciftTikla(ana->Yerlesim().*izgara, r);
         return false;
     }
     return g.hata(QStringLiteral("the list has no item in stock outside the basket"));

@@ -5,7 +5,10 @@
 
 #include <QStringView>
 
+namespace zi::ui {
 class TForm1;
+struct AnaPencereYerlesimi;
+} // namespace zi::ui
 class TMesgulGosterge;
 class TRealTimeMarquee;
 namespace zi::dataset {
@@ -23,15 +26,16 @@ bool TickerKayiyor(Gun &g, TRealTimeMarquee &ticker);
 // The row whose `alan` holds `deger`, or -1.
 int Satiri(const zi::dataset::Dataset &veri, QStringView alan, const QVariant &deger);
 // Shows the tab and tells when its list stands loaded, with rows, and nothing modal over it.
-bool SekmeHazir(TForm1 *ana, QWidget *sekme, zi::grid::GridView *izgara, TMesgulGosterge *gif,
+bool SekmeHazir(zi::ui::TForm1 *ana, QWidget *sekme, zi::grid::GridView *izgara, TMesgulGosterge *gif,
                 zi::dataset::Dataset *veri);
 // The basket tab shown and loaded (it may be empty).
-bool SepetHazir(TForm1 *ana);
+bool SepetHazir(zi::ui::TForm1 *ana);
 
 // Shows a list's tab, double-clicks an item not in the basket, types `adet` into the add-to-basket dialog
 // and adds it; done once the stand-in holds the line. The item's number is kept in the day's `anahtar`.
-bool ListedenEkle(Gun &g, QWidget *TForm1::*sekme, zi::grid::GridView *TForm1::*izgara,
-                  zi::dataset::Dataset *TForm1::*veri, TMesgulGosterge *TForm1::*gif, int adet,
-                  const QString &anahtar);
+bool ListedenEkle(Gun &g, QWidget *zi::ui::AnaPencereYerlesimi::*sekme,
+                  zi::grid::GridView *zi::ui::AnaPencereYerlesimi::*izgara,
+                  zi::dataset::Dataset *zi::ui::AnaPencereYerlesimi::*veri,
+                  TMesgulGosterge *zi::ui::AnaPencereYerlesimi::*gif, int adet, const QString &anahtar);
 
 } // namespace zi::gun

@@ -140,17 +140,17 @@ bool cariSec(Gun &g, int carino, const QString &ad)
     }
     if (!g.adimVerisi(QStringLiteral("secildi")).toBool() || !Gun::anaPencereHazir())
         return false;
-    TForm1 *ana = Gun::anaPencere();
-    if (ana->sbilgi->CARINO() != carino || !ana->cariadilbl->text().contains(ad))
+    zi::ui::TForm1 *ana = Gun::anaPencere();
+    if (ana->sbilgi->CARINO() != carino || !ana->Yerlesim().cariadilbl->text().contains(ad))
         return g.hata(QStringLiteral("the main window shows account %1 \"%2\"")
                           .arg(ana->sbilgi->CARINO())
-                          .arg(ana->cariadilbl->text()));
+                          .arg(ana->Yerlesim().cariadilbl->text()));
     return true;
 }
 
 bool fiyatDegistir(Gun &g)
 {
-    TForm1 *ana = Gun::anaPencere();
+    zi::ui::TForm1 *ana = Gun::anaPencere();
     if (auto *d = qobject_cast<Tfiyatdegistir *>(Gun::modalAdli("fiyatdegistir"))) {
         if (!g.adimVerisi(QStringLiteral("yazildi")).toBool()) {
             g.adimVerisi(QStringLiteral("yazildi")) = true;
@@ -167,12 +167,13 @@ bool fiyatDegistir(Gun &g)
             g.adimVerisi(QStringLiteral("degisti")) = true;
         return false;
     }
-    if (ana->sPageControl1->currentWidget() != ana->sTabbakiyeler) {
+    if (ana->Yerlesim().sPageControl1->currentWidget() != ana->Yerlesim().sTabbakiyeler) {
         if (Gun::anaPencereHazir())
-            ana->sPageControl1->setCurrentWidget(ana->sTabbakiyeler);
+            ana->Yerlesim().sPageControl1->setCurrentWidget(ana->Yerlesim().sTabbakiyeler);
         return false;
     }
-    auto *d = qobject_cast<Tbakiyesiparisler *>(ana->benimbakiyesiparisler.data());
+    auto *d =
+        ana->Yerlesim().sTabbakiyeler->findChild<Tbakiyesiparisler *>(QString(), Qt::FindDirectChildrenOnly);
     if (!d || !d->Yuklendi() || Gun::modal() || d->bakiyesepet->recordCount() == 0)
         return false;
     QVariant &sirano = g.adimVerisi(QStringLiteral("sirano"));
@@ -196,9 +197,9 @@ bool fiyatDegistir(Gun &g)
 
 bool baskaCari(Gun &g)
 {
-    TForm1 *ana = Gun::anaPencere();
+    zi::ui::TForm1 *ana = Gun::anaPencere();
     if (g.ilkKez()) {
-        Gun::tikla(ana->musteritus);
+        Gun::tikla(ana->Yerlesim().musteritus);
         return false;
     }
     return secim() != nullptr;
@@ -206,7 +207,7 @@ bool baskaCari(Gun &g)
 
 bool raporlarPenceresi(Gun &g)
 {
-    TForm1 *ana = Gun::anaPencere();
+    zi::ui::TForm1 *ana = Gun::anaPencere();
     if (auto *w = qobject_cast<Traporform *>(Gun::modal())) {
         if (!g.adimVerisi(QStringLiteral("gosterildi")).toBool()) {
             g.adimVerisi(QStringLiteral("gosterildi")) = true;
@@ -224,9 +225,10 @@ bool raporlarPenceresi(Gun &g)
         return false;
     }
     if (g.ilkKez()) {
-        if (!ana->R1->isVisible() && !ana->Genelmenu->actions().contains(ana->R1))
+        if (!ana->Yerlesim().R1->isVisible() &&
+            !ana->Yerlesim().Genelmenu->actions().contains(ana->Yerlesim().R1))
             return g.hata(QStringLiteral("\"Raporlar\" is not offered to the manager"));
-        Gun::sec(ana->R1);
+        Gun::sec(ana->Yerlesim().R1);
         return false;
     }
     return g.adimVerisi(QStringLiteral("kapandi")).toBool() && Gun::anaPencereHazir();
@@ -247,11 +249,11 @@ void mailYaz(Tmailform &d)
 
 bool mail(Gun &g)
 {
-    TForm1 *ana = Gun::anaPencere();
+    zi::ui::TForm1 *ana = Gun::anaPencere();
     const QString sorgu = QStringLiteral("SELECT COUNT(*) FROM mesaj");
     if (g.ilkKez()) {
         g.adimVerisi(QStringLiteral("once")) = g.sayi(sorgu);
-        Gun::sec(ana->M1);
+        Gun::sec(ana->Yerlesim().M1);
         return false;
     }
     if (auto *d = qobject_cast<Tmailform *>(Gun::modal())) {
@@ -283,9 +285,9 @@ const QString kMailHatasi = QStringLiteral("Mail Göndermede Hata");
 
 bool kesintideMail(Gun &g)
 {
-    TForm1 *ana = Gun::anaPencere();
+    zi::ui::TForm1 *ana = Gun::anaPencere();
     if (g.ilkKez()) {
-        Gun::sec(ana->M1);
+        Gun::sec(ana->Yerlesim().M1);
         return false;
     }
     if (KesintiMesaji(g, {kMailHatasi}))
@@ -312,9 +314,9 @@ bool kesintideMail(Gun &g)
 // server is back.
 bool kesintideCariAc(Gun &g)
 {
-    TForm1 *ana = Gun::anaPencere();
+    zi::ui::TForm1 *ana = Gun::anaPencere();
     if (g.ilkKez()) {
-        Gun::tikla(ana->musteritus);
+        Gun::tikla(ana->Yerlesim().musteritus);
         return false;
     }
     if (KesintiMesaji(g))

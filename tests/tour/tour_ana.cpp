@@ -13,7 +13,7 @@ QWidget *anaPencere(Tur &t)
 {
     if (!t.girisYap())
         return nullptr;
-    const TForm1 *ana = Tur::anaPencere();
+    const zi::ui::TForm1 *ana = Tur::anaPencere();
     if (!ana || !ana->BaslangicBitti())
         return nullptr;
     // A dialog the start-up opened over the window (the opening announcements) has its own step, which

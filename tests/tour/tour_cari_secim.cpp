@@ -106,12 +106,12 @@ QWidget *baskaCariSec(Tur &t)
         return listelenmis(*w);
     if (!t.ilkKez())
         return nullptr;
-    TForm1 *ana = Tur::anaPencere();
+    zi::ui::TForm1 *ana = Tur::anaPencere();
     if (!ana || !Tur::anaPencereHazir())
         return t.atla(QStringLiteral("the main window is not standing"));
-    if (ana->musteritus->isHidden())
+    if (ana->Yerlesim().musteritus->isHidden())
         return t.atla(QStringLiteral("\"Başka Cari Seç\" is hidden for this user"));
-    Tur::tikla(ana->musteritus);
+    Tur::tikla(ana->Yerlesim().musteritus);
     return nullptr;
 }
 

@@ -33,11 +33,12 @@ QWidget *duyurular(Tur &t)
 {
     if (!Tur::anaPencereHazir())
         return nullptr;
-    TForm1 *ana = Tur::anaPencere();
+    zi::ui::TForm1 *ana = Tur::anaPencere();
     if (t.ilkKez())
-        ana->sPageControl1->setCurrentWidget(ana->sTabSheetduyuru);
-    const bool yuklendi = ana->cxGridduyuru->isEnabled() && ana->gifduyuru->isHidden() &&
-                          ana->cxGridduyuru->visibleRowCount() > 0;
+        ana->Yerlesim().sPageControl1->setCurrentWidget(ana->Yerlesim().sTabSheetduyuru);
+    const bool yuklendi = ana->Yerlesim().cxGridduyuru->isEnabled() &&
+                          ana->Yerlesim().gifduyuru->isHidden() &&
+                          ana->Yerlesim().cxGridduyuru->visibleRowCount() > 0;
     return yuklendi ? Tur::anaPencereyiHazirla() : nullptr;
 }
 

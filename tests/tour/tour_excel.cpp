@@ -3,6 +3,7 @@
 #include "ui/shell/anapencere.h"
 
 #include <QFileDialog>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -16,12 +17,14 @@ QWidget *excelKaydet(Tur &t)
         return d;
     if (!t.ilkKez())
         return nullptr;
-    TForm1 *ana = Tur::anaPencere();
+    zi::ui::TForm1 *ana = Tur::anaPencere();
     if (!ana || !Tur::anaPencereHazir())
         return t.atla(QStringLiteral("the main window is not standing"));
-    ana->sPageControl1->setCurrentWidget(ana->ssepet);
+    ana->Yerlesim().sPageControl1->setCurrentWidget(ana->Yerlesim().ssepet);
     // The dialog is modal: opened from the event loop so that this step is asked again meanwhile.
-    QTimer::singleShot(0, ana, [ana] { ana->Button2Click(); });
+    QTimer::singleShot(0, ana, [ana] {
+        ana->Yerlesim().ssepet->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
+    });
     return nullptr;
 }
 

@@ -14,12 +14,12 @@ QWidget *iletisim(Tur &t)
     static int bekleme = 0;
     if (!Tur::anaPencereHazir())
         return nullptr;
-    TForm1 *ana = Tur::anaPencere();
+    zi::ui::TForm1 *ana = Tur::anaPencere();
     if (t.ilkKez()) {
         bekleme = 0;
-        ana->sPageControl1->setCurrentWidget(ana->tab_iletisim);
+        ana->Yerlesim().sPageControl1->setCurrentWidget(ana->Yerlesim().tab_iletisim);
     }
-    QWidget *tarayici = ana->tab_iletisim->findChild<QWidget *>(QStringLiteral("WebBrowser1"));
+    QWidget *tarayici = ana->Yerlesim().tab_iletisim->findChild<QWidget *>(QStringLiteral("WebBrowser1"));
     if (!tarayici)
         return nullptr;
     // The web view names its page once loaded; the page then needs a moment to paint.

@@ -17,13 +17,14 @@ using zi::tur::Tur;
 
 // Opens the dialog of a general-menu item once, and gives it when it stands.
 template<typename Diyalog>
-QWidget *ac(Tur &t, QAction *TForm1::*oge, const std::function<void(Diyalog &)> &doldur = {})
+QWidget *ac(Tur &t, QAction *zi::ui::AnaPencereYerlesimi::*oge,
+            const std::function<void(Diyalog &)> &doldur = {})
 {
     if (t.ilkKez()) {
-        TForm1 *ana = Tur::anaPencere();
+        zi::ui::TForm1 *ana = Tur::anaPencere();
         if (!Tur::anaPencereHazir() || !ana)
             return t.atla(QStringLiteral("the main window is not standing"));
-        QTimer::singleShot(0, ana->*oge, &QAction::trigger);
+        QTimer::singleShot(0, ana->Yerlesim().*oge, &QAction::trigger);
         return nullptr;
     }
     auto *d = qobject_cast<Diyalog *>(Tur::modal());
@@ -34,7 +35,7 @@ QWidget *ac(Tur &t, QAction *TForm1::*oge, const std::function<void(Diyalog &)> 
 
 QWidget *sifreIstegi(Tur &t)
 {
-    return ac<Tkullanicikayit>(t, &TForm1::N4, [](Tkullanicikayit &d) {
+    return ac<Tkullanicikayit>(t, &zi::ui::AnaPencereYerlesimi::N4, [](Tkullanicikayit &d) {
         d.yetkili->setText(QStringLiteral("Hakan Öztürk"));
         d.mail->setText(QStringLiteral("hakan@ozturk.com.tr"));
     });
@@ -42,7 +43,7 @@ QWidget *sifreIstegi(Tur &t)
 
 QWidget *mailGonder(Tur &t)
 {
-    return ac<Tmailform>(t, &TForm1::M1, [](Tmailform &d) {
+    return ac<Tmailform>(t, &zi::ui::AnaPencereYerlesimi::M1, [](Tmailform &d) {
         if (!d.baslik->text().isEmpty())
             return;
         d.baslik->setText(QStringLiteral("Fren balatası fiyatları"));

@@ -14,15 +14,15 @@ namespace {
 using zi::tur::Tur;
 
 // Shows `sekme` and opens `menu` once, and gives the menu while it is open.
-QWidget *menuAc(Tur &t, QWidget *sekme, const std::function<QMenu *(TForm1 &)> &ac)
+QWidget *menuAc(Tur &t, QWidget *sekme, const std::function<QMenu *(zi::ui::TForm1 &)> &ac)
 {
-    TForm1 *ana = Tur::anaPencere();
+    zi::ui::TForm1 *ana = Tur::anaPencere();
     if (t.ilkKez()) {
         if (!ana || !Tur::anaPencereHazir())
             return t.atla(QStringLiteral("the main window is not standing"));
         Tur::anaPencereyiHazirla();
         if (sekme)
-            ana->sPageControl1->setCurrentWidget(sekme);
+            ana->Yerlesim().sPageControl1->setCurrentWidget(sekme);
         ana->setProperty("tur_menu", QVariant::fromValue<QObject *>(ac(*ana)));
         return nullptr;
     }
@@ -34,7 +34,7 @@ QWidget *menuAc(Tur &t, QWidget *sekme, const std::function<QMenu *(TForm1 &)> &
 
 void menuKapat(Tur &)
 {
-    if (TForm1 *ana = Tur::anaPencere()) {
+    if (zi::ui::TForm1 *ana = Tur::anaPencere()) {
         if (auto *menu = qobject_cast<QMenu *>(ana->property("tur_menu").value<QObject *>()))
             menu->hide();
         ana->setProperty("tur_menu", {});
@@ -52,25 +52,30 @@ struct MenuAdimi
 {
     const char *ad;
     int sira;
-    QWidget *TForm1::*sekme; // nullptr: the tab on show
-    std::function<QMenu *(TForm1 &)> ac;
+    QWidget *zi::ui::AnaPencereYerlesimi::*sekme; // nullptr: the tab on show
+    std::function<QMenu *(zi::ui::TForm1 &)> ac;
 };
 
 const MenuAdimi kMenuler[] = {
     {"menu_genel", 910, nullptr,
-     [](TForm1 &a) {
-         a.Genelmenu->popup(a.Button3->mapToGlobal(a.Button3->rect().bottomLeft()));
-         return a.Genelmenu;
+     [](zi::ui::TForm1 &a) {
+         a.Yerlesim().Genelmenu->popup(
+             a.Yerlesim().Button3->mapToGlobal(a.Yerlesim().Button3->rect().bottomLeft()));
+         return a.Yerlesim().Genelmenu;
      }},
-    {"menu_stok", 920, &TForm1::sstoklistesi, [](TForm1 &a) { return satirMenusu(a.popstok, a.cxGrid1); }},
-    {"menu_sepet", 922, &TForm1::ssepet, [](TForm1 &a) { return satirMenusu(a.PopupMenu1, a.cxGrid2); }},
-    {"menu_onceki", 924, &TForm1::sonceki, [](TForm1 &a) { return satirMenusu(a.poponceki, a.cxGrid3); }},
-    {"menu_ekstre", 926, &TForm1::sccariekstre,
-     [](TForm1 &a) { return satirMenusu(a.popekstre, a.cxGrid5); }},
-    {"kolon_secici", 930, &TForm1::sstoklistesi,
-     [](TForm1 &a) {
-         a.cxGrid1->showColumnChooser(a.cxGrid1->mapToGlobal(a.cxGrid1->rect().center()));
-         return a.cxGrid1->popupMenu();
+    {"menu_stok", 920, &zi::ui::AnaPencereYerlesimi::sstoklistesi,
+     [](zi::ui::TForm1 &a) { return satirMenusu(a.Yerlesim().popstok, a.Yerlesim().cxGrid1); }},
+    {"menu_sepet", 922, &zi::ui::AnaPencereYerlesimi::ssepet,
+     [](zi::ui::TForm1 &a) { return satirMenusu(a.Yerlesim().PopupMenu1, a.Yerlesim().cxGrid2); }},
+    {"menu_onceki", 924, &zi::ui::AnaPencereYerlesimi::sonceki,
+     [](zi::ui::TForm1 &a) { return satirMenusu(a.Yerlesim().poponceki, a.Yerlesim().cxGrid3); }},
+    {"menu_ekstre", 926, &zi::ui::AnaPencereYerlesimi::sccariekstre,
+     [](zi::ui::TForm1 &a) { return satirMenusu(a.Yerlesim().popekstre, a.Yerlesim().cxGrid5); }},
+    {"kolon_secici", 930, &zi::ui::AnaPencereYerlesimi::sstoklistesi,
+     [](zi::ui::TForm1 &a) {
+         a.Yerlesim().cxGrid1->showColumnChooser(
+             a.Yerlesim().cxGrid1->mapToGlobal(a.Yerlesim().cxGrid1->rect().center()));
+         return a.Yerlesim().cxGrid1->popupMenu();
      }},
 };
 
@@ -79,8 +84,8 @@ bool kaydet()
     for (const MenuAdimi &m : kMenuler) {
         zi::tur::AdimEkle({QString::fromLatin1(m.ad), m.sira, zi::tur::kBayi,
                            [&m](Tur &t) {
-                               TForm1 *ana = Tur::anaPencere();
-                               return menuAc(t, ana && m.sekme ? ana->*m.sekme : nullptr, m.ac);
+                               zi::ui::TForm1 *ana = Tur::anaPencere();
+                               return menuAc(t, ana && m.sekme ? ana->Yerlesim().*m.sekme : nullptr, m.ac);
                            },
                            menuKapat});
     }

@@ -7,16 +7,17 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
 using zi::tur::Tur;
 
 // Starts `ac` once the main window stands, and gives the message box it brings up.
-QWidget *mesaj(Tur &t, const std::function<void(TForm1 &)> &ac)
+QWidget *mesaj(Tur &t, const std::function<void(zi::ui::TForm1 &)> &ac)
 {
     if (t.ilkKez()) {
-        TForm1 *ana = Tur::anaPencere();
+        zi::ui::TForm1 *ana = Tur::anaPencere();
         if (!ana || !Tur::anaPencereHazir())
             return t.atla(QStringLiteral("the main window is not standing"));
         // From the event loop: the box is modal.
@@ -28,16 +29,16 @@ QWidget *mesaj(Tur &t, const std::function<void(TForm1 &)> &ac)
 
 QWidget *aramaBasarisiz(Tur &t)
 {
-    return mesaj(t, [](TForm1 &ana) {
-        ana.sPageControl1->setCurrentWidget(ana.sstoklistesi);
-        ana.araedit->setText(QString(10000, QLatin1Char('A')));
-        ana.SpeedButton2Click();
+    return mesaj(t, [](zi::ui::TForm1 &ana) {
+        ana.Yerlesim().sPageControl1->setCurrentWidget(ana.Yerlesim().sstoklistesi);
+        ana.Yerlesim().araedit->setText(QString(10000, QLatin1Char('A')));
+        ana.Yerlesim().SpeedButton2->click();
     });
 }
 
 QWidget *kapanisSorusu(Tur &t)
 {
-    return mesaj(t, [](TForm1 &ana) { ana.close(); });
+    return mesaj(t, [](zi::ui::TForm1 &ana) { ana.close(); });
 }
 
 void dugmeyeBas(const char *ad)
@@ -52,8 +53,8 @@ const bool kayit =
     zi::tur::AdimEkle({QStringLiteral("mesaj_arama_basarisiz"), 900, zi::tur::kBayi, aramaBasarisiz,
                        [](Tur &) {
                            dugmeyeBas("mbOK");
-                           if (TForm1 *ana = Tur::anaPencere())
-                               ana->araedit->clear();
+                           if (zi::ui::TForm1 *ana = Tur::anaPencere())
+                               ana->Yerlesim().araedit->clear();
                        }}) &&
     zi::tur::AdimEkle({QStringLiteral("kapanis_sorusu"), 990, zi::tur::kBayi, kapanisSorusu,
                        [](Tur &) { dugmeyeBas("mbNo"); }});

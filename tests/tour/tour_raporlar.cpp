@@ -39,13 +39,13 @@ QWidget *raporGoster(Traporform *w, QWidget *Traporform::*sekme, zi::dataset::Da
 QWidget *alinanSiparisler(Tur &t)
 {
     if (t.ilkKez()) {
-        TForm1 *ana = Tur::anaPencere();
+        zi::ui::TForm1 *ana = Tur::anaPencere();
         if (!Tur::anaPencereHazir() || !ana)
             return t.atla(QStringLiteral("the main window is not standing"));
-        if (!ana->R1->isVisible())
+        if (!ana->Yerlesim().R1->isVisible())
             return t.atla(QStringLiteral("\"Raporlar\" is hidden for this user"));
         // The window is modal: its menu item runs from the event loop, so this step returns at once.
-        QTimer::singleShot(0, ana->R1, &QAction::trigger);
+        QTimer::singleShot(0, ana->Yerlesim().R1, &QAction::trigger);
         return nullptr;
     }
     return raporGoster(raporPenceresi(), &Traporform::tabsiparis, &Traporform::siparis);

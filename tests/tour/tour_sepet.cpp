@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -26,16 +27,16 @@ int alan(const zi::dataset::Dataset &d, const char *ad)
 }
 
 // An item of the list with a picture that is not in the basket yet, or -1.
-int resimliYeniStok(const TForm1 &ana)
+int resimliYeniStok(const zi::ui::TForm1 &ana)
 {
-    const zi::dataset::Dataset &stok = *ana.stok;
+    const zi::dataset::Dataset &stok = *ana.Yerlesim().stok;
     for (int s = 0; s < stok.recordCount(); ++s) {
         if (stok.value(s, alan(stok, "RESIM")).toInt() != 1)
             continue;
         const QVariant no = stok.value(s, alan(stok, "STOK_STOKNO"));
         bool sepette = false;
-        for (int b = 0; b < ana.sepet->recordCount() && !sepette; ++b)
-            sepette = ana.sepet->value(b, alan(*ana.sepet, "STOKNO")) == no;
+        for (int b = 0; b < ana.Yerlesim().sepet->recordCount() && !sepette; ++b)
+            sepette = ana.Yerlesim().sepet->value(b, alan(*ana.Yerlesim().sepet, "STOKNO")) == no;
         if (!sepette)
             return s;
     }
@@ -46,28 +47,30 @@ QWidget *sepeteEkle(Tur &t)
 {
     if (auto *d = qobject_cast<Tstokayarinti *>(Tur::modal()))
         return d->AsyncResim1->Resim().isNull() ? nullptr : d;
-    TForm1 *ana = Tur::anaPencere();
+    zi::ui::TForm1 *ana = Tur::anaPencere();
     if (!Tur::anaPencereHazir())
         return nullptr;
     // The seller's session comes here without a list: it searches first.
-    if (t.ilkKez() && ana->stok->recordCount() == 0) {
-        ana->sPageControl1->setCurrentWidget(ana->sstoklistesi);
-        ana->araedit->setText(QStringLiteral("FILTRE"));
-        ana->SpeedButton2Click();
+    if (t.ilkKez() && ana->Yerlesim().stok->recordCount() == 0) {
+        ana->Yerlesim().sPageControl1->setCurrentWidget(ana->Yerlesim().sstoklistesi);
+        ana->Yerlesim().araedit->setText(QStringLiteral("FILTRE"));
+        ana->Yerlesim().SpeedButton2->click();
         return nullptr;
     }
-    if (!ana->araedit->isEnabled())
+    if (!ana->Yerlesim().araedit->isEnabled())
         return nullptr;
-    if (ana->stok->recordCount() == 0)
+    if (ana->Yerlesim().stok->recordCount() == 0)
         return t.atla(QStringLiteral("the search found nothing"));
     const int satir = resimliYeniStok(*ana);
     if (satir < 0)
         return t.atla(QStringLiteral("no item with a picture outside the basket in the list"));
     if (!ana->property("tur_diyalog_acildi").toBool()) {
         ana->setProperty("tur_diyalog_acildi", true);
-        ana->cxGrid1->focusRow(satir);
+        ana->Yerlesim().cxGrid1->focusRow(satir);
         // The dialog is modal: opened from the event loop so that this step is asked again meanwhile.
-        QTimer::singleShot(0, ana, [ana] { ana->cxGrid1DBTableView1DblClick(); });
+        QTimer::singleShot(0, ana, [ana] {
+            Q_EMIT ana->Yerlesim().cxGrid1->rowDoubleClicked(ana->Yerlesim().cxGrid1->focusedRow(), 0);
+        });
     }
     return nullptr;
 }
@@ -76,12 +79,12 @@ QWidget *sepet(Tur &t)
 {
     if (!Tur::anaPencereHazir())
         return nullptr;
-    TForm1 *ana = Tur::anaPencere();
+    zi::ui::TForm1 *ana = Tur::anaPencere();
     if (t.ilkKez()) {
-        ana->sPageControl1->setCurrentWidget(ana->ssepet);
+        ana->Yerlesim().sPageControl1->setCurrentWidget(ana->Yerlesim().ssepet);
         return nullptr;
     }
-    if (!ana->cxGrid2->isEnabled() || ana->gifsepet->isVisible())
+    if (!ana->Yerlesim().cxGrid2->isEnabled() || ana->Yerlesim().gifsepet->isVisible())
         return nullptr;
     return Tur::anaPencereyiHazirla();
 }
@@ -98,10 +101,10 @@ QWidget *siparisOnay(Tur &t)
     }
     if (!t.ilkKez())
         return nullptr;
-    TForm1 *ana = Tur::anaPencere();
-    if (!Tur::anaPencereHazir() || ana->sPageControl1->currentWidget() != ana->ssepet)
+    zi::ui::TForm1 *ana = Tur::anaPencere();
+    if (!Tur::anaPencereHazir() || ana->Yerlesim().sPageControl1->currentWidget() != ana->Yerlesim().ssepet)
         return t.atla(QStringLiteral("the basket is not on show"));
-    Tur::tikla(ana->ssepet->findChild<QPushButton *>(QStringLiteral("Button1")));
+    Tur::tikla(ana->Yerlesim().ssepet->findChild<QPushButton *>(QStringLiteral("Button1")));
     return nullptr;
 }
 
@@ -113,7 +116,7 @@ void kapat(Tur &)
 
 void diyalogKapat(Tur &t)
 {
-    if (TForm1 *ana = Tur::anaPencere())
+    if (zi::ui::TForm1 *ana = Tur::anaPencere())
         ana->setProperty("tur_diyalog_acildi", false);
     kapat(t);
 }

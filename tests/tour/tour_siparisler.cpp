@@ -46,48 +46,52 @@ void modaliKapat(Tur &)
 }
 
 // A tab shown and its list loaded in the background: the main window at 1024x768.
-QWidget *sekme(QWidget *TForm1::*sayfa, zi::grid::GridView *TForm1::*izgara,
-               TMesgulGosterge *TForm1::*animasyon, zi::dataset::Dataset *TForm1::*veri)
+QWidget *sekme(QWidget *zi::ui::AnaPencereYerlesimi::*sayfa,
+               zi::grid::GridView *zi::ui::AnaPencereYerlesimi::*izgara,
+               TMesgulGosterge *zi::ui::AnaPencereYerlesimi::*animasyon,
+               zi::dataset::Dataset *zi::ui::AnaPencereYerlesimi::*veri)
 {
-    TForm1 *ana = Tur::anaPencere();
+    zi::ui::TForm1 *ana = Tur::anaPencere();
     if (!ana || !Tur::anaPencereHazir())
         return nullptr;
-    ana->sPageControl1->setCurrentWidget(ana->*sayfa);
-    if (!(ana->*izgara)->isEnabled() || (ana->*animasyon)->isVisible() || (ana->*veri)->recordCount() == 0)
+    ana->Yerlesim().sPageControl1->setCurrentWidget(ana->Yerlesim().*sayfa);
+    if (!(ana->Yerlesim().*izgara)->isEnabled() || (ana->Yerlesim().*animasyon)->isVisible() ||
+        (ana->Yerlesim().*veri)->recordCount() == 0)
         return nullptr;
     return Tur::anaPencereyiHazirla();
 }
 
 QWidget *oncekiSiparisler(Tur &)
 {
-    return sekme(&TForm1::sonceki, &TForm1::cxGrid3, &TForm1::gifoncekiler, &TForm1::ONCEKILER);
+    return sekme(&zi::ui::AnaPencereYerlesimi::sonceki, &zi::ui::AnaPencereYerlesimi::cxGrid3,
+                 &zi::ui::AnaPencereYerlesimi::gifoncekiler, &zi::ui::AnaPencereYerlesimi::ONCEKILER);
 }
 
 QWidget *siparisAyrintisi(Tur &t)
 {
-    TForm1 *ana = Tur::anaPencere();
+    zi::ui::TForm1 *ana = Tur::anaPencere();
     if (!ana)
         return nullptr;
     if (t.ilkKez()) {
-        ana->cxGrid3->focusRow(0);
-        sec(ana->S1);
+        ana->Yerlesim().cxGrid3->focusRow(0);
+        sec(ana->Yerlesim().S1);
     }
     return modalAdli("ayrinti_siparis");
 }
 
 QWidget *tumSiparisler(Tur &t)
 {
-    TForm1 *ana = Tur::anaPencere();
+    zi::ui::TForm1 *ana = Tur::anaPencere();
     if (!ana)
         return nullptr;
     if (t.ilkKez())
-        sec(ana->T1);
+        sec(ana->Yerlesim().T1);
     return modalAdli("tumsiparisler");
 }
 
 QWidget *stokHareketleri(Tur &t)
 {
-    TForm1 *ana = Tur::anaPencere();
+    zi::ui::TForm1 *ana = Tur::anaPencere();
     if (!ana)
         return nullptr;
     static std::shared_ptr<zi::dataset::Table> stok;
@@ -122,28 +126,29 @@ QWidget *stokHareketleri(Tur &t)
         if (stok->rowCount() == 0)
             return t.atla(QStringLiteral("no invoiced stock item was found"));
         secildi = true;
-        ana->sPageControl1->setCurrentWidget(ana->sstoklistesi);
+        ana->Yerlesim().sPageControl1->setCurrentWidget(ana->Yerlesim().sstoklistesi);
         // In place of what an earlier search listed, whose first item need not have been invoiced.
-        ana->stok->setData(std::move(*stok));
-        ana->cxGrid1->focusRow(0);
-        sec(ana->StokHareketleri1);
+        ana->Yerlesim().stok->setData(std::move(*stok));
+        ana->Yerlesim().cxGrid1->focusRow(0);
+        sec(ana->Yerlesim().StokHareketleri1);
     }
     return modalAdli("hareket_stok");
 }
 
 QWidget *cariEkstre(Tur &)
 {
-    return sekme(&TForm1::sccariekstre, &TForm1::cxGrid5, &TForm1::gifekstre, &TForm1::EKSTRE);
+    return sekme(&zi::ui::AnaPencereYerlesimi::sccariekstre, &zi::ui::AnaPencereYerlesimi::cxGrid5,
+                 &zi::ui::AnaPencereYerlesimi::gifekstre, &zi::ui::AnaPencereYerlesimi::EKSTRE);
 }
 
 // The first row whose type name contains `tur`, with "Hareket İncele" chosen from the event loop.
 QWidget *belge(Tur &t, const QString &tur, const char *pencere)
 {
-    TForm1 *ana = Tur::anaPencere();
+    zi::ui::TForm1 *ana = Tur::anaPencere();
     if (!ana)
         return nullptr;
     if (t.ilkKez()) {
-        const zi::dataset::Dataset &e = *ana->EKSTRE;
+        const zi::dataset::Dataset &e = *ana->Yerlesim().EKSTRE;
         int satir = -1;
         for (int r = 0; r < e.recordCount() && satir < 0; ++r) {
             if (e.value(r, e.fieldIndex(u"TURADI")).toString().contains(tur))
@@ -151,8 +156,8 @@ QWidget *belge(Tur &t, const QString &tur, const char *pencere)
         }
         if (satir < 0)
             return t.atla(QStringLiteral("the statement has no row of type ") + tur);
-        ana->cxGrid5->focusRow(satir);
-        sec(ana->H1);
+        ana->Yerlesim().cxGrid5->focusRow(satir);
+        sec(ana->Yerlesim().H1);
     }
     return modalAdli(pencere);
 }
@@ -170,15 +175,16 @@ QWidget *tahsilat(Tur &t)
 // The tab shown, its dialog loaded and the first line's footer in.
 Tbakiyesiparisler *sekmedekiDiyalog()
 {
-    TForm1 *ana = Tur::anaPencere();
+    zi::ui::TForm1 *ana = Tur::anaPencere();
     if (!ana)
         return nullptr;
-    if (ana->sPageControl1->currentWidget() != ana->sTabbakiyeler) {
+    if (ana->Yerlesim().sPageControl1->currentWidget() != ana->Yerlesim().sTabbakiyeler) {
         if (!Tur::anaPencereHazir())
             return nullptr;
-        ana->sPageControl1->setCurrentWidget(ana->sTabbakiyeler);
+        ana->Yerlesim().sPageControl1->setCurrentWidget(ana->Yerlesim().sTabbakiyeler);
     }
-    auto *d = qobject_cast<Tbakiyesiparisler *>(ana->benimbakiyesiparisler.data());
+    auto *d =
+        ana->Yerlesim().sTabbakiyeler->findChild<Tbakiyesiparisler *>(QString(), Qt::FindDirectChildrenOnly);
     if (!d || !d->Yuklendi() || d->Panel1->_sipdurun->text().isEmpty())
         return nullptr;
     return d;
@@ -191,11 +197,11 @@ QWidget *bakiyeler(Tur &)
 
 QWidget *siparisBakiyeleriniz(Tur &t)
 {
-    TForm1 *ana = Tur::anaPencere();
+    zi::ui::TForm1 *ana = Tur::anaPencere();
     if (!ana)
         return nullptr;
     if (t.ilkKez()) {
-        sec(ana->SipariBakiyeleriniz1);
+        sec(ana->Yerlesim().SipariBakiyeleriniz1);
     }
     QWidget *d = modalAdli("bakiyesiparisler");
     auto *b = qobject_cast<Tbakiyesiparisler *>(d);

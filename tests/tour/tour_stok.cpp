@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -16,22 +17,22 @@ QWidget *stokListesi(Tur &t, int genislik)
 {
     if (!Tur::anaPencereHazir())
         return nullptr;
-    TForm1 *ana = Tur::anaPencere();
+    zi::ui::TForm1 *ana = Tur::anaPencere();
     if (t.ilkKez()) {
-        ana->sPageControl1->setCurrentWidget(ana->sstoklistesi);
-        if (ana->stok->recordCount() == 0) {
-            ana->araedit->setText(QStringLiteral("FREN"));
-            ana->SpeedButton2Click();
+        ana->Yerlesim().sPageControl1->setCurrentWidget(ana->Yerlesim().sstoklistesi);
+        if (ana->Yerlesim().stok->recordCount() == 0) {
+            ana->Yerlesim().araedit->setText(QStringLiteral("FREN"));
+            ana->Yerlesim().SpeedButton2->click();
         }
     }
-    if (!ana->araedit->isEnabled() || ana->stok->recordCount() == 0)
+    if (!ana->Yerlesim().araedit->isEnabled() || ana->Yerlesim().stok->recordCount() == 0)
         return nullptr;
     Tur::anaPencereyiHazirla();
     if (ana->width() != genislik)
         ana->resize(genislik, 768);
     // The layout rule runs on the grid's resize: wait until it has chosen the set for this width.
     const bool genis = genislik > 1152;
-    if (ana->cxGrid1->isColumnVisible(u"KDVDAHIL") != genis)
+    if (ana->Yerlesim().cxGrid1->isColumnVisible(u"KDVDAHIL") != genis)
         return nullptr;
     return ana;
 }

@@ -11,27 +11,32 @@ namespace {
 
 using zi::tur::Tur;
 
-QWidget *liste(Tur &t, QWidget *TForm1::*sekme, zi::grid::GridView *TForm1::*izgara,
-               zi::dataset::Dataset *TForm1::*veri, TMesgulGosterge *TForm1::*animasyon)
+QWidget *liste(Tur &t, QWidget *zi::ui::AnaPencereYerlesimi::*sekme,
+               zi::grid::GridView *zi::ui::AnaPencereYerlesimi::*izgara,
+               zi::dataset::Dataset *zi::ui::AnaPencereYerlesimi::*veri,
+               TMesgulGosterge *zi::ui::AnaPencereYerlesimi::*animasyon)
 {
     if (!Tur::anaPencereHazir())
         return nullptr;
-    TForm1 *ana = Tur::anaPencere();
+    zi::ui::TForm1 *ana = Tur::anaPencere();
     if (t.ilkKez())
-        ana->sPageControl1->setCurrentWidget(ana->*sekme);
-    const bool yuklendi =
-        (ana->*izgara)->isEnabled() && (ana->*animasyon)->isHidden() && (ana->*veri)->recordCount() > 0;
+        ana->Yerlesim().sPageControl1->setCurrentWidget(ana->Yerlesim().*sekme);
+    const bool yuklendi = (ana->Yerlesim().*izgara)->isEnabled() &&
+                          (ana->Yerlesim().*animasyon)->isHidden() &&
+                          (ana->Yerlesim().*veri)->recordCount() > 0;
     return yuklendi ? Tur::anaPencereyiHazirla() : nullptr;
 }
 
 QWidget *yeniStoklar(Tur &t)
 {
-    return liste(t, &TForm1::syeniler, &TForm1::cxGrid6, &TForm1::YENILER, &TForm1::gifyeniler);
+    return liste(t, &zi::ui::AnaPencereYerlesimi::syeniler, &zi::ui::AnaPencereYerlesimi::cxGrid6,
+                 &zi::ui::AnaPencereYerlesimi::YENILER, &zi::ui::AnaPencereYerlesimi::gifyeniler);
 }
 
 QWidget *kampanyaliStoklar(Tur &t)
 {
-    return liste(t, &TForm1::skampanyali, &TForm1::cxkampanyali, &TForm1::kampstok, &TForm1::gifkampanyali);
+    return liste(t, &zi::ui::AnaPencereYerlesimi::skampanyali, &zi::ui::AnaPencereYerlesimi::cxkampanyali,
+                 &zi::ui::AnaPencereYerlesimi::kampstok, &zi::ui::AnaPencereYerlesimi::gifkampanyali);
 }
 
 const bool kayit =

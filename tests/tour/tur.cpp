@@ -60,10 +60,10 @@ void Tur::yaz(const QString &not_) const
     Yaz(m_adim + QStringLiteral(": ") + not_);
 }
 
-TForm1 *Tur::anaPencere()
+zi::ui::TForm1 *Tur::anaPencere()
 {
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *f = qobject_cast<TForm1 *>(w); f && f->isVisible())
+        if (auto *f = qobject_cast<zi::ui::TForm1 *>(w); f && f->isVisible())
             return f;
     }
     return nullptr;
@@ -101,13 +101,13 @@ bool Tur::girisYap()
 
 bool Tur::anaPencereHazir()
 {
-    const TForm1 *ana = anaPencere();
+    const zi::ui::TForm1 *ana = anaPencere();
     return ana && ana->BaslangicBitti() && !modal();
 }
 
 QWidget *Tur::anaPencereyiHazirla()
 {
-    TForm1 *ana = anaPencere();
+    zi::ui::TForm1 *ana = anaPencere();
     if (!ana)
         return nullptr;
     if (ana->isMaximized() || ana->isFullScreen())

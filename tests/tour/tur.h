@@ -9,7 +9,7 @@
 //     namespace {
 //     QWidget *stokListesi(zi::tur::Tur &t)
 //     {
-//         TForm1 *ana = zi::tur::Tur::anaPencere();
+//         zi::ui::TForm1 *ana = zi::tur::Tur::anaPencere();
 //         if (t.ilkKez()) {
 //             ana->araedit->setText(QStringLiteral("FREN"));
 //             zi::tur::Tur::tikla(ana->SpeedButton2);
@@ -34,7 +34,9 @@
 
 class QAbstractButton;
 class QWidget;
+namespace zi::ui {
 class TForm1;
+}
 
 namespace zi::tur {
 
@@ -85,7 +87,7 @@ public:
     void yaz(const QString &not_) const;
 
     // The visible main window, or nullptr.
-    static TForm1 *anaPencere();
+    static zi::ui::TForm1 *anaPencere();
     // The active modal window, or nullptr.
     static QWidget *modal();
     // Whether a message box is the active modal window; its text into `metin` if so.

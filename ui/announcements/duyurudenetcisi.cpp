@@ -5,12 +5,14 @@
 #include "server/conversation/konusma.h"
 #include "ui/announcements/duyurukolonlari.h"
 #include "ui/announcements/duyurutablosu.h"
+#include "ui/common/sekmeolaylari.h"
 #include "ui/common/sekmeyukleyici.h"
 
 #include <QPointer>
 #include <QTabWidget>
 
-DuyuruDenetcisi::DuyuruDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent)
+DuyuruDenetcisi::DuyuruDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller,
+                                 QObject *parent)
     : Denetci(ortam, parent)
     , m_k(kontroller)
 {
@@ -26,11 +28,13 @@ DuyuruDenetcisi::DuyuruDenetcisi(const AnaPencereOrtami &ortam, const Kontroller
     m_yukleyici = new zi::ui::SekmeYukleyici(m_k.gifduyuru, m_k.cxGridduyuru, nullptr, this);
     connect(&g, &zi::grid::GridView::rowDoubleClicked, this,
             &DuyuruDenetcisi::cxGridduyuruBandedDuyuruDblClick);
+    zi::ui::SekmeOlaylariniDinle(*m_k.sPageControl1, *m_k.sTabSheetduyuru, *this,
+                                 [this] { sTabSheetduyuruShow(); });
 }
 
 void DuyuruDenetcisi::sTabSheetduyuruShow()
 {
-    std::shared_ptr<const zi::rpc::Connection> sablon = m_ortam.bagc->clone();
+    std::shared_ptr<const zi::rpc::Connection> sablon = m_baglam.bag->clone();
     QPointer<zi::dataset::Dataset> kayitlar(m_kayitlar);
     // While a load runs a second showing starts nothing: the view has one writer at a time.
     m_yukleyici->Yukle([sablon, kayitlar]() -> std::optional<std::function<void()>> {
@@ -60,7 +64,11 @@ void DuyuruDenetcisi::cxGridduyuruBandedDuyuruDblClick()
     const int satir = m_k.cxGridduyuru->focusedRow();
     if (satir < 0 || satir >= m_kayitlar->recordCount())
         return;
-    const QString arama = m_kayitlar->table().string(satir, m_kayitlar->table().columnIndex(u"arama"));
+    DuyuruAramasi(m_kayitlar->table().string(satir, m_kayitlar->table().columnIndex(u"arama")));
+}
+
+void DuyuruDenetcisi::DuyuruAramasi(const QString &arama)
+{
     if (arama.trimmed().isEmpty())
         return;
     QTabWidget &sekmeler = *m_k.sPageControl1;

@@ -18,7 +18,7 @@ namespace zi::ui {
 class SekmeYukleyici;
 }
 
-class DuyuruDenetcisi final : public Denetci
+class DuyuruDenetcisi final : public zi::ui::Denetci
 {
     Q_OBJECT
 
@@ -37,10 +37,14 @@ public:
     // Puts the text into the search box and starts the stock search as "Ara" does.
     std::function<void(const QString &metin)> AramaBaslat;
 
-    DuyuruDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
+    DuyuruDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
 
     void sTabSheetduyuruShow();              // the tab is shown
     void cxGridduyuruBandedDuyuruDblClick(); // double click on an announcement
+    // An announcement's search action, from this tab or the opening announcements: a blank one does
+    // nothing; "#KAMPANYA#" and "#YENİ#" open their tab when this user's type shows it; any other text is
+    // searched for in the stock list (AramaBaslat).
+    void DuyuruAramasi(const QString &arama);
 
     // The loader of the list (tests watch its `bitti`) and the view's own records.
     zi::ui::SekmeYukleyici &Yukleyici() const { return *m_yukleyici; }

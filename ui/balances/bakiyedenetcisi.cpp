@@ -3,13 +3,15 @@
 #include "server/data/baglantiu.h"
 #include "ui/balances/bakiyesiparisler.h"
 #include "ui/common/mesaj.h"
+#include "ui/common/sekmeolaylari.h"
 
 #include <QAction>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
 
-BakiyeDenetcisi::BakiyeDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent)
+BakiyeDenetcisi::BakiyeDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller,
+                                 QObject *parent)
     : Denetci(ortam, parent)
     , m_k(kontroller)
 {
@@ -20,14 +22,18 @@ BakiyeDenetcisi::BakiyeDenetcisi(const AnaPencereOrtami &ortam, const Kontroller
         auto *l = new QVBoxLayout(m_k.sTabbakiyeler);
         l->setContentsMargins(0, 0, 0, 0);
     }
+    if (m_k.sPageControl1 && m_k.sTabbakiyeler)
+        zi::ui::SekmeOlaylariniDinle(
+            *m_k.sPageControl1, *m_k.sTabbakiyeler, *this, [this] { sTabbakiyelerShow(); },
+            [this] { sTabbakiyelerHide(); });
 }
 
 Tbakiyesiparisler *BakiyeDenetcisi::yeniDiyalog(QWidget *sahip, bool sekmede)
 {
     auto *d = new Tbakiyesiparisler(sahip);
-    d->bagim = m_ortam.bagc;
-    d->bilgi = m_ortam.sbilgi;
-    const qint32 tip = m_ortam.sbilgi ? m_ortam.sbilgi->MusteriTipi() : 0;
+    d->bagim = m_baglam.bag;
+    d->bilgi = m_baglam.bilgi;
+    const qint32 tip = m_baglam.bilgi ? m_baglam.bilgi->MusteriTipi() : 0;
     if (tip == 2) {
         d->KolonGoster(QStringLiteral("ILKFIYAT"), true);
         d->F1->setVisible(true);
@@ -46,12 +52,12 @@ Tbakiyesiparisler *BakiyeDenetcisi::yeniDiyalog(QWidget *sahip, bool sekmede)
 
 void BakiyeDenetcisi::sTabbakiyelerShow()
 {
-    if (!m_k.sTabbakiyeler || !m_k.benimbakiyesiparisler)
+    if (!m_k.sTabbakiyeler)
         return;
     // A showing while the last dialog still stands (a hide that never came) replaces it.
     sTabbakiyelerHide();
     Tbakiyesiparisler *d = yeniDiyalog(m_k.sTabbakiyeler, true);
-    *m_k.benimbakiyesiparisler = d;
+    benimbakiyesiparisler = d;
     // Embedded: no border, no "Kapat", filling the tab sheet as it grows and shrinks.
     d->setWindowFlags(Qt::Widget);
     d->Button1->hide();
@@ -65,20 +71,20 @@ void BakiyeDenetcisi::sTabbakiyelerShow()
 
 void BakiyeDenetcisi::sTabbakiyelerHide()
 {
-    if (!m_k.benimbakiyesiparisler)
-        return;
-    QPointer<QDialog> d = *m_k.benimbakiyesiparisler;
-    *m_k.benimbakiyesiparisler = nullptr;
+    QPointer<QDialog> d = benimbakiyesiparisler;
+    benimbakiyesiparisler = nullptr;
     if (d) {
         d->hide();
-        // Later, not now: the hide may come while one of the dialog's own handlers is still on the stack.
+        // Out of the tab at once, so that the tab holds only the dialog it shows; freed later, not now: the
+        // hide may come while one of the dialog's own handlers is still on the stack.
+        d->setParent(nullptr);
         d->deleteLater();
     }
 }
 
 void BakiyeDenetcisi::SipariBakiyeleriniz1Click()
 {
-    std::unique_ptr<Tbakiyesiparisler> d(yeniDiyalog(m_ortam.pencere, false));
+    std::unique_ptr<Tbakiyesiparisler> d(yeniDiyalog(m_pencere, false));
     d->BakiyeAlalim();
     if (!d->Yuklendi())
         return;

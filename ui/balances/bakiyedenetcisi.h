@@ -7,10 +7,11 @@
 
 class QAction;
 class QDialog;
+class QTabWidget;
 class QWidget;
 class Tbakiyesiparisler;
 
-class BakiyeDenetcisi final : public Denetci
+class BakiyeDenetcisi final : public zi::ui::Denetci
 {
     Q_OBJECT
 
@@ -18,12 +19,12 @@ public:
     // The controls of the main window this controller works on.
     struct Kontroller
     {
+        QTabWidget *sPageControl1 = nullptr;
         QWidget *sTabbakiyeler = nullptr;
-        QPointer<QDialog> *benimbakiyesiparisler = nullptr;
         QAction *SipariBakiyeleriniz1 = nullptr;
     };
 
-    BakiyeDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
+    BakiyeDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
 
     void sTabbakiyelerShow();         // the tab is shown
     void sTabbakiyelerHide();         // the tab is left
@@ -35,4 +36,6 @@ private:
     Tbakiyesiparisler *yeniDiyalog(QWidget *sahip, bool sekmede);
 
     const Kontroller m_k;
+    // The dialog embedded in the tab while it is shown, else null.
+    QPointer<QDialog> benimbakiyesiparisler;
 };

@@ -12,6 +12,7 @@
 #include "ui/basket/sepetkolonlari.h"
 #include "ui/basket/sepettoplam.h"
 #include "ui/common/izgara.h"
+#include "ui/common/sekmeolaylari.h"
 #include "ui/common/sekmeyukleyici.h"
 
 #include <QAction>
@@ -23,7 +24,8 @@
 
 using zi::dataset::Table;
 
-SepetDenetcisi::SepetDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent)
+SepetDenetcisi::SepetDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller,
+                               QObject *parent)
     : Denetci(ortam, parent)
     , m_k(kontroller)
 {
@@ -62,6 +64,7 @@ SepetDenetcisi::SepetDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &
             [this] { cxGridDBTableView5DblClick(); });
     connect(m_k.cxkampanyali, &zi::grid::GridView::rowDoubleClicked, this,
             [this] { cxGridDBTableViewkampanyaliDblClick(); });
+    zi::ui::SekmeOlaylariniDinle(*m_k.sPageControl1, *m_k.ssepet, *this, [this] { ssepetShow(); });
 }
 
 SepetDenetcisi::~SepetDenetcisi() = default;
@@ -86,8 +89,8 @@ void SepetDenetcisi::ssepetShow()
     m_s.lbluyarbakiye->clear();
     uyariyiGetir();
     const int nesil = ++m_sonNesil;
-    const int carino = m_ortam.sbilgi->CARINO();
-    std::shared_ptr<zi::rpc::Connection> sablon = m_ortam.bagc->clone();
+    const int carino = m_baglam.bilgi->CARINO();
+    std::shared_ptr<zi::rpc::Connection> sablon = m_baglam.bag->clone();
     m_yukleyici->Yukle(
         zi::ui::SekmeYukleyici::Is([this, sablon, carino, nesil]() -> std::optional<std::function<void()>> {
             std::optional<Table> tablo; // pool thread: `this` rides along for the hand-over only
@@ -108,10 +111,10 @@ void SepetDenetcisi::SepetAl()
 bool SepetDenetcisi::SepetYukle()
 {
     const int nesil = ++m_sonNesil;
-    const int carino = m_ortam.sbilgi->CARINO();
+    const int carino = m_baglam.bilgi->CARINO();
     std::optional<Table> tablo;
     try {
-        if (!Konus(*m_ortam.bagc, BaglantiUyarisi::SonMesajla,
+        if (!Konus(*m_baglam.bag, BaglantiUyarisi::SonMesajla,
                    [&](TServerMethods1Client &c) { tablo = c.SepetVer2(carino); }))
             return false;
     } catch (...) {
@@ -156,8 +159,8 @@ void SepetDenetcisi::SepetToplamHesapla()
 void SepetDenetcisi::uyariyiGetir()
 {
     const int nesil = ++m_uyariNesli;
-    const int carino = m_ortam.sbilgi->CARINO();
-    std::shared_ptr<zi::rpc::Connection> sablon = m_ortam.bagc->clone();
+    const int carino = m_baglam.bilgi->CARINO();
+    std::shared_ptr<zi::rpc::Connection> sablon = m_baglam.bag->clone();
     auto metin = std::make_shared<QString>();
     Async([sablon, carino, metin] {
         try {
@@ -188,10 +191,10 @@ void SepetDenetcisi::belirsizIsaretle()
 
 std::optional<int> SepetDenetcisi::cagir(const SayiliCagri &cagri)
 {
-    std::unique_ptr<TSonucBilgisi> kopya = Kopya(*m_ortam.sbilgi);
+    std::unique_ptr<TSonucBilgisi> kopya = Kopya(*m_baglam.bilgi);
     int sonuc = 0;
     try {
-        if (!Konus(*m_ortam.bagc, BaglantiUyarisi::SonMesajla,
+        if (!Konus(*m_baglam.bag, BaglantiUyarisi::SonMesajla,
                    [&](TServerMethods1Client &c) { sonuc = cagri(c, std::move(kopya)); }))
             return std::nullopt;
     } catch (...) {

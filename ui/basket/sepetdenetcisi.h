@@ -38,7 +38,7 @@ namespace zi::ui {
 class SekmeYukleyici;
 }
 
-class SepetDenetcisi final : public Denetci
+class SepetDenetcisi final : public zi::ui::Denetci
 {
     Q_OBJECT
 
@@ -64,7 +64,7 @@ public:
         QLineEdit *araedit = nullptr; // the search box, focused again after "Hepsini Seç"
     };
 
-    SepetDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
+    SepetDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
     ~SepetDenetcisi() override;
 
     void MusteriTipiUygula(qint32 tip) override;

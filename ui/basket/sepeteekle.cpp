@@ -109,7 +109,7 @@ void SepetDenetcisi::SepeteEkleDialog(const zi::dataset::Dataset &veri, Kaynak k
     const int satir = veri.currentRow();
     const Satir bilgi{stokno, yazi(veri, satir, "BARKOD"), yazi(veri, satir, "ADI"), sayi(veri, satir, "KDV"),
                       int(sayi(veri, satir, "K"))};
-    std::unique_ptr<Tstokayarinti> d = Tstokayarinti::Ac(m_ortam.pencere, stokno, sayi(veri, satir, "KALAN"));
+    std::unique_ptr<Tstokayarinti> d = Tstokayarinti::Ac(m_pencere, stokno, sayi(veri, satir, "KALAN"));
     d->kdvoran = bilgi.kdv;
     basliklariDoldur(*d, veri, satir, "ADI");
     const bool satici = m_tip == 1 || m_tip == 2;
@@ -143,8 +143,8 @@ void SepetDenetcisi::SepeteEkleDialog(const zi::dataset::Dataset &veri, Kaynak k
 void SepetDenetcisi::SepeteEkleGonder(const Satir &satir, double miktar, double fiyat, double ind1,
                                       double ind2, double ind3, double ind4)
 {
-    const int carino = m_ortam.sbilgi->CARINO();
-    const int verenid = m_ortam.sbilgi->Sirano();
+    const int carino = m_baglam.bilgi->CARINO();
+    const int verenid = m_baglam.bilgi->Sirano();
     const std::optional<int> sonuc =
         cagir([&](TServerMethods1Client &c, std::unique_ptr<TSonucBilgisi> &&kopya) {
             return c.SepetEkle2(std::move(kopya), carino, satir.stokno, satir.barkod, satir.adi, miktar,
@@ -173,7 +173,7 @@ void SepetDenetcisi::SepetSatirDuzenle(int sirano)
                        sayi(sepet, satir, "INDIRIMORANI3"), sayi(sepet, satir, "INDIRIMORANI4")}};
     const zi::ui::IndirimOranlari &oranlar = bilgi.oranlar;
     std::unique_ptr<Tstokayarinti> d =
-        Tstokayarinti::Ac(m_ortam.pencere, bilgi.stokno, sayi(sepet, satir, "KALAN"));
+        Tstokayarinti::Ac(m_pencere, bilgi.stokno, sayi(sepet, satir, "KALAN"));
     basliklariDoldur(*d, sepet, satir, "STOKADI");
     d->kdvoran = bilgi.kdv;
     d->edindirim1->setValue(oranlar[0]);
@@ -202,8 +202,8 @@ std::optional<int> SepetDenetcisi::SepetGuncelleGonder(int sirano, const Satir &
 {
     // Only the quantity and the price come from the dialog; the rates stay those of the line.
     const zi::ui::IndirimOranlari &oranlar = satir.oranlar;
-    const int carino = m_ortam.sbilgi->CARINO();
-    const int verenid = m_ortam.sbilgi->Sirano();
+    const int carino = m_baglam.bilgi->CARINO();
+    const int verenid = m_baglam.bilgi->Sirano();
     return cagir([&](TServerMethods1Client &c, std::unique_ptr<TSonucBilgisi> &&kopya) {
         return c.SepetGuncelle2(std::move(kopya), carino, 0, satir.barkod, satir.adi, miktar,
                                 ciftYuvarla(satir.kdv), fiyat, oranlar[0], verenid, sirano, oranlar[1],

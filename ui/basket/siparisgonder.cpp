@@ -36,7 +36,7 @@ void SepetDenetcisi::Button1Click()
     }
     std::unique_ptr<TONAYSIP> onay;
     try {
-        onay = TONAYSIP::Ac(m_ortam.pencere, m_ortam.bagc, m_s.lbluyarbakiye->text(), m_ortam.sbilgi,
+        onay = TONAYSIP::Ac(m_pencere, m_baglam.bag, m_s.lbluyarbakiye->text(), m_baglam.bilgi,
                             m_s.geneltoplaml->text());
     } catch (...) {
         BeklenmeyenHataBildir(std::current_exception());
@@ -67,12 +67,12 @@ void SepetDenetcisi::Button1Click()
 SepetDenetcisi::SiparisSonucu SepetDenetcisi::SiparisGonder(int kargoyeni, int kargo, int teslim,
                                                             const QString &aciklama)
 {
-    std::unique_ptr<TSonucBilgisi> kopya = Kopya(*m_ortam.sbilgi);
-    const int carino = m_ortam.sbilgi->CARINO();
-    const int verenid = m_ortam.sbilgi->Sirano();
+    std::unique_ptr<TSonucBilgisi> kopya = Kopya(*m_baglam.bilgi);
+    const int carino = m_baglam.bilgi->CARINO();
+    const int verenid = m_baglam.bilgi->Sirano();
     bool kaydedildi = false;
     try {
-        if (!Konus(*m_ortam.bagc, BaglantiUyarisi::SonMesajla, [&](TServerMethods1Client &c) {
+        if (!Konus(*m_baglam.bag, BaglantiUyarisi::SonMesajla, [&](TServerMethods1Client &c) {
                 kaydedildi =
                     c.SiparisKaydet(std::move(kopya), carino, teslim, kargo, aciklama, verenid, kargoyeni);
             }))

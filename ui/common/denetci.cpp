@@ -1,8 +1,13 @@
 #include "ui/common/denetci.h"
 
+namespace zi::ui {
+
 Denetci::Denetci(const AnaPencereOrtami &ortam, QObject *parent)
     : QObject(parent)
-    , m_ortam(ortam)
+    , m_pencere(ortam.pencere)
+    , m_baglam(ortam.baglam)
 {}
 
 void Denetci::MusteriTipiUygula(qint32) {}
+
+} // namespace zi::ui

@@ -20,6 +20,73 @@ SekmeYukleyici::SekmeYukleyici(TMesgulGosterge *animasyon, zi::grid::GridView *i
     , m_veri(veri)
 {}
 
+SekmeYukleyici::SekmeYukleyici(const Kontroller &kontroller, Bildirim hataKurali, QObject *parent)
+    : QObject(parent)
+    , m_animasyon(kontroller.animasyon)
+    , m_izgara(kontroller.izgara)
+    , m_veri(kontroller.veri)
+    , m_kendiKayitlari(kontroller.kendiKayitlari)
+    , m_hataKurali(hataKurali)
+{}
+
+bool SekmeYukleyici::Yukle(Yukleme yukleme)
+{
+    if (m_yukleniyor)
+        return false;
+    m_yukleniyor = true;
+    if (m_animasyon)
+        m_animasyon->show();
+    if (m_izgara) {
+        m_izgara->setEnabled(false);
+        if (m_veri && !m_kendiKayitlari)
+            m_izgara->detach();
+        m_izgara->beginUpdate();
+    }
+    struct Durum
+    {
+        KonusmaSonucu sonuc;
+        zi::dataset::Table satirlar;
+    };
+    auto durum = std::make_shared<Durum>();
+    Async([getir = std::move(yukleme.getir), durum] { // pool thread
+        try {
+            durum->sonuc = getir(durum->satirlar);
+        } catch (...) {
+            // Work after the conversation (decoding what came) failed like a call.
+            durum->sonuc = KonusmaSonucu(KonusmaSonucu::Durum::Hata, std::current_exception());
+        }
+    })
+        ->Await(this,
+                [this, durum, uygula = std::move(yukleme.uygula), yuklendi = std::move(yukleme.yuklendi)] {
+                    const KonusmaSonucu &sonuc = durum->sonuc;
+                    if (sonuc) {
+                        if (uygula) {
+                            uygula(std::move(durum->satirlar));
+                        } else if (m_veri) {
+                            m_veri->setData(std::move(durum->satirlar));
+                            FloatAlanlariBicimle(*m_veri);
+                        }
+                        if (yuklendi)
+                            yuklendi(m_veri ? m_veri->recordCount() : 0);
+                    }
+                    if (m_izgara) {
+                        if (m_veri && !m_kendiKayitlari)
+                            m_izgara->attach();
+                        m_izgara->endUpdate();
+                        m_izgara->setEnabled(true);
+                    }
+                    if (m_animasyon)
+                        m_animasyon->hide();
+                    m_yukleniyor = false;
+                    if (sonuc.Baglanamadi())
+                        BaglantiKurulamadiGoster();
+                    else
+                        sonuc.Bildir(m_hataKurali);
+                    Q_EMIT bitti(bool(sonuc));
+                });
+    return true;
+}
+
 bool SekmeYukleyici::Yukle(TabloIsi is, std::function<void(int)> yuklendi)
 {
     return Yukle(Is([is = std::move(is), yuklendi = std::move(yuklendi),
@@ -71,7 +138,7 @@ bool SekmeYukleyici::Yukle(Is is)
             m_animasyon->hide();
         m_yukleniyor = false;
         if (!baglandi)
-            BaglantiKurulamadiGoster();
+            ::BaglantiKurulamadiGoster();
         Q_EMIT bitti(*calisti && baglandi);
     });
     return true;
@@ -82,12 +149,6 @@ void SekmeBasligiYaz(QTabWidget &sekmeler, QWidget &sekme, qint64 sayi, const QS
     const int i = sekmeler.indexOf(&sekme);
     if (i >= 0)
         sekmeler.setTabText(i, QString::number(sayi) + QLatin1Char('=') + baslik);
-}
-
-void BaglantiKurulamadiGoster()
-{
-    MesajGoster(QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"), TMsgDlgType::mtError,
-                {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
 }
 
 } // namespace zi::ui

@@ -1,25 +1,33 @@
 #pragma once
-// The loading pattern of a tab that fills a grid from the server in the background.
+// The loading pattern of every tab that fills a grid from the server in the background.
 //
-//     m_yukleyici->Yukle(
-//         [sablon, carino]() -> std::optional<zi::dataset::Table> {      // pool thread
-//             std::optional<zi::dataset::Table> tablo;
-//             if (!Konus(*sablon, BaglantiUyarisi::Sessiz,
-//                        [&](TServerMethods1Client &c) { tablo = c.YenilerVer2(carino); }))
-//                 return std::nullopt;                                    // not connected
-//             return tablo;
+//     // a value member of the tab's controller:
+//     zi::ui::SekmeYukleyici m_yukleyici{{.animasyon = k.gifyeniler, .izgara = k.cxGrid6, .veri = k.YENILER},
+//                                        Bildirim::HataMetniyle};
+//
+//     const int carino = m_baglam.bilgi->CARINO();                   // copies, made on the GUI thread
+//     std::shared_ptr<const zi::rpc::Connection> sablon = m_baglam.bag->clone();
+//     m_yukleyici.Yukle({
+//         .getir = [sablon, carino](zi::dataset::Table &satirlar) {   // pool thread
+//             return Konus(*sablon, Acilis::Deneyerek,
+//                          [&](TServerMethods1Client &c) { satirlar = c.YenilerVer2(carino); });
 //         },
-//         [this](int adet) { SekmeBasligiYaz(*sekmeler, *syeniler, adet, "Yeni Stoklar"); });
+//         .yuklendi = [this](int adet) { SekmeBasligiYaz(..., adet, QStringLiteral("Yeni Stoklar")); },
+//     });
 //
-// Before the work: the busy animation shows, the grid is disabled, detached from its dataset and locked.
-// After it, on the GUI thread: the rows become the dataset's whole content (double fields formatted),
-// `yuklendi` runs with the row count, the grid is attached, unlocked and enabled, and the animation hides.
-// When the work could not connect, the dataset keeps its rows and "Bağlantı Kurulamıyor Lütfen Tekrar
-// Deneyin ...!" is shown. When it throws, the dataset keeps its rows and the error is reported (Async).
+// Before the work: the busy animation shows, the grid is disabled, detached from its dataset (not a grid
+// that holds its own records) and locked. After it, on the GUI thread: the rows become the dataset's whole
+// content (double fields formatted) or go to `uygula`, `yuklendi` runs with the row count, the grid is
+// attached, unlocked and enabled, the animation hides, and `bitti` is emitted.
+//
+// A failure leaves the dataset as it was and is told once the grid is usable again: a connection that
+// could not be opened by "Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!", a failed call (or work that
+// threw) by the tab's rule (Bildirim).
 //
 // One writer at a time: while a load runs, Yukle does nothing and returns false, so a second showing of a
 // tab never starts a second writer of the same dataset.
 #include "platform/dataset/table.h"
+#include "server/conversation/konusma.h"
 
 #include <QObject>
 #include <QPointer>
@@ -44,6 +52,28 @@ class SekmeYukleyici final : public QObject
     Q_OBJECT
 
 public:
+    struct Kontroller
+    {
+        TMesgulGosterge *animasyon = nullptr;
+        zi::grid::GridView *izgara = nullptr;
+        zi::dataset::Dataset *veri = nullptr;
+        // The grid holds its own records in `veri` (unbound): it is locked and disabled, never detached.
+        bool kendiKayitlari = false;
+    };
+    SekmeYukleyici(const Kontroller &kontroller, Bildirim hataKurali, QObject *parent = nullptr);
+
+    struct Yukleme
+    {
+        // Pool thread: the conversation, on copies made on the GUI thread; fills `satirlar`.
+        std::function<KonusmaSonucu(zi::dataset::Table &satirlar)> getir;
+        // GUI thread, optional: takes the rows in place of their becoming the dataset's whole content.
+        std::function<void(zi::dataset::Table &&satirlar)> uygula;
+        // GUI thread, optional: once the rows are in, with the dataset's row count (the tab's caption).
+        std::function<void(int kayitSayisi)> yuklendi;
+    };
+    bool Yukle(Yukleme yukleme);
+
+    // ---- Until every tab has moved to the form above ----
     // `veri` may be null for a grid that holds its own rows (unbound); then only the general form of Yukle
     // applies.
     SekmeYukleyici(TMesgulGosterge *animasyon, zi::grid::GridView *izgara, zi::dataset::Dataset *veri,
@@ -68,13 +98,12 @@ private:
     QPointer<TMesgulGosterge> m_animasyon;
     QPointer<zi::grid::GridView> m_izgara;
     QPointer<zi::dataset::Dataset> m_veri;
+    bool m_kendiKayitlari = false;
+    Bildirim m_hataKurali = Bildirim::HataMetniyle;
     bool m_yukleniyor = false;
 };
 
 // Writes the caption "<sayi>=<baslik>" of `sekme`, the badge form the tab painter draws.
 void SekmeBasligiYaz(QTabWidget &sekmeler, QWidget &sekme, qint64 sayi, const QString &baslik);
-
-// The failure message of a load that could not connect.
-void BaglantiKurulamadiGoster();
 
 } // namespace zi::ui

@@ -1,5 +1,6 @@
 #include "ui/contact/iletisimdenetcisi.h"
 
+#include "ui/common/sekmeolaylari.h"
 #include "ui/config/uclar.h"
 
 #include <QLabel>
@@ -10,11 +11,14 @@
 #include <unistd.h>
 #endif
 
-IletisimDenetcisi::IletisimDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller,
+IletisimDenetcisi::IletisimDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller,
                                      QObject *parent)
     : Denetci(ortam, parent)
     , m_k(kontroller)
-{}
+{
+    zi::ui::SekmeOlaylariniDinle(*m_k.sPageControl1, *m_k.tab_iletisim, *this,
+                                 [this] { tab_iletisimShow(); });
+}
 
 void IletisimDenetcisi::TarayiciKur()
 {

@@ -5,9 +5,10 @@
 
 #include <QUrl>
 
+class QTabWidget;
 class QWidget;
 
-class IletisimDenetcisi final : public Denetci
+class IletisimDenetcisi final : public zi::ui::Denetci
 {
     Q_OBJECT
 
@@ -15,10 +16,11 @@ public:
     // The controls of the main window this controller works on.
     struct Kontroller
     {
+        QTabWidget *sPageControl1 = nullptr;
         QWidget *tab_iletisim = nullptr;
     };
 
-    IletisimDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
+    IletisimDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
 
     void tab_iletisimShow(); // the tab is shown
 

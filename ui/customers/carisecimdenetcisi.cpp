@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-CariSecimDenetcisi::CariSecimDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller,
+CariSecimDenetcisi::CariSecimDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller,
                                        QObject *parent)
     : Denetci(ortam, parent)
     , m_k(kontroller)
@@ -24,15 +24,15 @@ void CariSecimDenetcisi::MusteriTipiUygula(qint32 tip)
 void CariSecimDenetcisi::CariSecimAc()
 {
     {
-        auto pencere = std::make_unique<Tseccari>(m_ortam.pencere);
-        pencere->bag = m_ortam.bagc;
-        pencere->bilgim = m_ortam.sbilgi;
+        auto pencere = std::make_unique<Tseccari>(m_pencere);
+        pencere->bag = m_baglam.bag;
+        pencere->bilgim = m_baglam.bilgi;
         pencere->SepetSayisiYaz();
         pencere->TusSonuclari();
         // Whatever the answer, the window refreshes with the account the record now holds.
         ModalGoster(*pencere);
     }
-    const TSonucBilgisi &b = *m_ortam.sbilgi;
+    const TSonucBilgisi &b = *m_baglam.bilgi;
     m_k.kullanicilbl->setText(b.ADI());
     m_k.cariadilbl->setText(b.CariAdi());
     m_k.saticilbl->setText(b.SaticiAdi() + QStringLiteral(" Telefonu: ") + b.SaticiTelefon() +

@@ -7,7 +7,7 @@
 class QLabel;
 class QPushButton;
 
-class CariSecimDenetcisi final : public Denetci
+class CariSecimDenetcisi final : public zi::ui::Denetci
 {
     Q_OBJECT
 
@@ -25,7 +25,7 @@ public:
     std::function<void()> SepetAl;
     std::function<void()> StokHesapDegisti;
 
-    CariSecimDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
+    CariSecimDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
 
     void MusteriTipiUygula(qint32 tip) override;
 

@@ -5,6 +5,7 @@
 #include "platform/transport/connection.h"
 #include "server/conversation/konusma.h"
 #include "ui/common/izgara.h"
+#include "ui/common/sekmeolaylari.h"
 #include "ui/common/sekmeyukleyici.h"
 #include "ui/newitems/yenikolonlari.h"
 
@@ -23,7 +24,7 @@ int EkranGenisligi(const QWidget &w)
 
 } // namespace
 
-YeniStokDenetcisi::YeniStokDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller,
+YeniStokDenetcisi::YeniStokDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller,
                                      QObject *parent)
     : Denetci(ortam, parent)
     , m_k(kontroller)
@@ -44,6 +45,8 @@ YeniStokDenetcisi::YeniStokDenetcisi(const AnaPencereOrtami &ortam, const Kontro
     m_kampanyalilar = new zi::ui::SekmeYukleyici(m_k.gifkampanyali, m_k.cxkampanyali, m_k.kampstok, this);
     connect(m_k.cxGrid6, &zi::grid::GridView::resized, this, &YeniStokDenetcisi::cxGrid6Resize);
     connect(m_k.cxkampanyali, &zi::grid::GridView::resized, this, &YeniStokDenetcisi::cxkampanyaliResize);
+    zi::ui::SekmeOlaylariniDinle(*m_k.sPageControl1, *m_k.syeniler, *this, [this] { syenilerShow(); });
+    zi::ui::SekmeOlaylariniDinle(*m_k.sPageControl1, *m_k.skampanyali, *this, [this] { skampanyaliShow(); });
 }
 
 void YeniStokDenetcisi::MusteriTipiUygula(qint32 tip)
@@ -68,8 +71,8 @@ void YeniStokDenetcisi::MusteriTipiUygula(qint32 tip)
 void YeniStokDenetcisi::syenilerShow()
 {
     // The work reads copies made here, never the window's record.
-    const int carino = m_ortam.sbilgi->CARINO();
-    std::shared_ptr<const zi::rpc::Connection> sablon = m_ortam.bagc->clone();
+    const int carino = m_baglam.bilgi->CARINO();
+    std::shared_ptr<const zi::rpc::Connection> sablon = m_baglam.bag->clone();
     QTabWidget *sekmeler = m_k.sPageControl1;
     QWidget *sekme = m_k.syeniler;
     // While a load runs a second showing starts nothing: the list has one writer at a time.
@@ -88,9 +91,9 @@ void YeniStokDenetcisi::syenilerShow()
 
 void YeniStokDenetcisi::skampanyaliShow()
 {
-    const int carino = m_ortam.sbilgi->CARINO();
-    const int tip = m_ortam.sbilgi->MusteriTipi();
-    std::shared_ptr<const zi::rpc::Connection> sablon = m_ortam.bagc->clone();
+    const int carino = m_baglam.bilgi->CARINO();
+    const int tip = m_baglam.bilgi->MusteriTipi();
+    std::shared_ptr<const zi::rpc::Connection> sablon = m_baglam.bag->clone();
     QTabWidget *sekmeler = m_k.sPageControl1;
     QWidget *sekme = m_k.skampanyali;
     m_kampanyalilar->Yukle(

@@ -17,7 +17,7 @@ namespace zi::ui {
 class SekmeYukleyici;
 }
 
-class YeniStokDenetcisi final : public Denetci
+class YeniStokDenetcisi final : public zi::ui::Denetci
 {
     Q_OBJECT
 
@@ -36,7 +36,7 @@ public:
         zi::dataset::Dataset *kampstok = nullptr;
     };
 
-    YeniStokDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
+    YeniStokDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
 
     void MusteriTipiUygula(qint32 tip) override;
 

@@ -8,6 +8,7 @@
 #include "ui/balances/satirdegerleri.h"
 #include "ui/common/izgara.h"
 #include "ui/common/mesaj.h"
+#include "ui/common/sekmeolaylari.h"
 #include "ui/common/sekmeyukleyici.h"
 #include "ui/common/tekkonusma.h"
 #include "ui/orders/ayrintisiparis.h"
@@ -17,8 +18,8 @@
 
 #include <QAction>
 
-OncekiSiparisDenetcisi::OncekiSiparisDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller,
-                                               QObject *parent)
+OncekiSiparisDenetcisi::OncekiSiparisDenetcisi(const zi::ui::AnaPencereOrtami &ortam,
+                                               const Kontroller &kontroller, QObject *parent)
     : Denetci(ortam, parent)
     , m_k(kontroller)
 {
@@ -41,12 +42,13 @@ OncekiSiparisDenetcisi::OncekiSiparisDenetcisi(const AnaPencereOrtami &ortam, co
         if (oge)
             connect(oge, &QAction::triggered, this, isleyici);
     }
+    zi::ui::SekmeOlaylariniDinle(*m_k.sPageControl1, *m_k.sonceki, *this, [this] { soncekiShow(); });
 }
 
 void OncekiSiparisDenetcisi::soncekiShow()
 {
-    const int carino = m_ortam.sbilgi->CARINO();
-    std::shared_ptr<zi::rpc::Connection> sablon = m_ortam.bagc->clone();
+    const int carino = m_baglam.bilgi->CARINO();
+    std::shared_ptr<zi::rpc::Connection> sablon = m_baglam.bag->clone();
     // A showing while the list still loads starts nothing: one writer of the list at a time.
     m_yukleyici->Yukle([sablon, carino]() -> std::optional<zi::dataset::Table> { // pool thread
         std::optional<zi::dataset::Table> tablo;
@@ -78,18 +80,18 @@ void OncekiSiparisDenetcisi::S1Click()
     const int id = r.TamSayi("IDNO");
     if (!r.TamamMi())
         return;
-    const int carino = m_ortam.sbilgi->CARINO();
+    const int carino = m_baglam.bilgi->CARINO();
 
-    Tayrinti_siparis d(m_ortam.pencere);
+    Tayrinti_siparis d(m_pencere);
     zi::dataset::Table satirlar;
     TSiparisDipAyrinti dip;
     try {
         // Without the lines there is nothing to show: the footer is not asked for then.
-        if (!Konus(*m_ortam.bagc, BaglantiUyarisi::SonMesajla, [&](TServerMethods1Client &c) {
+        if (!Konus(*m_baglam.bag, BaglantiUyarisi::SonMesajla, [&](TServerMethods1Client &c) {
                 satirlar = OkuyucuKopyasi(c.SiparisAyrintisi2(carino, id));
             }))
             return;
-        Konus(*m_ortam.bagc, BaglantiUyarisi::SonMesajla, [&](TServerMethods1Client &c) {
+        Konus(*m_baglam.bag, BaglantiUyarisi::SonMesajla, [&](TServerMethods1Client &c) {
             if (const TSiparisDipAyrinti *gelen = c.SiparisAytintisiDip(0, id))
                 dip.Kopyala(*gelen);
         });
@@ -136,11 +138,11 @@ std::optional<int> OncekiSiparisDenetcisi::odakliStok()
 
 void OncekiSiparisDenetcisi::tumSiparisleriGoster(int stokno)
 {
-    Ttumsiparisler d(m_ortam.pencere);
-    d.bilgi = m_ortam.sbilgi;
+    Ttumsiparisler d(m_pencere);
+    d.bilgi = m_baglam.bilgi;
     d.stokno = stokno;
-    d.bagim = m_ortam.bagc->clone();
-    const qint32 tip = m_ortam.sbilgi->MusteriTipi();
+    d.bagim = m_baglam.bag->clone();
+    const qint32 tip = m_baglam.bilgi->MusteriTipi();
     if (tip == 1 || tip == 2)
         d.KolonGoster(QStringLiteral("ELDEKI"), true);
     if (tip == 3)
@@ -156,16 +158,16 @@ void OncekiSiparisDenetcisi::StokHareketleri1Click()
     const std::optional<int> stokno = odakliStok();
     if (!stokno)
         return;
-    const int carino = m_ortam.sbilgi->CARINO();
+    const int carino = m_baglam.bilgi->CARINO();
     zi::dataset::Table paket;
     try {
-        if (!Konus(*m_ortam.bagc, BaglantiUyarisi::Sessiz,
+        if (!Konus(*m_baglam.bag, BaglantiUyarisi::Sessiz,
                    [&](TServerMethods1Client &c) { paket = c.StokHareketVer(carino, *stokno); }))
             return;
     } catch (...) {
         HataGoster(std::current_exception());
         return;
     }
-    std::unique_ptr<Thareket_stok> d = Thareket_stok::Ac(m_ortam.pencere, std::move(paket));
+    std::unique_ptr<Thareket_stok> d = Thareket_stok::Ac(m_pencere, std::move(paket));
     ModalGoster(*d);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 class QAction;
+class QTabWidget;
 class QWidget;
 class TMesgulGosterge;
 namespace zi::ui {
@@ -18,7 +19,7 @@ namespace zi::dataset {
 class Dataset;
 }
 
-class OncekiSiparisDenetcisi final : public Denetci
+class OncekiSiparisDenetcisi final : public zi::ui::Denetci
 {
     Q_OBJECT
 
@@ -26,6 +27,7 @@ public:
     // The controls of the main window this controller works on.
     struct Kontroller
     {
+        QTabWidget *sPageControl1 = nullptr;
         QWidget *sonceki = nullptr;
         TMesgulGosterge *gifoncekiler = nullptr;
         zi::grid::GridView *cxGrid3 = nullptr;
@@ -38,7 +40,8 @@ public:
         QAction *StokHareketleri1 = nullptr;
     };
 
-    OncekiSiparisDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
+    OncekiSiparisDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller,
+                           QObject *parent);
 
     void soncekiShow();                // the tab is shown
     void S1Click();                    // "Siparişi İncele"

@@ -6,7 +6,8 @@
 
 #include <QAction>
 
-RaporDenetcisi::RaporDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent)
+RaporDenetcisi::RaporDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller,
+                               QObject *parent)
     : Denetci(ortam, parent)
     , m_k(kontroller)
 {
@@ -20,8 +21,8 @@ void RaporDenetcisi::MusteriTipiUygula(qint32 tip)
 
 void RaporDenetcisi::R1Click()
 {
-    auto pencere = std::make_unique<Traporform>(m_ortam.pencere);
-    pencere->bag = m_ortam.bagc->clone();
-    pencere->sbilgi = m_ortam.sbilgi;
+    auto pencere = std::make_unique<Traporform>(m_pencere);
+    pencere->bag = m_baglam.bag->clone();
+    pencere->sbilgi = m_baglam.bilgi;
     ModalGoster(*pencere);
 }

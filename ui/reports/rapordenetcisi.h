@@ -6,7 +6,7 @@
 
 class QAction;
 
-class RaporDenetcisi final : public Denetci
+class RaporDenetcisi final : public zi::ui::Denetci
 {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ public:
         QAction *R1 = nullptr;
     };
 
-    RaporDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
+    RaporDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
 
     void MusteriTipiUygula(qint32 tip) override;
 

@@ -7,7 +7,8 @@
 
 #include <QAction>
 
-IstekDenetcisi::IstekDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent)
+IstekDenetcisi::IstekDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller,
+                               QObject *parent)
     : Denetci(ortam, parent)
     , m_k(kontroller)
 {
@@ -17,7 +18,7 @@ IstekDenetcisi::IstekDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &
 
 void IstekDenetcisi::M1Click()
 {
-    std::unique_ptr<Tmailform> d = Tmailform::Ac(m_ortam.pencere, *m_ortam.bagc, *m_ortam.sbilgi);
+    std::unique_ptr<Tmailform> d = Tmailform::Ac(m_pencere, *m_baglam.bag, *m_baglam.bilgi);
     ModalGoster(*d);
 }
 
@@ -25,7 +26,7 @@ void IstekDenetcisi::N4Click()
 {
     std::unique_ptr<Tkullanicikayit> d;
     try {
-        d = Tkullanicikayit::Ac(m_ortam.pencere, *m_ortam.bagc, *m_ortam.sbilgi);
+        d = Tkullanicikayit::Ac(m_pencere, *m_baglam.bag, *m_baglam.bilgi);
     } catch (...) {
         // The card could not be read: its error is told, and the dialog is not shown.
         BeklenmeyenHataBildir(std::current_exception());

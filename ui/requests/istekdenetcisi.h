@@ -6,7 +6,7 @@
 
 class QAction;
 
-class IstekDenetcisi final : public Denetci
+class IstekDenetcisi final : public zi::ui::Denetci
 {
     Q_OBJECT
 
@@ -18,7 +18,7 @@ public:
         QAction *N4 = nullptr;
     };
 
-    IstekDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
+    IstekDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
 
     void M1Click(); // "Mail Gönder"
     void N4Click(); // "Şifre Değiştirme İsteği"

@@ -2,12 +2,12 @@
 // The main window `TForm1`: the shell of the program after the login.
 //
 // A thin host. It owns the connection `bagc` and the login record `sbilgi` for the life of the process,
-// lays out the controls under their layout names, and owns one controller per tab (or menu family), to
-// which it hands the controls each works on (ui/README.md maps every screen to its folder). The handlers
-// the layout names on the main window forward to their controller in one line. What stays here: the
-// login, the customer-type table (each controller applies its own rows), the start-up work, the opening
-// announcements, the tab show and hide events, and closing the program.
+// builds the layout (ui/shell/yerlesim.h) and owns one controller per tab or menu family, to which it hands
+// the controls each works on, by name; each controller wires its own controls and listens to its own tab
+// (ui/README.md maps every screen to its folder). What stays here: the login, the customer type handed to
+// the controllers, the start-up work, the opening announcements and closing the program.
 #include "server/data/baglantiu.h"
+#include "ui/shell/yerlesim.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -17,41 +17,15 @@
 #include <memory>
 #include <vector>
 
-class QAction;
 class QDialog;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QTabWidget;
-class QToolButton;
-class TAltBantResmi;
-class TMesgulGosterge;
-class TRealTimeMarquee;
-class Denetci;
-class StokDenetcisi;
-class SepetDenetcisi;
-class YeniStokDenetcisi;
-class DuyuruDenetcisi;
-class IletisimDenetcisi;
-class OncekiSiparisDenetcisi;
-class EkstreDenetcisi;
-class BakiyeDenetcisi;
-class CariSecimDenetcisi;
-class RaporDenetcisi;
-class IstekDenetcisi;
 struct BaslangicBaglami;
-
 namespace zi::rpc {
 class Connection;
 }
-namespace zi::dataset {
-class Dataset;
-}
-namespace zi::grid {
-class GridView;
-}
+
+namespace zi::ui {
+
+class Denetci;
 
 class TForm1 : public QMainWindow
 {
@@ -100,125 +74,13 @@ public:
     // Whether the start-up work has ended (its continuation has run).
     bool BaslangicBitti() const { return m_baslangicBitti; }
 
-    // ---- Handlers of the layout, each forwarded to its controller -------------------------------------
-    // Stock list
-    void araeditKeyPress(QChar &Key);
-    void SpeedButton2Click(); // "Ara"
-    void SpeedButton1Click(); // "Temizle"
-    void cxGrid1Resize();
-    // Basket
-    void ssepetShow();
-    void Deitir1Click();
-    void cxGridDBTableView1DblClick();
-    void SatrSil1Click();
-    void HepsiniSil1Click();
-    void Button1Click(); // "Gönder"
-    void Button2Click(); // "Excel Kaydet"
-    void Button4Click(); // "Hepsini Seç"
-    void Button5Click(); // "Seçimleri Kaldır"
-    void cxGrid2Resize();
-    void SepetAl();
-    void cxGrid1DBTableView1DblClick();
-    void S2Click();
-    void cxGridDBTableView5DblClick();
-    void cxGridDBTableViewkampanyaliDblClick();
-    // New items, campaign items
-    void syenilerShow();
-    void skampanyaliShow();
-    void cxGrid6Resize();
-    void cxkampanyaliResize();
-    // Announcements, contact
-    void sTabSheetduyuruShow();
-    void cxGridduyuruBandedDuyuruDblClick();
-    void tab_iletisimShow();
-    // Previous orders
-    void soncekiShow();
-    void S1Click();
-    void cxGridDBTableView2DblClick();
-    void T1Click();
-    void S3Click();
-    void StokHareketleri1Click();
-    // Account statement
-    void sccariekstreShow();
-    void H1Click();
-    void cxGridDBTableView4DblClick();
-    // Balances
-    void sTabbakiyelerShow();
-    void sTabbakiyelerHide();
-    void SipariBakiyeleriniz1Click();
-    // The seller's people and requests
-    void CariSecimAc(); // "Başka Cari Seç"
-    void R1Click();     // "Raporlar"
-    void M1Click();     // "Mail Gönder"
-    void N4Click();     // "Şifre Değiştirme İsteği"
+    // The window's controls under their layout names.
+    const AnaPencereYerlesimi &Yerlesim() const { return m_y; }
 
     // ---- Shared with every screen ------------------------------------------------------------------
     std::unique_ptr<zi::rpc::Connection> bagc;
     std::unique_ptr<TSonucBilgisi> sbilgi;
     std::atomic<qint32> _acilisadet{0};
-    QPointer<QDialog> benimbakiyesiparisler;
-
-    // ---- Layout ------------------------------------------------------------------------------------
-    QLabel *RxGIFAnimator2 = nullptr; // upper banner band, height 0 until a picture arrives
-    QFrame *Panel1 = nullptr;         // header band
-    QLabel *Image1 = nullptr;
-    QLabel *kullanicilbl = nullptr;
-    QLabel *cariadilbl = nullptr;
-    QLabel *saticilbl = nullptr;
-    QLabel *RxGIFAnimator1 = nullptr; // header banner
-    QToolButton *Button3 = nullptr;   // general menu
-    QFrame *Panel2 = nullptr;         // search bar
-    QLineEdit *araedit = nullptr;
-    QToolButton *SpeedButton2 = nullptr; // "Ara"
-    QToolButton *SpeedButton1 = nullptr; // "Temizle"
-    QPushButton *musteritus = nullptr;   // "Başka Cari Seç"
-    TMesgulGosterge *gifstokara = nullptr;
-    TMesgulGosterge *gifyeniler = nullptr;
-    TMesgulGosterge *gifkampanyali = nullptr;
-    TMesgulGosterge *gifduyuru = nullptr;
-    TMesgulGosterge *gifoncekiler = nullptr;
-    TMesgulGosterge *gifsepet = nullptr;
-    TMesgulGosterge *gifekstre = nullptr;
-    QTabWidget *sPageControl1 = nullptr;
-    QWidget *sstoklistesi = nullptr;
-    QWidget *ssepet = nullptr;
-    QWidget *sonceki = nullptr;
-    QWidget *sccariekstre = nullptr;
-    QWidget *syeniler = nullptr;
-    QWidget *skampanyali = nullptr;
-    QWidget *sTabSheetduyuru = nullptr;
-    QWidget *sTabbakiyeler = nullptr;
-    QWidget *tab_iletisim = nullptr;
-    zi::grid::GridView *cxGrid1 = nullptr;      // stock list
-    zi::grid::GridView *cxGrid2 = nullptr;      // basket
-    zi::grid::GridView *cxGrid3 = nullptr;      // previous orders
-    zi::grid::GridView *cxGrid5 = nullptr;      // account statement
-    zi::grid::GridView *cxGrid6 = nullptr;      // new items
-    zi::grid::GridView *cxkampanyali = nullptr; // campaign items
-    zi::grid::GridView *cxGridduyuru = nullptr; // announcements (unbound)
-    zi::dataset::Dataset *stok = nullptr;
-    zi::dataset::Dataset *sepet = nullptr;
-    zi::dataset::Dataset *ONCEKILER = nullptr;
-    zi::dataset::Dataset *EKSTRE = nullptr;
-    zi::dataset::Dataset *YENILER = nullptr;
-    zi::dataset::Dataset *kampstok = nullptr;
-    QFrame *Panel3 = nullptr; // status legend
-    QFrame *Panel5 = nullptr; // bottom band
-    TRealTimeMarquee *kayanyazi = nullptr;
-    TRealTimeMarquee *RealTimeMarquee1 = nullptr;
-    std::unique_ptr<TAltBantResmi> Image3; // the picture the picture strip scrolls
-
-    // ---- Menus -------------------------------------------------------------------------------------
-    QMenu *Genelmenu = nullptr;
-    QAction *M1 = nullptr, *N4 = nullptr, *partnersitesi1 = nullptr, *G1 = nullptr, *R1 = nullptr;
-    QMenu *popstok = nullptr;
-    QAction *S2 = nullptr, *B1 = nullptr, *S3 = nullptr, *StokHareketleri1 = nullptr;
-    QMenu *PopupMenu1 = nullptr;
-    QAction *Deitir1 = nullptr, *SatrSil1 = nullptr, *HepsiniSil1 = nullptr;
-    QMenu *poponceki = nullptr;
-    QAction *S1 = nullptr, *SipariBakiyeleriniz1 = nullptr, *T1 = nullptr;
-    QMenu *popekstre = nullptr;
-    QAction *H1 = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -227,48 +89,29 @@ protected:
 private:
     friend struct TForm1Erisim; // tests
 
-    // The layout's pieces in their order; each runs once. The first (the window's frame and menus) runs
-    // in the constructor.
-    void yerlesimParcalariniHazirla();
-    bool kurulumAdimi();
-    void kurulumuSurdur();
-    void yerlesimiTamamla();
-    void ustBantKur(QWidget *ana);
-    void aramaCubuguKur(QWidget *ana);
-    void sekmeleriKur(QWidget *ana);
-    void izgaralariKur(int ilk, int son); // the grids of the tabs, [ilk, son) in tab order
-    void durumAciklamasiKur(QWidget *ana);
-    void altBantKur(QWidget *ana);
-    void menuleriKur();
-    void denetcileriKur();
-    void sekmeDegisti(int indeks);
+    bool KurulumAdimi();
+    void KurulumuSurdur();
+    void YerlesimiTamamla();
+    void DenetcileriKur();
 
     void GirisYap();
-    void MusteriTipiUygula(qint32 tip);
     void BaslangicIsiniBaslat();
-    std::shared_ptr<BaslangicBaglami> baslangicBaglami();
+    std::shared_ptr<BaslangicBaglami> YeniBaslangicBaglami();
     void AcilisReklamGoster();
 
-    std::vector<std::function<void()>> m_kurulum;
-    size_t m_kurulumSirasi = 0;
+    AnaPencereYerlesimi m_y;
+    YerlesimKurucu m_kurucu;
     QPointer<QWidget> m_girisPenceresi; // the login, until its first painting starts the pieces
 
     bool _acilisgoruldu = false;
     bool m_baslangicBitti = false;
     bool m_girisTamam = false;
-    QPointer<QWidget> m_gosterilenSekme;
 
-    // The controllers, in the order the customer-type table is applied.
-    std::unique_ptr<StokDenetcisi> m_stok;
-    std::unique_ptr<SepetDenetcisi> m_sepet;
-    std::unique_ptr<YeniStokDenetcisi> m_yeniler;
-    std::unique_ptr<DuyuruDenetcisi> m_duyurular;
-    std::unique_ptr<IletisimDenetcisi> m_iletisim;
-    std::unique_ptr<OncekiSiparisDenetcisi> m_oncekiler;
-    std::unique_ptr<EkstreDenetcisi> m_ekstre;
-    std::unique_ptr<BakiyeDenetcisi> m_bakiyeler;
-    std::unique_ptr<CariSecimDenetcisi> m_cariSecim;
-    std::unique_ptr<RaporDenetcisi> m_raporlar;
-    std::unique_ptr<IstekDenetcisi> m_istekler;
-    std::vector<Denetci *> m_denetciler;
+    // The controllers, in the order the customer type is handed to them; the window frees them before its
+    // widgets, which they hold by raw pointers.
+    std::vector<std::unique_ptr<Denetci>> m_denetciler;
+    // An opening announcement's search action, carried out as the announcements tab carries out its own.
+    std::function<void(const QString &arama)> m_duyuruAramasi;
 };
+
+} // namespace zi::ui

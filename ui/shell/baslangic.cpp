@@ -17,7 +17,7 @@ int ProgramiCalistir(QApplication &uygulama)
     QtCevirileriniKur(uygulama);
     MesajPencereleriniKur();
     QApplication::setWindowIcon(zi::ui::ProgramSimgesi());
-    TForm1 anaPencere{TForm1::ParcaParca{}};
+    zi::ui::TForm1 anaPencere{zi::ui::TForm1::ParcaParca{}};
     anaPencere.FormCreate();
     // A login that did not succeed has ended the process inside FormCreate.
     anaPencere.showMaximized();

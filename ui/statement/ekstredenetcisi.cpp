@@ -8,6 +8,7 @@
 #include "server/shared/istem.h"
 #include "ui/common/izgara.h"
 #include "ui/common/mesaj.h"
+#include "ui/common/sekmeolaylari.h"
 #include "ui/common/sekmeyukleyici.h"
 #include "ui/common/tekkonusma.h"
 #include "ui/statement/ayrintifatura.h"
@@ -19,7 +20,8 @@
 #include <QPointer>
 #include <QPushButton>
 
-EkstreDenetcisi::EkstreDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent)
+EkstreDenetcisi::EkstreDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller,
+                                 QObject *parent)
     : Denetci(ortam, parent)
     , m_k(kontroller)
 {
@@ -34,12 +36,14 @@ EkstreDenetcisi::EkstreDenetcisi(const AnaPencereOrtami &ortam, const Kontroller
             &EkstreDenetcisi::cxGridDBTableView4DblClick);
     if (m_k.H1)
         connect(m_k.H1, &QAction::triggered, this, &EkstreDenetcisi::H1Click);
+    zi::ui::SekmeOlaylariniDinle(*m_k.sPageControl1, *m_k.sccariekstre, *this,
+                                 [this] { sccariekstreShow(); });
 }
 
 void EkstreDenetcisi::sccariekstreShow()
 {
-    const int carino = m_ortam.sbilgi->CARINO();
-    std::shared_ptr<zi::rpc::Connection> sablon = m_ortam.bagc->clone();
+    const int carino = m_baglam.bilgi->CARINO();
+    std::shared_ptr<zi::rpc::Connection> sablon = m_baglam.bag->clone();
     const QPointer<zi::dataset::Dataset> veri(m_k.EKSTRE);
     // A showing while the statement still loads starts nothing: one writer of the statement at a time.
     m_yukleyici->Yukle(
@@ -95,15 +99,15 @@ void EkstreDenetcisi::cxGridDBTableView4DblClick()
 
 void EkstreDenetcisi::faturaGoster(int idno)
 {
-    const int carino = m_ortam.sbilgi->CARINO();
-    Tayrinti_fatura d(m_ortam.pencere);
+    const int carino = m_baglam.bilgi->CARINO();
+    Tayrinti_fatura d(m_pencere);
     zi::dataset::Table satirlar, toplamlar;
     try {
         // An invoice without its lines or its totals is not shown.
-        if (!Konus(*m_ortam.bagc, BaglantiUyarisi::SonMesajla,
+        if (!Konus(*m_baglam.bag, BaglantiUyarisi::SonMesajla,
                    [&](TServerMethods1Client &c) { satirlar = OkuyucuKopyasi(c.FaturaGetir(carino, idno)); }))
             return;
-        if (!Konus(*m_ortam.bagc, BaglantiUyarisi::SonMesajla,
+        if (!Konus(*m_baglam.bag, BaglantiUyarisi::SonMesajla,
                    [&](TServerMethods1Client &c) { toplamlar = OkuyucuKopyasi(c.FaturaAltGetir(idno)); }))
             return;
     } catch (...) {
@@ -120,12 +124,12 @@ void EkstreDenetcisi::faturaGoster(int idno)
 
 void EkstreDenetcisi::tahsilatGoster(int idno)
 {
-    Tayrinti_tahsilat d(m_ortam.pencere);
+    Tayrinti_tahsilat d(m_pencere);
     int n = 0;
     zi::dataset::Table satirlar;
     bool yuklendi = false;
     try {
-        yuklendi = Konus(*m_ortam.bagc, BaglantiUyarisi::SonMesajla, [&](TServerMethods1Client &c) {
+        yuklendi = Konus(*m_baglam.bag, BaglantiUyarisi::SonMesajla, [&](TServerMethods1Client &c) {
             satirlar = OkuyucuKopyasi(c.Tahsilat(idno));
             n = c.SanalposSiranoVer(idno);
         });
@@ -141,7 +145,7 @@ void EkstreDenetcisi::tahsilatGoster(int idno)
     }
     d.EnIyile();
     d.belgeyaz->setVisible(n > 0);
-    d.con = m_ortam.bagc;
+    d.con = m_baglam.bag;
     d.sirano = n;
     ModalGoster(d);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QAction;
+class QTabWidget;
 class QWidget;
 class TMesgulGosterge;
 namespace zi::ui {
@@ -17,7 +18,7 @@ namespace zi::dataset {
 class Dataset;
 }
 
-class EkstreDenetcisi final : public Denetci
+class EkstreDenetcisi final : public zi::ui::Denetci
 {
     Q_OBJECT
 
@@ -25,6 +26,7 @@ public:
     // The controls of the main window this controller works on.
     struct Kontroller
     {
+        QTabWidget *sPageControl1 = nullptr;
         QWidget *sccariekstre = nullptr;
         TMesgulGosterge *gifekstre = nullptr;
         zi::grid::GridView *cxGrid5 = nullptr;
@@ -32,7 +34,7 @@ public:
         QAction *H1 = nullptr;
     };
 
-    EkstreDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
+    EkstreDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
 
     void sccariekstreShow();           // the tab is shown
     void H1Click();                    // "Hareket İncele"

@@ -27,7 +27,8 @@ const QString kBaslik = QStringLiteral("Stok Listesi");
 
 } // namespace
 
-StokDenetcisi::StokDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent)
+StokDenetcisi::StokDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller,
+                             QObject *parent)
     : Denetci(ortam, parent)
     , m_k(kontroller)
 {
@@ -76,7 +77,7 @@ bool StokDenetcisi::Araniyor() const
 bool StokDenetcisi::eventFilter(QObject *nesne, QEvent *olay)
 {
     if (nesne != m_k.araedit || olay->type() != QEvent::KeyPress)
-        return Denetci::eventFilter(nesne, olay);
+        return zi::ui::Denetci::eventFilter(nesne, olay);
     auto *tus = static_cast<QKeyEvent *>(olay);
     if (tus->key() == Qt::Key_Return || tus->key() == Qt::Key_Enter) {
         QChar enter(13);
@@ -112,8 +113,8 @@ void StokDenetcisi::StokAraAl()
     m_k.cxGrid1->clearFilter();
     // The work reads what it is given here: the box's text, a clone and a copy of the login record.
     const QString metin = m_k.araedit->text();
-    std::shared_ptr<zi::rpc::Connection> sablon = m_ortam.bagc->clone();
-    std::shared_ptr<TSonucBilgisi> bilgi = Kopya(*m_ortam.sbilgi);
+    std::shared_ptr<zi::rpc::Connection> sablon = m_baglam.bag->clone();
+    std::shared_ptr<TSonucBilgisi> bilgi = Kopya(*m_baglam.bilgi);
     const int nesil = m_nesil;
     m_yukleyici->Yukle(zi::ui::SekmeYukleyici::Is(
         [this, metin, sablon, bilgi, nesil]() -> std::optional<std::function<void()>> {
@@ -156,7 +157,7 @@ void StokDenetcisi::aramaBitince()
     // A resize while the search ran left the columns as they were.
     cxGrid1Resize();
     if (m_sonuc == Sonuc::Basarisiz) {
-        zi::ui::BaglantiKurulamadiGoster();
+        ::BaglantiKurulamadiGoster();
         m_k.sPageControl1->setTabText(m_k.sPageControl1->indexOf(m_k.sstoklistesi), kBaslik);
     }
     Q_EMIT aramaBitti(m_sonuc == Sonuc::Basarili);
@@ -174,6 +175,12 @@ void StokDenetcisi::SpeedButton2Click()
         return;
     QChar enter(13);
     araeditKeyPress(enter);
+}
+
+void StokDenetcisi::Ara(const QString &metin)
+{
+    m_k.araedit->setText(metin);
+    SpeedButton2Click();
 }
 
 void StokDenetcisi::SpeedButton1Click()
@@ -195,7 +202,7 @@ void StokDenetcisi::cxGrid1Resize()
     if (Araniyor())
         return;
     zi::grid::GridView &g = *m_k.cxGrid1;
-    const bool genis = m_ortam.pencere && m_ortam.pencere->width() > zi::ui::kGenisEkran;
+    const bool genis = m_pencere && m_pencere->width() > zi::ui::kGenisEkran;
     const QString fiyat = QString::fromLatin1(zi::ui::FiyatBilgisiBasligi);
     g.beginUpdate();
     for (const char *alan : {"KDVDAHIL", "NETFIYAT", "LISTEFIYAT1"})

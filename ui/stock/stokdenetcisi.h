@@ -28,7 +28,7 @@ namespace zi::ui {
 class SekmeYukleyici;
 }
 
-class StokDenetcisi final : public Denetci
+class StokDenetcisi final : public zi::ui::Denetci
 {
     Q_OBJECT
 
@@ -46,7 +46,7 @@ public:
         zi::dataset::Dataset *stok = nullptr;
     };
 
-    StokDenetcisi(const AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
+    StokDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
     ~StokDenetcisi() override;
 
     void MusteriTipiUygula(qint32 tip) override;
@@ -54,7 +54,9 @@ public:
     void araeditKeyPress(QChar &Key); // a character typed into the search box, which may be replaced
     void SpeedButton2Click();         // "Ara"
     void SpeedButton1Click();         // "Temizle"
-    void cxGrid1Resize();             // the grid's layout rule on resize
+    // Puts `metin` into the search box and searches as "Ara" does (an announcement's search action).
+    void Ara(const QString &metin);
+    void cxGrid1Resize(); // the grid's layout rule on resize
     void HesapDegisti(); // after an account switch: the list emptied, its caption, the tab and the search box
 
     // Whether a search runs.

@@ -37,15 +37,20 @@ protected:
         (new QVBoxLayout(sTabSheetduyuru))->addWidget(cxGridduyuru);
         gifduyuru.hide();
         bagc.setParam(QStringLiteral("HostName"), QStringLiteral("127.0.0.1"));
-        denetci = std::make_unique<DuyuruDenetcisi>(AnaPencereOrtami{&pencere, &bagc, &sbilgi},
-                                                    DuyuruDenetcisi::Kontroller{&sekmeler, sTabSheetduyuru,
-                                                                                syeniler, skampanyali,
-                                                                                &gifduyuru, cxGridduyuru},
-                                                    nullptr);
+        // The tab stands shown before its controller listens: each test starts the loads itself.
+        sekmeler.setCurrentWidget(sTabSheetduyuru);
+        denetci = std::make_unique<DuyuruDenetcisi>(
+            zi::ui::AnaPencereOrtami{.pencere = &pencere, .baglam = {.bag = &bagc, .bilgi = &sbilgi}},
+            DuyuruDenetcisi::Kontroller{.sPageControl1 = &sekmeler,
+                                        .sTabSheetduyuru = sTabSheetduyuru,
+                                        .syeniler = syeniler,
+                                        .skampanyali = skampanyali,
+                                        .gifduyuru = &gifduyuru,
+                                        .cxGridduyuru = cxGridduyuru},
+            nullptr);
         denetci->AramaBaslat = [this](const QString &m) { aramalar.append(m); };
         pencere.resize(1000, 700);
         pencere.show();
-        sekmeler.setCurrentWidget(sTabSheetduyuru);
     }
 
     bool yukle(zi::test::StandinProcess &s)
@@ -170,36 +175,7 @@ TEST_F(Duyurular, ADoubleClickOpensATabOrSearchesForTheAction)
     }
     denetci->Kayitlar().setData(std::move(t));
 
-    const struct
-    {
-        int satir;
-        bool kampanyaGizli;
-        QWidget *sekme; // the active tab afterwards
-        QStringList aramalar;
-    } durumlar[] = {
-        {0, false, sTabSheetduyuru, {}},
-        {1, false, syeniler, {}},
-        {2, false, skampanyali, {}},
-        {3, false, sTabSheetduyuru, {QStringLiteral("#kampanya#")}},
-        {4, false, sTabSheetduyuru, {QStringLiteral(" FILTRE")}},
-        {5, false, sTabSheetduyuru, {}},
-        // The campaigns a customer type hides stay closed.
-        {2, true, sTabSheetduyuru, {}},
-    };
-    for (const auto &d : durumlar) {
-        sekmeler.setCurrentWidget(sTabSheetduyuru);
-        sekmeler.setTabVisible(2, !d.kampanyaGizli);
-        aramalar.clear();
-        cxGridduyuru->focusRow(d.satir);
-        denetci->cxGridduyuruBandedDuyuruDblClick();
-        EXPECT_EQ(sekmeler.currentWidget(), d.sekme) << d.satir;
-        EXPECT_EQ(aramalar, d.aramalar) << d.satir;
-    }
-
-    // The grid's own double click reaches it.
-    sekmeler.setTabVisible(2, true);
-    sekmeler.setCurrentWidget(sTabSheetduyuru);
-    aramalar.clear();
+    // The grid's own double click reaches it (its tab stands shown).
     QTableView *v = cxGridduyuru->tableView();
     cxGridduyuru->focusRow(4);
     const QModelIndex resim = v->model()->index(v->currentIndex().row(), 0);
@@ -208,6 +184,32 @@ TEST_F(Duyurular, ADoubleClickOpensATabOrSearchesForTheAction)
     QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, hucre.center());
     QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, hucre.center());
     EXPECT_EQ(aramalar, QStringList{QStringLiteral(" FILTRE")});
+
+    const struct
+    {
+        int satir;
+        bool kampanyaGizli;
+        QWidget *sekme; // the active tab afterwards (the stock list: unchanged)
+        QStringList aramalar;
+    } durumlar[] = {
+        {0, false, sstoklistesi, {}},
+        {1, false, syeniler, {}},
+        {2, false, skampanyali, {}},
+        {3, false, sstoklistesi, {QStringLiteral("#kampanya#")}},
+        {4, false, sstoklistesi, {QStringLiteral(" FILTRE")}},
+        {5, false, sstoklistesi, {}},
+        // The campaigns a customer type hides stay closed.
+        {2, true, sstoklistesi, {}},
+    };
+    for (const auto &d : durumlar) {
+        sekmeler.setCurrentWidget(sstoklistesi); // a tab without a load of its own
+        sekmeler.setTabVisible(2, !d.kampanyaGizli);
+        aramalar.clear();
+        cxGridduyuru->focusRow(d.satir);
+        denetci->cxGridduyuruBandedDuyuruDblClick();
+        EXPECT_EQ(sekmeler.currentWidget(), d.sekme) << d.satir;
+        EXPECT_EQ(aramalar, d.aramalar) << d.satir;
+    }
 }
 
 } // namespace

@@ -54,21 +54,31 @@ protected:
     {
         if (!oturum.baslat(k))
             return false;
-        denetci =
-            std::make_unique<BakiyeDenetcisi>(AnaPencereOrtami{&sekmeler, &oturum.bagc, &oturum.sbilgi},
-                                              BakiyeDenetcisi::Kontroller{sekme, &benim, &menu}, nullptr);
+        denetci = std::make_unique<BakiyeDenetcisi>(
+            zi::ui::AnaPencereOrtami{.pencere = &sekmeler,
+                                     .baglam = {.bag = &oturum.bagc, .bilgi = &oturum.sbilgi}},
+            BakiyeDenetcisi::Kontroller{
+                .sPageControl1 = &sekmeler, .sTabbakiyeler = sekme, .SipariBakiyeleriniz1 = &menu},
+            nullptr);
         return true;
     }
 
     // The tab shown: the embedded dialog with its list loaded and the first line's footer fetched.
     Tbakiyesiparisler *sekmeyiGoster()
     {
-        denetci->sTabbakiyelerShow();
-        auto *d = qobject_cast<Tbakiyesiparisler *>(benim.data());
+        sekmeler.setCurrentIndex(0);
+        sekmeler.setCurrentWidget(sekme);
+        auto *d = gomulu();
         if (d && d->Yuklendi()) {
             EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Panel1->_sipdurun->text().isEmpty(); }, 5000));
         }
         return d;
+    }
+
+    // The dialog the tab holds, if any.
+    Tbakiyesiparisler *gomulu() const
+    {
+        return sekme->findChild<Tbakiyesiparisler *>(QString(), Qt::FindDirectChildrenOnly);
     }
 
     // The focused line's value.
@@ -83,7 +93,7 @@ protected:
     BaglantiBeklemesiKapsami bekleme{1};
     QTabWidget sekmeler;
     QWidget *sekme = new QWidget;
-    QPointer<QDialog> benim;
+
     QAction menu{QStringLiteral("Sipariş Bakiyeleriniz")};
     std::unique_ptr<BakiyeDenetcisi> denetci;
 };
@@ -303,13 +313,12 @@ TEST_F(Bakiyeler, EachShowingOfTheTabMakesANewDialogAndEachHidingFreesIt)
     ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
     int serbest = 0;
     for (int i = 0; i < 2; ++i) {
-        sekmeler.setCurrentWidget(sekme);
         Tbakiyesiparisler *d = sekmeyiGoster();
         ASSERT_TRUE(d);
         EXPECT_EQ(d->parentWidget(), sekme);
         QObject::connect(d, &QObject::destroyed, [&serbest] { ++serbest; });
-        denetci->sTabbakiyelerHide();
-        EXPECT_TRUE(benim.isNull());
+        sekmeler.setCurrentIndex(0);
+        EXPECT_EQ(gomulu(), nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(serbest, i + 1);
     }

@@ -52,7 +52,7 @@ protected:
         zi::config::UclariDegistir({QStringLiteral("127.0.0.1"), standin->port(), standin->httpPort(),
                                     QStringLiteral("127.0.0.1"), standin->httpPort(),
                                     QStringLiteral("ortak.example")});
-        TForm1::GirisFormuAyarla([](QWidget *, zi::rpc::Connection *bagim, TSonucBilgisi *bilgi) {
+        zi::ui::TForm1::GirisFormuAyarla([](QWidget *, zi::rpc::Connection *bagim, TSonucBilgisi *bilgi) {
             std::unique_ptr<zi::rpc::Connection> klon = bagim->clone();
             klon->open();
             TServerMethods1Client c(*klon);
@@ -60,9 +60,10 @@ protected:
             bilgi->setDisip(QStringLiteral("127.0.0.1"));
             return std::make_unique<QDialog>();
         });
-        TForm1::AcilisReklamAyarla(
-            [](TForm1 *, zi::rpc::Connection *, TSonucBilgisi *) { return TForm1::AcilisReklamPenceresi{}; });
-        f = std::make_unique<TForm1>();
+        zi::ui::TForm1::AcilisReklamAyarla([](zi::ui::TForm1 *, zi::rpc::Connection *, TSonucBilgisi *) {
+            return zi::ui::TForm1::AcilisReklamPenceresi{};
+        });
+        f = std::make_unique<zi::ui::TForm1>();
         f->FormCreate();
         ASSERT_TRUE(QTest::qWaitFor([&] { return f->BaslangicBitti(); }, 30000));
         f->resize(1350, 652);
@@ -75,8 +76,8 @@ protected:
     void TearDown() override
     {
         f.reset();
-        TForm1::GirisFormuAyarla({});
-        TForm1::AcilisReklamAyarla({});
+        zi::ui::TForm1::GirisFormuAyarla({});
+        zi::ui::TForm1::AcilisReklamAyarla({});
         zi::config::UclariSifirla();
     }
 
@@ -93,22 +94,25 @@ protected:
 
     QPushButton *dugme(const char *ad) const
     {
-        return f->ssepet->findChild<QPushButton *>(QString::fromLatin1(ad));
+        return f->Yerlesim().ssepet->findChild<QPushButton *>(QString::fromLatin1(ad));
     }
 
     void ara(const QString &metin)
     {
-        f->araedit->setText(metin);
-        QTest::keyClick(f->araedit, Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return f->araedit->isEnabled(); }, 60000));
+        f->Yerlesim().araedit->setText(metin);
+        QTest::keyClick(f->Yerlesim().araedit, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f->Yerlesim().araedit->isEnabled(); }, 60000));
     }
 
     void sepetiGoster()
     {
-        f->sPageControl1->setCurrentWidget(f->sstoklistesi);
-        f->sPageControl1->setCurrentWidget(f->ssepet);
+        f->Yerlesim().sPageControl1->setCurrentWidget(f->Yerlesim().sstoklistesi);
+        f->Yerlesim().sPageControl1->setCurrentWidget(f->Yerlesim().ssepet);
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return f->cxGrid2->isEnabled() && f->cxGrid2->isAttached() && !f->gifsepet->isVisible(); },
+            [&] {
+                return f->Yerlesim().cxGrid2->isEnabled() && f->Yerlesim().cxGrid2->isAttached() &&
+                       !f->Yerlesim().gifsepet->isVisible();
+            },
             60000));
     }
 
@@ -140,17 +144,18 @@ protected:
     }
     double genelToplam() const
     {
-        const QString metin = f->ssepet->findChild<QLabel *>(QStringLiteral("geneltoplaml"))->text();
+        const QString metin =
+            f->Yerlesim().ssepet->findChild<QLabel *>(QStringLiteral("geneltoplaml"))->text();
         return QString(metin).remove(QLatin1Char(',')).toDouble();
     }
     // The basket's lines as the window shows them: selected, and not selected.
     std::pair<std::multiset<Satir>, std::multiset<Satir>> ekrandakiSepet() const
     {
         std::multiset<Satir> secili, secilmemis;
-        for (int s = 0; s < f->sepet->recordCount(); ++s) {
-            const Satir satir{deger(*f->sepet, s, u"STOKNO").toInt(),
-                              deger(*f->sepet, s, u"MIKTAR").toDouble()};
-            (deger(*f->sepet, s, u"SEC").toInt() == 1 ? secili : secilmemis).insert(satir);
+        for (int s = 0; s < f->Yerlesim().sepet->recordCount(); ++s) {
+            const Satir satir{deger(*f->Yerlesim().sepet, s, u"STOKNO").toInt(),
+                              deger(*f->Yerlesim().sepet, s, u"MIKTAR").toDouble()};
+            (deger(*f->Yerlesim().sepet, s, u"SEC").toInt() == 1 ? secili : secilmemis).insert(satir);
         }
         return {secili, secilmemis};
     }
@@ -228,7 +233,7 @@ protected:
     }
 
     std::unique_ptr<zi::test::StandinProcess> standin;
-    std::unique_ptr<TForm1> f;
+    std::unique_ptr<zi::ui::TForm1> f;
     std::unique_ptr<zi::rpc::Connection> goz;
     QList<Istem> mesajlar;
     TModalResult soruYaniti = TModalResult::mrYes;

@@ -17,17 +17,17 @@ TEST_F(SepetYolu, EachListOpensTheDialogWithItsOwnCaptionsAndPrices)
     sepetiGoster();
     ara(QString());
     // The new-items and campaign lists with rows of the same shape as the stock list's.
-    for (zi::dataset::Dataset *liste : {f->YENILER, f->kampstok})
-        liste->setData(f->stok->table().clone());
+    for (zi::dataset::Dataset *liste : {f->Yerlesim().YENILER, f->Yerlesim().kampstok})
+        liste->setData(f->Yerlesim().stok->table().clone());
     int satir = -1;
-    for (int s = 0; s < f->stok->recordCount() && satir < 0; ++s) {
-        if (satirBul(*f->sepet, u"STOKNO", deger(*f->stok, s, u"STOK_STOKNO")) < 0 &&
-            !deger(*f->stok, s, u"INDIRIMYAZI").toString().isEmpty())
+    for (int s = 0; s < f->Yerlesim().stok->recordCount() && satir < 0; ++s) {
+        if (satirBul(*f->Yerlesim().sepet, u"STOKNO", deger(*f->Yerlesim().stok, s, u"STOK_STOKNO")) < 0 &&
+            !deger(*f->Yerlesim().stok, s, u"INDIRIMYAZI").toString().isEmpty())
             satir = s;
     }
     ASSERT_GE(satir, 0);
-    const QString oran = deger(*f->stok, satir, u"INDIRIMYAZI").toString();
-    const double fiyat = deger(*f->stok, satir, u"FIYAT").toDouble();
+    const QString oran = deger(*f->Yerlesim().stok, satir, u"INDIRIMYAZI").toString();
+    const double fiyat = deger(*f->Yerlesim().stok, satir, u"FIYAT").toDouble();
 
     const struct
     {
@@ -39,18 +39,25 @@ TEST_F(SepetYolu, EachListOpensTheDialogWithItsOwnCaptionsAndPrices)
         QString fiyatBasligi, indirimBasligi;
         bool fiyatVar;
     } durumlar[] = {
-        {"stock, list price", f->cxGrid1, f->stok, [&] { f->cxGrid1DBTableView1DblClick(); }, 0,
+        {"stock, list price", f->Yerlesim().cxGrid1, f->Yerlesim().stok,
+         [&] { Q_EMIT f->Yerlesim().cxGrid1->rowDoubleClicked(f->Yerlesim().cxGrid1->focusedRow(), 0); }, 0,
          QStringLiteral("Fiyat:"), QStringLiteral("İndirim: %") + oran, true},
-        {"stock, campaign", f->cxGrid1, f->stok, [&] { f->S2->trigger(); }, 1,
-         QStringLiteral("Kampanyalı Fiyat:"), QStringLiteral("Kampanyalı ") + oran, true},
-        {"stock, no flag", f->cxGrid1, f->stok, [&] { f->cxGrid1DBTableView1DblClick(); }, -1,
+        {"stock, campaign", f->Yerlesim().cxGrid1, f->Yerlesim().stok, [&] { f->Yerlesim().S2->trigger(); },
+         1, QStringLiteral("Kampanyalı Fiyat:"), QStringLiteral("Kampanyalı ") + oran, true},
+        {"stock, no flag", f->Yerlesim().cxGrid1, f->Yerlesim().stok,
+         [&] { Q_EMIT f->Yerlesim().cxGrid1->rowDoubleClicked(f->Yerlesim().cxGrid1->focusedRow(), 0); }, -1,
          QStringLiteral("Fiyat:"), QStringLiteral("İndirim:"), false},
-        {"new items", f->cxGrid6, f->YENILER, [&] { f->cxGridDBTableView5DblClick(); }, 0,
+        {"new items", f->Yerlesim().cxGrid6, f->Yerlesim().YENILER,
+         [&] { Q_EMIT f->Yerlesim().cxGrid6->rowDoubleClicked(f->Yerlesim().cxGrid6->focusedRow(), 0); }, 0,
          QStringLiteral("Fiyat:"), QStringLiteral("İndirim:  % ") + oran, true},
-        {"new items, campaign", f->cxGrid6, f->YENILER, [&] { f->cxGridDBTableView5DblClick(); }, 1,
+        {"new items, campaign", f->Yerlesim().cxGrid6, f->Yerlesim().YENILER,
+         [&] { Q_EMIT f->Yerlesim().cxGrid6->rowDoubleClicked(f->Yerlesim().cxGrid6->focusedRow(), 0); }, 1,
          QStringLiteral("Kampanyalı Fiyat:"), QStringLiteral("Kampanyalı ") + oran, true},
-        {"campaign items", f->cxkampanyali, f->kampstok, [&] { f->cxGridDBTableViewkampanyaliDblClick(); }, 0,
-         QStringLiteral("Kampanyalı Fiyat:"), QStringLiteral("Kampanyalı ") + oran, true},
+        {"campaign items", f->Yerlesim().cxkampanyali, f->Yerlesim().kampstok,
+         [&] {
+             Q_EMIT f->Yerlesim().cxkampanyali->rowDoubleClicked(f->Yerlesim().cxkampanyali->focusedRow(), 0);
+         },
+         0, QStringLiteral("Kampanyalı Fiyat:"), QStringLiteral("Kampanyalı ") + oran, true},
     };
     for (const auto &d : durumlar) {
         d.veri->setCurrentRow(satir);
@@ -83,13 +90,13 @@ TEST_F(SepetYolu, TheTabShowsTheOverdueWarningAndExportsTheBasket)
         uyari = c.CariVadeGunGecmismiBul(f->sbilgi->CARINO());
     }
     ASSERT_FALSE(uyari.isEmpty()) << "the demo dealer is overdue";
-    auto *etiket = f->ssepet->findChild<QLabel *>(QStringLiteral("lbluyarbakiye"));
+    auto *etiket = f->Yerlesim().ssepet->findChild<QLabel *>(QStringLiteral("lbluyarbakiye"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return etiket->text() == uyari; }, 10000));
 
     QTemporaryDir klasor;
     const QString yazilan = klasor.filePath(QStringLiteral("sepetim"));
     zi::grid::setSaveFileNameHook([&](QWidget *, const QString &, const QString &) { return yazilan; });
-    QSignalSpy yazildi(f->cxGrid2, &zi::grid::GridView::excelSaved);
+    QSignalSpy yazildi(f->Yerlesim().cxGrid2, &zi::grid::GridView::excelSaved);
     dugme("Button2")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return yazildi.count() == 1; }, 10000));
     zi::grid::setSaveFileNameHook({});
@@ -112,14 +119,13 @@ TEST_F(SecimReddi, ARefusedSelectionLeavesTheTicksAsTheServerHoldsThem)
     sepetiGoster();
     const auto ekranda = ekrandakiSepet();
     const double toplam = genelToplam();
-    ciftTikla(f->cxGrid2, 0, u"SEC");
-    EXPECT_EQ(metinler(Istem::Tur::DuzMesaj), QStringList{QStringLiteral("Seçim kaydedilemedi")});
+    ciftTikla(f->Yerlesim().cxGrid2, 0, u"SEC");
+    EXPECT_EQ(metinler(), QStringList{QStringLiteral("Seçim kaydedilemedi")});
     EXPECT_EQ(ekrandakiSepet(), ekranda);
     EXPECT_EQ(genelToplam(), toplam);
     mesajlar.clear();
     dugme("Button4")->click();
-    EXPECT_EQ(metinler(Istem::Tur::DuzMesaj), QStringList{QStringLiteral("Seçim kaydedilemedi")})
-        << "told once";
+    EXPECT_EQ(metinler(), QStringList{QStringLiteral("Seçim kaydedilemedi")}) << "told once";
     EXPECT_EQ(ekrandakiSepet(), ekranda);
     EXPECT_EQ(sunucudakiSepet(true), ekranda.first);
 }
@@ -131,7 +137,7 @@ TEST_F(SepetYolu, SelectAllTicksEveryLineOnTheServerAndNoneClearsThem)
     EXPECT_TRUE(ekrandakiSepet().second.empty());
     EXPECT_EQ(sunucudakiSepet(false), std::multiset<Satir>{});
     EXPECT_GT(genelToplam(), 0);
-    EXPECT_TRUE(f->araedit->hasFocus());
+    EXPECT_TRUE(f->Yerlesim().araedit->hasFocus());
     dugme("Button5")->click();
     EXPECT_TRUE(ekrandakiSepet().first.empty());
     EXPECT_EQ(sunucudakiSepet(true), std::multiset<Satir>{});
@@ -145,11 +151,11 @@ TEST_F(SepetYolu, AnAddTheServerRefusesIsToldAndTheBasketStays)
     ara(QString());
     const auto ekranda = ekrandakiSepet();
     // An item the catalogue no longer has.
-    f->stok->setCurrentRow(0);
-    f->stok->setValue(u"STOK_STOKNO", 99999999);
-    ASSERT_TRUE(f->stok->post());
+    f->Yerlesim().stok->setCurrentRow(0);
+    f->Yerlesim().stok->setValue(u"STOK_STOKNO", 99999999);
+    ASSERT_TRUE(f->Yerlesim().stok->post());
     stokYaniti = [](Tstokayarinti &d) { return adetGir(d, QStringLiteral("1")); };
-    ciftTikla(f->cxGrid1, 0, u"ADI");
+    ciftTikla(f->Yerlesim().cxGrid1, 0, u"ADI");
     EXPECT_EQ(metinler(), QStringList{QStringLiteral("Ürün sepete eklenemedi !")});
     EXPECT_EQ(ekrandakiSepet(), ekranda);
 }
@@ -157,42 +163,43 @@ TEST_F(SepetYolu, AnAddTheServerRefusesIsToldAndTheBasketStays)
 TEST_F(SepetYolu, AnEditOfALineAnotherClientDeletedIsToldAndTheBasketShowsItGone)
 {
     sepetiGoster();
-    const int sirano = deger(*f->sepet, 0, u"SIRANO").toInt();
+    const int sirano = deger(*f->Yerlesim().sepet, 0, u"SIRANO").toInt();
     stokYaniti = [&](Tstokayarinti &d) {
         TServerMethods1Client c(*goz);
         EXPECT_EQ(c.SepetSatirSil(kopya(), sirano, QStringLiteral("başka istemci")), 1);
         return adetGir(d, QStringLiteral("4"));
     };
-    ciftTikla(f->cxGrid2, 0, u"STOKADI");
+    ciftTikla(f->Yerlesim().cxGrid2, 0, u"STOKADI");
     EXPECT_EQ(metinler(), QStringList{QStringLiteral("Sepet satırı güncellenemedi !")});
-    EXPECT_EQ(satirBul(*f->sepet, u"SIRANO", sirano), -1);
+    EXPECT_EQ(satirBul(*f->Yerlesim().sepet, u"SIRANO", sirano), -1);
 }
 
 TEST_F(SepetYolu, DeletesTellWhatTheServerDid)
 {
     sepetiGoster();
-    ASSERT_GE(f->sepet->recordCount(), 2);
-    const int satirSayisi = f->sepet->recordCount();
+    ASSERT_GE(f->Yerlesim().sepet->recordCount(), 2);
+    const int satirSayisi = f->Yerlesim().sepet->recordCount();
 
     // Another client deletes the first line; this one then tries.
-    const int baskasi = deger(*f->sepet, 0, u"SIRANO").toInt();
-    const int stokno = deger(*f->sepet, 0, u"STOKNO").toInt();
+    const int baskasi = deger(*f->Yerlesim().sepet, 0, u"SIRANO").toInt();
+    const int stokno = deger(*f->Yerlesim().sepet, 0, u"STOKNO").toInt();
     {
         TServerMethods1Client c(*goz);
         ASSERT_EQ(c.SepetSatirSil(kopya(), baskasi, QStringLiteral("başka istemci")), 1);
     }
-    f->cxGrid2->focusRow(0);
-    f->SatrSil1->trigger();
+    f->Yerlesim().cxGrid2->focusRow(0);
+    f->Yerlesim().SatrSil1->trigger();
     EXPECT_EQ(metinler(), (QStringList{QStringLiteral("Satırı silmek istiyor musunuz "),
                                        QStringLiteral("Satır silinemedi !")}));
-    EXPECT_EQ(f->sepet->recordCount(), satirSayisi - 1) << "the basket shows what the server holds";
-    EXPECT_EQ(satirBul(*f->sepet, u"SIRANO", baskasi), -1);
+    EXPECT_EQ(f->Yerlesim().sepet->recordCount(), satirSayisi - 1)
+        << "the basket shows what the server holds";
+    EXPECT_EQ(satirBul(*f->Yerlesim().sepet, u"SIRANO", baskasi), -1);
     mesajlar.clear();
 
-    f->cxGrid2->focusRow(0);
-    f->SatrSil1->trigger();
+    f->Yerlesim().cxGrid2->focusRow(0);
+    f->Yerlesim().SatrSil1->trigger();
     EXPECT_EQ(metinler().last(), QStringLiteral("Satır silindi !"));
-    EXPECT_EQ(f->sepet->recordCount(), satirSayisi - 2);
+    EXPECT_EQ(f->Yerlesim().sepet->recordCount(), satirSayisi - 2);
 
     // Two lines more, from another client, for deleting all.
     {
@@ -203,23 +210,23 @@ TEST_F(SepetYolu, DeletesTellWhatTheServerDid)
                       1);
     }
     sepetiGoster();
-    ASSERT_GE(f->sepet->recordCount(), 2);
-    const int kalan = f->sepet->recordCount();
+    ASSERT_GE(f->Yerlesim().sepet->recordCount(), 2);
+    const int kalan = f->Yerlesim().sepet->recordCount();
     mesajlar.clear();
     soruYaniti = TModalResult::mrNo;
-    f->HepsiniSil1->trigger();
-    EXPECT_EQ(f->sepet->recordCount(), kalan);
+    f->Yerlesim().HepsiniSil1->trigger();
+    EXPECT_EQ(f->Yerlesim().sepet->recordCount(), kalan);
     EXPECT_EQ(sunucudakiSepet(true).size() + sunucudakiSepet(false).size(), std::size_t(kalan));
     soruYaniti = TModalResult::mrYes;
     mesajlar.clear();
-    f->HepsiniSil1->trigger();
+    f->Yerlesim().HepsiniSil1->trigger();
     EXPECT_EQ(metinler(), (QStringList{QStringLiteral("Tüm Sepeti Silmek İstiyor musunuz "),
                                        QStringLiteral("Sepet Silindi !")}));
-    EXPECT_EQ(f->sepet->recordCount(), 0);
-    EXPECT_EQ(f->sPageControl1->tabText(1), QStringLiteral("0=Sepet"));
+    EXPECT_EQ(f->Yerlesim().sepet->recordCount(), 0);
+    EXPECT_EQ(f->Yerlesim().sPageControl1->tabText(1), QStringLiteral("0=Sepet"));
     EXPECT_EQ(genelToplam(), 0);
     mesajlar.clear();
-    f->HepsiniSil1->trigger();
+    f->Yerlesim().HepsiniSil1->trigger();
     EXPECT_TRUE(mesajlar.isEmpty()) << "an empty basket asks nothing";
 }
 
@@ -238,11 +245,12 @@ TEST_F(YavasSepet, AReloadAskedForBeforeATickNeverUndoesIt)
     const bool secimVar = !ekrandakiSepet().first.empty();
     // Showing the tab again starts a reload; by the time the ticks change the server has read the basket,
     // and its answer, a second on its way, comes while they are being sent.
-    f->sPageControl1->setCurrentWidget(f->sstoklistesi);
-    f->sPageControl1->setCurrentWidget(f->ssepet);
+    f->Yerlesim().sPageControl1->setCurrentWidget(f->Yerlesim().sstoklistesi);
+    f->Yerlesim().sPageControl1->setCurrentWidget(f->Yerlesim().ssepet);
     QTest::qWait(1500);
     dugme(secimVar ? "Button5" : "Button4")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->cxGrid2->isEnabled() && f->cxGrid2->isAttached(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return f->Yerlesim().cxGrid2->isEnabled() && f->Yerlesim().cxGrid2->isAttached(); }, 30000));
     const auto [secili, secilmemis] = ekrandakiSepet();
     EXPECT_TRUE(secimVar ? secili.empty() : secilmemis.empty());
     EXPECT_EQ(sunucudakiSepet(true), secili);
@@ -264,8 +272,8 @@ TEST_F(HepsiniSilReddi, IsNotAnnouncedAsDone)
 {
     sepetiGoster();
     const auto ekranda = ekrandakiSepet();
-    f->HepsiniSil1->trigger();
-    EXPECT_EQ(metinler(Istem::Tur::DuzMesaj), QStringList{QStringLiteral("Sepet şu an silinemiyor")});
+    f->Yerlesim().HepsiniSil1->trigger();
+    EXPECT_TRUE(metinler().contains(QStringLiteral("Sepet şu an silinemiyor")));
     EXPECT_FALSE(metinler().contains(QStringLiteral("Sepet Silindi !")));
     EXPECT_EQ(ekrandakiSepet(), ekranda);
 }

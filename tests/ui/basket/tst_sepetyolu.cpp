@@ -15,19 +15,20 @@ namespace {
 TEST_F(SepetYolu, SearchAddAddAgainUntickSendAndTheServerHoldsExactlyTheTickedLines)
 {
     sepetiGoster();
-    const int ilkSatirlar = f->sepet->recordCount();
+    const int ilkSatirlar = f->Yerlesim().sepet->recordCount();
     ASSERT_GT(ilkSatirlar, 0);
-    EXPECT_EQ(f->sPageControl1->tabText(1), QString::number(ilkSatirlar) + QStringLiteral("=Sepet"));
+    EXPECT_EQ(f->Yerlesim().sPageControl1->tabText(1),
+              QString::number(ilkSatirlar) + QStringLiteral("=Sepet"));
     const double ilkToplam = genelToplam();
 
     ara(QString());
     int satir = -1;
-    for (int s = 0; s < f->stok->recordCount() && satir < 0; ++s) {
-        if (satirBul(*f->sepet, u"STOKNO", deger(*f->stok, s, u"STOK_STOKNO")) < 0)
+    for (int s = 0; s < f->Yerlesim().stok->recordCount() && satir < 0; ++s) {
+        if (satirBul(*f->Yerlesim().sepet, u"STOKNO", deger(*f->Yerlesim().stok, s, u"STOK_STOKNO")) < 0)
             satir = s;
     }
     ASSERT_GE(satir, 0);
-    const int stokno = deger(*f->stok, satir, u"STOK_STOKNO").toInt();
+    const int stokno = deger(*f->Yerlesim().stok, satir, u"STOK_STOKNO").toInt();
 
     // A new line.
     QString barkod;
@@ -35,16 +36,18 @@ TEST_F(SepetYolu, SearchAddAddAgainUntickSendAndTheServerHoldsExactlyTheTickedLi
         barkod = d.barkod->text();
         return adetGir(d, QStringLiteral("2"));
     };
-    ciftTikla(f->cxGrid1, satir, u"ADI");
-    EXPECT_EQ(barkod, deger(*f->stok, satir, u"BARKOD").toString());
-    ASSERT_EQ(f->sepet->recordCount(), ilkSatirlar + 1);
-    const int yeni = satirBul(*f->sepet, u"STOKNO", stokno);
+    ciftTikla(f->Yerlesim().cxGrid1, satir, u"ADI");
+    EXPECT_EQ(barkod, deger(*f->Yerlesim().stok, satir, u"BARKOD").toString());
+    ASSERT_EQ(f->Yerlesim().sepet->recordCount(), ilkSatirlar + 1);
+    const int yeni = satirBul(*f->Yerlesim().sepet, u"STOKNO", stokno);
     ASSERT_GE(yeni, 0);
-    EXPECT_EQ(deger(*f->sepet, yeni, u"MIKTAR").toDouble(), 2);
-    EXPECT_EQ(f->sPageControl1->tabText(1), QString::number(ilkSatirlar + 1) + QStringLiteral("=Sepet"));
+    EXPECT_EQ(deger(*f->Yerlesim().sepet, yeni, u"MIKTAR").toDouble(), 2);
+    EXPECT_EQ(f->Yerlesim().sPageControl1->tabText(1),
+              QString::number(ilkSatirlar + 1) + QStringLiteral("=Sepet"));
     // The totals follow the reload that the add made: the order confirmation shows what will be ordered.
     const auto satirToplami = [&](int s) {
-        return deger(*f->sepet, s, u"NETTUTAR").toDouble() + deger(*f->sepet, s, u"VERGITUTARI").toDouble();
+        return deger(*f->Yerlesim().sepet, s, u"NETTUTAR").toDouble() +
+               deger(*f->Yerlesim().sepet, s, u"VERGITUTARI").toDouble();
     };
     EXPECT_NEAR(genelToplam(), ilkToplam + satirToplami(yeni), 0.005);
 
@@ -54,19 +57,20 @@ TEST_F(SepetYolu, SearchAddAddAgainUntickSendAndTheServerHoldsExactlyTheTickedLi
         gosterilenAdet = d.adet->value();
         return adetGir(d, QStringLiteral("5"));
     };
-    ciftTikla(f->cxGrid1, satir, u"ADI");
+    ciftTikla(f->Yerlesim().cxGrid1, satir, u"ADI");
     EXPECT_EQ(gosterilenAdet, 2);
-    ASSERT_EQ(f->sepet->recordCount(), ilkSatirlar + 1);
-    const int duzenlenen = satirBul(*f->sepet, u"STOKNO", stokno);
-    EXPECT_EQ(deger(*f->sepet, duzenlenen, u"MIKTAR").toDouble(), 5);
+    ASSERT_EQ(f->Yerlesim().sepet->recordCount(), ilkSatirlar + 1);
+    const int duzenlenen = satirBul(*f->Yerlesim().sepet, u"STOKNO", stokno);
+    EXPECT_EQ(deger(*f->Yerlesim().sepet, duzenlenen, u"MIKTAR").toDouble(), 5);
     EXPECT_NEAR(genelToplam(), ilkToplam + satirToplami(duzenlenen), 0.005);
 
     // Untick the new line in the basket: on screen, in the totals and on the server.
     sepetiGoster();
-    const int isaretli = satirBul(*f->sepet, u"STOKNO", stokno);
-    ASSERT_EQ(deger(*f->sepet, isaretli, u"SEC").toInt(), 1);
-    ciftTikla(f->cxGrid2, isaretli, u"SEC");
-    EXPECT_EQ(deger(*f->sepet, satirBul(*f->sepet, u"STOKNO", stokno), u"SEC").toInt(), 0);
+    const int isaretli = satirBul(*f->Yerlesim().sepet, u"STOKNO", stokno);
+    ASSERT_EQ(deger(*f->Yerlesim().sepet, isaretli, u"SEC").toInt(), 1);
+    ciftTikla(f->Yerlesim().cxGrid2, isaretli, u"SEC");
+    EXPECT_EQ(deger(*f->Yerlesim().sepet, satirBul(*f->Yerlesim().sepet, u"STOKNO", stokno), u"SEC").toInt(),
+              0);
     EXPECT_NEAR(genelToplam(), ilkToplam, 0.005);
     const auto [secili, secilmemis] = ekrandakiSepet();
     ASSERT_FALSE(secili.empty());
@@ -102,11 +106,11 @@ TEST_F(SepetYolu, WithTheServerGoneEveryStepSaysSoAndNothingIsSentOrLost)
     ara(QString());
     const auto ekranda = ekrandakiSepet();
     const double toplam = genelToplam();
-    const QString baslik = f->sPageControl1->tabText(1);
+    const QString baslik = f->Yerlesim().sPageControl1->tabText(1);
     ASSERT_FALSE(ekranda.first.empty());
     int satir = -1;
-    for (int s = 0; s < f->stok->recordCount() && satir < 0; ++s) {
-        if (satirBul(*f->sepet, u"STOKNO", deger(*f->stok, s, u"STOK_STOKNO")) < 0)
+    for (int s = 0; s < f->Yerlesim().stok->recordCount() && satir < 0; ++s) {
+        if (satirBul(*f->Yerlesim().sepet, u"STOKNO", deger(*f->Yerlesim().stok, s, u"STOK_STOKNO")) < 0)
             satir = s;
     }
     ASSERT_GE(satir, 0);
@@ -119,24 +123,24 @@ TEST_F(SepetYolu, WithTheServerGoneEveryStepSaysSoAndNothingIsSentOrLost)
 
     // Add: the dialog confirms, the send cannot connect.
     stokYaniti = [](Tstokayarinti &d) { return adetGir(d, QStringLiteral("3")); };
-    ciftTikla(f->cxGrid1, satir, u"ADI");
+    ciftTikla(f->Yerlesim().cxGrid1, satir, u"ADI");
     birKezSoylendi();
     EXPECT_EQ(ekrandakiSepet(), ekranda);
 
     // The basket tab: the reload and the warning each try, one failure message, the basket as it was.
-    f->sPageControl1->setCurrentWidget(f->sstoklistesi);
-    f->sPageControl1->setCurrentWidget(f->ssepet);
+    f->Yerlesim().sPageControl1->setCurrentWidget(f->Yerlesim().sstoklistesi);
+    f->Yerlesim().sPageControl1->setCurrentWidget(f->Yerlesim().ssepet);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return denemeler() == 2 * kBaglantiDenemeSayisi && !metinler().isEmpty(); }, 60000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->cxGrid2->isEnabled(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->Yerlesim().cxGrid2->isEnabled(); }, 10000));
     EXPECT_EQ(metinler(), QStringList{kBaglantiYok});
     mesajlar.clear();
     EXPECT_EQ(ekrandakiSepet(), ekranda);
-    EXPECT_EQ(f->sPageControl1->tabText(1), baslik);
+    EXPECT_EQ(f->Yerlesim().sPageControl1->tabText(1), baslik);
 
     // The selection of a line, and of all: the ticks stay as the server holds them.
-    const int secili = satirBul(*f->sepet, u"SEC", 1);
-    ciftTikla(f->cxGrid2, secili, u"SEC");
+    const int secili = satirBul(*f->Yerlesim().sepet, u"SEC", 1);
+    ciftTikla(f->Yerlesim().cxGrid2, secili, u"SEC");
     birKezSoylendi();
     EXPECT_EQ(ekrandakiSepet(), ekranda);
     dugme("Button5")->click();
@@ -145,10 +149,10 @@ TEST_F(SepetYolu, WithTheServerGoneEveryStepSaysSoAndNothingIsSentOrLost)
     EXPECT_EQ(genelToplam(), toplam);
 
     // Deleting a line.
-    ciftTikla(f->cxGrid2, secili, u"STOKADI");
+    ciftTikla(f->Yerlesim().cxGrid2, secili, u"STOKADI");
     mesajlar.clear(); // the line dialog was not answered: nothing happened
-    f->cxGrid2->focusRow(secili);
-    f->SatrSil1->trigger();
+    f->Yerlesim().cxGrid2->focusRow(secili);
+    f->Yerlesim().SatrSil1->trigger();
     EXPECT_EQ(metinler().first(), QStringLiteral("Satırı silmek istiyor musunuz "));
     mesajlar.removeFirst();
     birKezSoylendi();
@@ -170,8 +174,8 @@ TEST_F(SepetYolu, WithTheServerGoneEveryStepSaysSoAndNothingIsSentOrLost)
     // The search: the list empties.
     ara(QStringLiteral("FREN"));
     birKezSoylendi();
-    EXPECT_EQ(f->stok->recordCount(), 0);
-    EXPECT_EQ(f->sPageControl1->tabText(0), QStringLiteral("Stok Listesi"));
+    EXPECT_EQ(f->Yerlesim().stok->recordCount(), 0);
+    EXPECT_EQ(f->Yerlesim().sPageControl1->tabText(0), QStringLiteral("Stok Listesi"));
     EXPECT_EQ(ekrandakiSepet(), ekranda);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/contact/iletisimdenetcisi.h"
 
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
@@ -17,8 +18,10 @@ class Iletisim : public ::testing::Test
 protected:
     Iletisim()
     {
-        tab_iletisim.resize(900, 600);
-        tab_iletisim.show();
+        sekmeler.addTab(new QWidget, QStringLiteral("Stok Listesi"));
+        sekmeler.addTab(&tab_iletisim, QStringLiteral("İletişim"));
+        sekmeler.resize(900, 600);
+        sekmeler.show();
     }
     ~Iletisim() override { zi::config::UclariSifirla(); }
 
@@ -32,14 +35,18 @@ protected:
     std::optional<bool> goster()
     {
         QSignalSpy yuklendi(&denetci, &IletisimDenetcisi::yuklendi);
-        denetci.tab_iletisimShow();
+        sekmeler.setCurrentIndex(0);
+        sekmeler.setCurrentWidget(&tab_iletisim);
         if (!yuklendi.wait(60000))
             return std::nullopt;
         return yuklendi.first().at(0).toBool();
     }
 
-    QWidget tab_iletisim;
-    IletisimDenetcisi denetci{AnaPencereOrtami{}, IletisimDenetcisi::Kontroller{&tab_iletisim}, nullptr};
+    QTabWidget sekmeler;
+    QWidget tab_iletisim; // goes before the tab widget that holds it
+    IletisimDenetcisi denetci{
+        zi::ui::AnaPencereOrtami{},
+        IletisimDenetcisi::Kontroller{.sPageControl1 = &sekmeler, .tab_iletisim = &tab_iletisim}, nullptr};
     QList<Istem> istemler;
     IstemYanitlayiciKapsami yanitlayici{[this](const Istem &i) {
         istemler.append(i);

@@ -57,8 +57,12 @@ protected:
         o.baglan(*g_standin);
         m_bilgi = o.giris(kMachineManager);
         m_denetci = std::make_unique<CariSecimDenetcisi>(
-            AnaPencereOrtami{&m_pencere, &o.bag, &m_bilgi},
-            CariSecimDenetcisi::Kontroller{&m_musteritus, &m_kullanici, &m_cari, &m_satici}, nullptr);
+            zi::ui::AnaPencereOrtami{.pencere = &m_pencere, .baglam = {.bag = &o.bag, .bilgi = &m_bilgi}},
+            CariSecimDenetcisi::Kontroller{.musteritus = &m_musteritus,
+                                           .kullanicilbl = &m_kullanici,
+                                           .cariadilbl = &m_cari,
+                                           .saticilbl = &m_satici},
+            nullptr);
         // The shell's callbacks: what each saw of the header when it ran.
         m_denetci->SepetAl = [this] { m_cagrilar << QStringLiteral("SepetAl ") + m_cari.text(); };
         m_denetci->StokHesapDegisti = [this] {
@@ -80,9 +84,13 @@ TEST_F(HesapDegistirme, OnlyTheSellersPeopleSeeTheButton)
     for (const int tip : {1, 2, 3, 4, 5}) {
         QPushButton dugme;
         dugme.hide();
-        CariSecimDenetcisi d(AnaPencereOrtami{&m_pencere, &o.bag, &m_bilgi},
-                             CariSecimDenetcisi::Kontroller{&dugme, &m_kullanici, &m_cari, &m_satici},
-                             nullptr);
+        CariSecimDenetcisi d(
+            zi::ui::AnaPencereOrtami{.pencere = &m_pencere, .baglam = {.bag = &o.bag, .bilgi = &m_bilgi}},
+            CariSecimDenetcisi::Kontroller{.musteritus = &dugme,
+                                           .kullanicilbl = &m_kullanici,
+                                           .cariadilbl = &m_cari,
+                                           .saticilbl = &m_satici},
+            nullptr);
         d.MusteriTipiUygula(tip);
         EXPECT_EQ(!dugme.isHidden(), tip == 1 || tip == 2) << tip;
     }
@@ -143,7 +151,7 @@ TEST_F(HesapDegistirme, TheMainWindowsButtonSwitchesTheSharedRecord)
     u.webPort = u.indirmePort = g_standin->httpPort();
     zi::config::UclariDegistir(u);
     const TSonucBilgisi kayit = o.giris(kMachineManager);
-    TForm1::GirisFormuAyarla([&kayit](QWidget *, zi::rpc::Connection *, TSonucBilgisi *bilgi) {
+    zi::ui::TForm1::GirisFormuAyarla([&kayit](QWidget *, zi::rpc::Connection *, TSonucBilgisi *bilgi) {
         bilgi->Kopyala(kayit);
         bilgi->setDisip(QStringLiteral("127.0.0.1"));
         auto d = std::make_unique<QDialog>();
@@ -154,16 +162,16 @@ TEST_F(HesapDegistirme, TheMainWindowsButtonSwitchesTheSharedRecord)
         return d.objectName() == QLatin1String("giris") ? int(QDialog::Accepted) : hesapSec(1010)(d);
     };
     {
-        TForm1 f;
+        zi::ui::TForm1 f;
         f.FormCreate();
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.BaslangicBitti(); }, 20000));
-        ASSERT_FALSE(f.musteritus->isHidden());
-        f.musteritus->click();
+        ASSERT_FALSE(f.Yerlesim().musteritus->isHidden());
+        f.Yerlesim().musteritus->click();
         EXPECT_EQ(f.sbilgi->CARINO(), 1010);
         EXPECT_EQ(f.sbilgi->ADI(), QStringLiteral("YONETICI"));
-        EXPECT_EQ(f.cariadilbl->text(), QStringLiteral("Erdoğan Motor"));
+        EXPECT_EQ(f.Yerlesim().cariadilbl->text(), QStringLiteral("Erdoğan Motor"));
     }
-    TForm1::GirisFormuAyarla({});
+    zi::ui::TForm1::GirisFormuAyarla({});
     zi::config::UclariSifirla();
     // The start-up brings up the demo's opening announcements, which are closed unanswered.
     EXPECT_EQ(o.diyaloglar, (QStringList{QStringLiteral("giris"), QStringLiteral("acilisreklam"),
@@ -198,15 +206,15 @@ TEST_F(HesapDegistirme, ALoginOfASalesRepresentativeGoesThroughTheSelection)
         return giris->result();
     };
     {
-        TForm1 f;
+        zi::ui::TForm1 f;
         f.FormCreate();
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.BaslangicBitti(); }, 30000));
         EXPECT_EQ(o.diyaloglar, (QStringList{QStringLiteral("girisform"), QStringLiteral("seccari"),
                                              QStringLiteral("acilisreklam")}));
         EXPECT_EQ(f.sbilgi->CARINO(), 1007);
         EXPECT_EQ(f.sbilgi->MusteriTipi(), 1);
-        EXPECT_EQ(f.cariadilbl->text(), QStringLiteral("Ağaoğlu Oto Elektrik"));
-        EXPECT_FALSE(f.musteritus->isHidden());
+        EXPECT_EQ(f.Yerlesim().cariadilbl->text(), QStringLiteral("Ağaoğlu Oto Elektrik"));
+        EXPECT_FALSE(f.Yerlesim().musteritus->isHidden());
         // The calls that follow act for it: the basket badge counts its basket.
         const TSonucBilgisi kopya = [&] {
             TSonucBilgisi b;

@@ -46,9 +46,16 @@ protected:
         sbilgi.setCARINO(1001);
         sbilgi.setMusteriTipi(3);
         denetci = std::make_unique<YeniStokDenetcisi>(
-            AnaPencereOrtami{&pencere, &bagc, &sbilgi},
-            YeniStokDenetcisi::Kontroller{&sekmeler, syeniler, skampanyali, &gifyeniler, &gifkampanyali,
-                                          cxGrid6, cxkampanyali, &YENILER, &kampstok},
+            zi::ui::AnaPencereOrtami{.pencere = &pencere, .baglam = {.bag = &bagc, .bilgi = &sbilgi}},
+            YeniStokDenetcisi::Kontroller{.sPageControl1 = &sekmeler,
+                                          .syeniler = syeniler,
+                                          .skampanyali = skampanyali,
+                                          .gifyeniler = &gifyeniler,
+                                          .gifkampanyali = &gifkampanyali,
+                                          .cxGrid6 = cxGrid6,
+                                          .cxkampanyali = cxkampanyali,
+                                          .YENILER = &YENILER,
+                                          .kampstok = &kampstok},
             nullptr);
         pencere.resize(1000, 600);
         pencere.show();
@@ -193,23 +200,30 @@ TEST_F(YeniStoklar, ColumnsAreSizedOnResizeButTheCampaignsNotWhileTheyLoad)
     ASSERT_TRUE(baslat(yavas)) << yavas.errorString().toStdString();
     // A width no sizing rule gives; the offscreen screen is narrow, so the rule is the best fit.
     const auto bozuk = [](zi::grid::GridView *g) { return g->columnWidth(u"ADI") == 333; };
-    // A hidden grid gets its resize only once shown: each is resized on its own tab.
+    // A hidden grid gets its resize only once shown: each is resized while its tab is the current one.
     const auto boyutla = [this](zi::grid::GridView *g) {
-        sekmeler.setCurrentWidget(g->parentWidget());
         g->setColumnWidth(u"ADI", 333);
         pencere.resize(pencere.width() - 10, pencere.height());
         QCoreApplication::sendPostedEvents();
     };
-    for (zi::grid::GridView *g : {cxGrid6, cxkampanyali}) {
+    // Showing a tab loads it: each grid is resized once its load has ended.
+    for (zi::grid::GridView *g : {cxkampanyali, cxGrid6}) {
+        QSignalSpy bitti(g == cxGrid6 ? &denetci->YenilerYukleyicisi() : &denetci->KampanyalilarYukleyicisi(),
+                         &zi::ui::SekmeYukleyici::bitti);
+        sekmeler.setCurrentWidget(g->parentWidget());
+        ASSERT_TRUE(bitti.wait(60000));
         boyutla(g);
         EXPECT_FALSE(bozuk(g)) << "resized while idle";
     }
 
-    QSignalSpy bitti(&denetci->KampanyalilarYukleyicisi(), &zi::ui::SekmeYukleyici::bitti);
-    denetci->skampanyaliShow();
-    for (zi::grid::GridView *g : {cxGrid6, cxkampanyali})
-        boyutla(g);
+    // The new items shown again are sized while they load; the campaigns not.
+    sekmeler.setCurrentWidget(skampanyali);
+    sekmeler.setCurrentWidget(syeniler);
+    boyutla(cxGrid6);
     EXPECT_FALSE(bozuk(cxGrid6)) << "the new items are sized always";
+    QSignalSpy bitti(&denetci->KampanyalilarYukleyicisi(), &zi::ui::SekmeYukleyici::bitti);
+    sekmeler.setCurrentWidget(skampanyali);
+    boyutla(cxkampanyali);
     EXPECT_TRUE(bozuk(cxkampanyali)) << "the campaigns are not sized while they load";
     ASSERT_TRUE(bitti.wait(60000));
     boyutla(cxkampanyali);

@@ -48,9 +48,19 @@ protected:
         if (!oturum.baslat(k))
             return false;
         denetci = std::make_unique<OncekiSiparisDenetcisi>(
-            AnaPencereOrtami{&sekmeler, &oturum.bagc, &oturum.sbilgi},
-            OncekiSiparisDenetcisi::Kontroller{sonceki, &gif, cxGrid3, &ONCEKILER, cxGrid1, &stok, &S1, &T1,
-                                               &S3, &StokHareketleri1},
+            zi::ui::AnaPencereOrtami{.pencere = &sekmeler,
+                                     .baglam = {.bag = &oturum.bagc, .bilgi = &oturum.sbilgi}},
+            OncekiSiparisDenetcisi::Kontroller{.sPageControl1 = &sekmeler,
+                                               .sonceki = sonceki,
+                                               .gifoncekiler = &gif,
+                                               .cxGrid3 = cxGrid3,
+                                               .ONCEKILER = &ONCEKILER,
+                                               .cxGrid1 = cxGrid1,
+                                               .stok = &stok,
+                                               .S1 = &S1,
+                                               .T1 = &T1,
+                                               .S3 = &S3,
+                                               .StokHareketleri1 = &StokHareketleri1},
             nullptr);
         return true;
     }

@@ -216,9 +216,9 @@ TEST_F(RaporPenceresi, TheDatesGoAsTheyStandAndAResultWithoutTheReportsFieldsIsR
 
     sunucu.cevapla(QStringLiteral("RaporAlinanSiparisler"), tablo(true));
     w.Button1->click();
-    ASSERT_EQ(o.duzMesajlar().size(), 1);
-    EXPECT_EQ(o.duzMesajlar()[0].metin,
-              QStringLiteral("Rapor okunamadı: sunucunun sonucunda TUTAR alanı yok."));
+    ASSERT_EQ(o.mesajlar().size(), 1);
+    EXPECT_EQ(o.mesajlar()[0].metin, QStringLiteral("Rapor okunamadı: sunucunun sonucunda TUTAR alanı yok."));
+    EXPECT_EQ(o.mesajlar()[0].tip, TMsgDlgType::mtError);
     EXPECT_EQ(w.siparis->recordCount(), 1);
 }
 
@@ -289,7 +289,9 @@ TEST_F(RaporPenceresi, TheMenuItemIsTheSellersPeoplesAndOpensTheWindowOnAClone)
     o.baglan(*g_standin);
     QWidget pencere;
     QAction R1(QStringLiteral("Raporlar"));
-    RaporDenetcisi d(AnaPencereOrtami{&pencere, &o.bag, &m_bilgi}, RaporDenetcisi::Kontroller{&R1}, nullptr);
+    RaporDenetcisi d(
+        zi::ui::AnaPencereOrtami{.pencere = &pencere, .baglam = {.bag = &o.bag, .bilgi = &m_bilgi}},
+        RaporDenetcisi::Kontroller{.R1 = &R1}, nullptr);
     for (const int tip : {1, 2, 3, 4, 5}) {
         R1.setVisible(false);
         d.MusteriTipiUygula(tip);

@@ -236,8 +236,9 @@ TEST_F(Istekler, TheMenuOpensBothAndACardThatCannotBeReadIsTold)
 {
     QWidget pencere;
     QAction M1(QStringLiteral("Mail Gönder")), N4(QStringLiteral("Şifre Değiştirme İsteği"));
-    IstekDenetcisi d(AnaPencereOrtami{&pencere, &o.bag, &m_bilgi}, IstekDenetcisi::Kontroller{&M1, &N4},
-                     nullptr);
+    IstekDenetcisi d(
+        zi::ui::AnaPencereOrtami{.pencere = &pencere, .baglam = {.bag = &o.bag, .bilgi = &m_bilgi}},
+        IstekDenetcisi::Kontroller{.M1 = &M1, .N4 = &N4}, nullptr);
     M1.trigger();
     N4.trigger();
     EXPECT_EQ(o.diyaloglar, (QStringList{QStringLiteral("mailform"), QStringLiteral("kullanicikayit")}));
@@ -248,8 +249,9 @@ TEST_F(Istekler, TheMenuOpensBothAndACardThatCannotBeReadIsTold)
     o.diyaloglar.clear();
     N4.trigger();
     EXPECT_TRUE(o.diyaloglar.isEmpty());
-    ASSERT_EQ(o.duzMesajlar().size(), 1);
-    EXPECT_EQ(o.duzMesajlar()[0].metin, QStringLiteral("MobilCariBilgisiGetir bulunamadı"));
+    ASSERT_EQ(o.mesajlar().size(), 1);
+    EXPECT_EQ(o.mesajlar()[0].metin, QStringLiteral("MobilCariBilgisiGetir bulunamadı"));
+    EXPECT_EQ(o.mesajlar()[0].tip, TMsgDlgType::mtError);
 
     // No card for this machine: the boxes stay for the user to fill.
     sunucu.cevapla(QStringLiteral("MobilCariBilgisiGetir"),

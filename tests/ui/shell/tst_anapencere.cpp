@@ -36,11 +36,13 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace zi::ui {
 struct TForm1Erisim
 {
-    static void tip(TForm1 &f, int t) { f.MusteriTipiUygula(t); }
     static void acilisReklamGoster(TForm1 &f) { f.AcilisReklamGoster(); }
 };
+} // namespace zi::ui
+using zi::ui::TForm1Erisim;
 
 namespace {
 
@@ -68,7 +70,7 @@ protected:
     {
         zi::config::UclariDegistir({QStringLiteral("127.0.0.9"), 9311, 8311, QStringLiteral("127.0.0.9"),
                                     8312, QStringLiteral("ortak.example")});
-        TForm1::GirisFormuAyarla([this](QWidget *, zi::rpc::Connection *bagim, TSonucBilgisi *bilgi) {
+        zi::ui::TForm1::GirisFormuAyarla([this](QWidget *, zi::rpc::Connection *bagim, TSonucBilgisi *bilgi) {
             girisBaglantisi = bagim;
             if (giris.kabul) {
                 // What the login leaves behind on success.
@@ -85,8 +87,8 @@ protected:
     }
     void TearDown() override
     {
-        TForm1::GirisFormuAyarla({});
-        TForm1::AcilisReklamAyarla({});
+        zi::ui::TForm1::GirisFormuAyarla({});
+        zi::ui::TForm1::AcilisReklamAyarla({});
         zi::config::UclariSifirla();
     }
 
@@ -106,9 +108,9 @@ protected:
         return int(yanit);
     }
 
-    std::unique_ptr<TForm1> olustur()
+    std::unique_ptr<zi::ui::TForm1> olustur()
     {
-        auto f = std::make_unique<TForm1>();
+        auto f = std::make_unique<zi::ui::TForm1>();
         f->FormCreate();
         return f;
     }
@@ -137,15 +139,15 @@ TEST_F(AnaPencere, StartsWithTheBuildsEndpointsAndRunsTheStartUpAfterTheLogin)
     EXPECT_EQ(girisBaglantisi, f->bagc.get());
     EXPECT_EQ(f->bagc->param(QStringLiteral("HostName")), QStringLiteral("127.0.0.9"));
     EXPECT_EQ(f->bagc->param(QStringLiteral("Port")), QStringLiteral("9311"));
-    EXPECT_EQ(f->partnersitesi1->text(), QStringLiteral("ortak.example"));
+    EXPECT_EQ(f->Yerlesim().partnersitesi1->text(), QStringLiteral("ortak.example"));
     EXPECT_FALSE(f->sbilgi->BILGISAYARID().isEmpty());
     EXPECT_FALSE(f->isVisible()) << "the window is shown by the start-up after FormCreate";
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return f->BaslangicBitti(); }, 10000));
-    EXPECT_EQ(f->kullanicilbl->text(), QStringLiteral("AHMET"));
-    EXPECT_EQ(f->cariadilbl->text(), QStringLiteral("Öztürk Otomotiv"));
-    EXPECT_EQ(f->saticilbl->text(), QStringLiteral("Ayşe Telefonu: 0212 email: a@b.c"));
-    EXPECT_EQ(f->sPageControl1->currentWidget(), f->sstoklistesi);
+    EXPECT_EQ(f->Yerlesim().kullanicilbl->text(), QStringLiteral("AHMET"));
+    EXPECT_EQ(f->Yerlesim().cariadilbl->text(), QStringLiteral("Öztürk Otomotiv"));
+    EXPECT_EQ(f->Yerlesim().saticilbl->text(), QStringLiteral("Ayşe Telefonu: 0212 email: a@b.c"));
+    EXPECT_EQ(f->Yerlesim().sPageControl1->currentWidget(), f->Yerlesim().sstoklistesi);
     EXPECT_TRUE(mesajlar.isEmpty());
 }
 
@@ -209,27 +211,30 @@ TEST_F(AnaPencere, CustomerTypeShowsAndHidesColumnsTabsAndMenus)
         giris.tip = b.tip;
         auto f = olustur();
         ASSERT_TRUE(bitisler.isEmpty());
-        const int kamp = f->sPageControl1->indexOf(f->skampanyali);
-        EXPECT_EQ(!f->musteritus->isHidden(), b.baskaCari) << b.tip;
-        EXPECT_EQ(f->R1->isVisible(), b.raporlar) << b.tip;
-        EXPECT_EQ(f->sPageControl1->isTabVisible(kamp), b.kampanyaSekmesi) << b.tip;
-        EXPECT_EQ(f->cxGrid2->isColumnVisible(u"DURUM"), b.sepetDurum) << b.tip;
-        EXPECT_EQ(f->cxGrid2->offeredColumns().contains(QStringLiteral("Durum")), b.sepetDurum) << b.tip;
-        EXPECT_EQ(f->cxGrid1->isColumnVisible(u"KALAN"), b.stokKalan) << b.tip;
-        EXPECT_EQ(f->cxGrid2->isColumnVisible(u"KALAN"), b.stokKalan) << b.tip;
-        // A dealer must not be able to reveal the remaining stock through the column chooser either.
-        EXPECT_EQ(f->cxGrid2->offeredColumns().contains(QStringLiteral("Kalan")), b.stokKalan) << b.tip;
-        EXPECT_EQ(f->cxGrid6->isColumnVisible(u"ALINANSIPARIS"), b.stokKalan) << b.tip;
-        EXPECT_EQ(f->cxkampanyali->isColumnVisible(u"VERILENSIPARIS"), b.stokKalan) << b.tip;
-        EXPECT_EQ(f->cxGrid1->isColumnVisible(u"KAMPFIYAT"), b.stokKampFiyat) << b.tip;
-        EXPECT_EQ(f->cxGrid1->isColumnVisible(u"K"), b.stokK) << b.tip;
-        EXPECT_EQ(f->cxGrid1->offeredColumns().contains(QStringLiteral("Kampanyalı Fiyat")), b.tip != 4)
+        const int kamp = f->Yerlesim().sPageControl1->indexOf(f->Yerlesim().skampanyali);
+        EXPECT_EQ(!f->Yerlesim().musteritus->isHidden(), b.baskaCari) << b.tip;
+        EXPECT_EQ(f->Yerlesim().R1->isVisible(), b.raporlar) << b.tip;
+        EXPECT_EQ(f->Yerlesim().sPageControl1->isTabVisible(kamp), b.kampanyaSekmesi) << b.tip;
+        EXPECT_EQ(f->Yerlesim().cxGrid2->isColumnVisible(u"DURUM"), b.sepetDurum) << b.tip;
+        EXPECT_EQ(f->Yerlesim().cxGrid2->offeredColumns().contains(QStringLiteral("Durum")), b.sepetDurum)
             << b.tip;
-        EXPECT_EQ(f->cxGrid6->isColumnVisible(u"K"), b.yenilerK) << b.tip;
-        EXPECT_EQ(f->cxGrid6->isColumnVisible(u"KAMPFIYAT"), b.yenilerK) << b.tip;
+        EXPECT_EQ(f->Yerlesim().cxGrid1->isColumnVisible(u"KALAN"), b.stokKalan) << b.tip;
+        EXPECT_EQ(f->Yerlesim().cxGrid2->isColumnVisible(u"KALAN"), b.stokKalan) << b.tip;
+        // A dealer must not be able to reveal the remaining stock through the column chooser either.
+        EXPECT_EQ(f->Yerlesim().cxGrid2->offeredColumns().contains(QStringLiteral("Kalan")), b.stokKalan)
+            << b.tip;
+        EXPECT_EQ(f->Yerlesim().cxGrid6->isColumnVisible(u"ALINANSIPARIS"), b.stokKalan) << b.tip;
+        EXPECT_EQ(f->Yerlesim().cxkampanyali->isColumnVisible(u"VERILENSIPARIS"), b.stokKalan) << b.tip;
+        EXPECT_EQ(f->Yerlesim().cxGrid1->isColumnVisible(u"KAMPFIYAT"), b.stokKampFiyat) << b.tip;
+        EXPECT_EQ(f->Yerlesim().cxGrid1->isColumnVisible(u"K"), b.stokK) << b.tip;
+        EXPECT_EQ(f->Yerlesim().cxGrid1->offeredColumns().contains(QStringLiteral("Kampanyalı Fiyat")),
+                  b.tip != 4)
+            << b.tip;
+        EXPECT_EQ(f->Yerlesim().cxGrid6->isColumnVisible(u"K"), b.yenilerK) << b.tip;
+        EXPECT_EQ(f->Yerlesim().cxGrid6->isColumnVisible(u"KAMPFIYAT"), b.yenilerK) << b.tip;
         // The other tabs stay, in their order.
-        EXPECT_EQ(f->sPageControl1->count(), 9);
-        EXPECT_EQ(f->sPageControl1->tabText(1), QStringLiteral("Sepet"));
+        EXPECT_EQ(f->Yerlesim().sPageControl1->count(), 9);
+        EXPECT_EQ(f->Yerlesim().sPageControl1->tabText(1), QStringLiteral("Sepet"));
     }
 }
 
@@ -244,15 +249,16 @@ TEST_F(AnaPencere, TheProgramsWindowBuildsItsLayoutBehindTheLoginAndHasItWholeAf
         giris.kabul = d.kabul;
         giris.tip = 1;
         bitisler.clear();
-        TForm1 f{TForm1::ParcaParca{}};
+        zi::ui::TForm1 f{zi::ui::TForm1::ParcaParca{}};
         bool ilkGorunuste = false, dongudeTamam = false;
         girisSirasinda = [&](QDialog &diyalog) {
             // Nothing of the tabs is built before the login shows: that is what held it back.
-            ilkGorunuste = f.partnersitesi1 && !f.sPageControl1 && !f.centralWidget();
+            ilkGorunuste = f.Yerlesim().partnersitesi1 && !f.Yerlesim().sPageControl1 && !f.centralWidget();
             if (!d.gosterilir)
                 return;
             diyalog.show();
-            dongudeTamam = QTest::qWaitFor([&] { return f.cxGridduyuru && f.centralWidget(); }, 10000);
+            dongudeTamam =
+                QTest::qWaitFor([&] { return f.Yerlesim().cxGridduyuru && f.centralWidget(); }, 10000);
             diyalog.hide();
         };
         f.FormCreate();
@@ -261,15 +267,16 @@ TEST_F(AnaPencere, TheProgramsWindowBuildsItsLayoutBehindTheLoginAndHasItWholeAf
         EXPECT_EQ(dongudeTamam, d.gosterilir) << d.kabul;
         EXPECT_EQ(bitisler, d.kabul ? QList<int>{} : QList<int>{0});
         // Whatever the login's loop did not reach is there once FormCreate returns, in its place.
-        for (QWidget *w :
-             std::initializer_list<QWidget *>{f.cxGrid1, f.cxGrid2, f.cxGrid3, f.cxGrid5, f.cxGrid6,
-                                              f.cxkampanyali, f.cxGridduyuru, f.Panel3, f.kayanyazi})
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 f.Yerlesim().cxGrid1, f.Yerlesim().cxGrid2, f.Yerlesim().cxGrid3, f.Yerlesim().cxGrid5,
+                 f.Yerlesim().cxGrid6, f.Yerlesim().cxkampanyali, f.Yerlesim().cxGridduyuru,
+                 f.Yerlesim().Panel3, f.Yerlesim().kayanyazi})
             ASSERT_TRUE(w && f.centralWidget()->isAncestorOf(w)) << d.gosterilir << d.kabul;
-        EXPECT_FALSE(f.Image1->pixmap().isNull());
-        EXPECT_EQ(f.sPageControl1->count(), 9);
+        EXPECT_FALSE(f.Yerlesim().Image1->pixmap().isNull());
+        EXPECT_EQ(f.Yerlesim().sPageControl1->count(), 9);
         // The customer-type table met the grids and the controllers it works on.
-        EXPECT_EQ(!f.musteritus->isHidden(), d.kabul);
-        EXPECT_EQ(f.cxGrid1->isColumnVisible(u"KALAN"), d.kabul);
+        EXPECT_EQ(!f.Yerlesim().musteritus->isHidden(), d.kabul);
+        EXPECT_EQ(f.Yerlesim().cxGrid1->isColumnVisible(u"KALAN"), d.kabul);
     }
 }
 
@@ -291,7 +298,7 @@ TEST_F(AnaPencere, CloseQuestionYesEndsNoKeepsTheWindow)
 
     // "Çıkış" asks the same question; Yes ends the program even while the start-up work runs.
     yanit = TModalResult::mrYes;
-    f->G1->trigger();
+    f->Yerlesim().G1->trigger();
     EXPECT_EQ(mesajlar.size(), 2);
     EXPECT_EQ(bitisler, QList<int>{0});
 
@@ -309,30 +316,32 @@ TEST_F(AnaPencere, OpeningAnnouncementsAreShownOnceAfterTheStartUpAndActOnTheirS
         QString arama;
         bool kabul;
         int gosterim;
-        QWidget *TForm1::*sekme; // the active tab afterwards
-        QString kutu;            // the search box afterwards
+        QWidget *zi::ui::AnaPencereYerlesimi::*sekme; // the active tab afterwards
+        QString kutu;                                 // the search box afterwards
         qint32 tip = 3;
     };
     const Durum durumlar[] = {
-        {0, QStringLiteral("#KAMPANYA#"), true, 0, &TForm1::sstoklistesi, QString()},
-        {3, QStringLiteral("#KAMPANYA#"), true, 1, &TForm1::skampanyali, QString()},
-        {3, QStringLiteral("#YENİ#"), true, 1, &TForm1::syeniler, QString()},
-        {3, QStringLiteral("#kampanya#"), true, 1, &TForm1::sstoklistesi, QStringLiteral("#kampanya#")},
-        {3, QStringLiteral(" #KAMPANYA#"), true, 1, &TForm1::sstoklistesi, QStringLiteral(" #KAMPANYA#")},
-        {3, QStringLiteral("#KAMPANYA#"), false, 1, &TForm1::sstoklistesi, QString()},
+        {0, QStringLiteral("#KAMPANYA#"), true, 0, &zi::ui::AnaPencereYerlesimi::sstoklistesi, QString()},
+        {3, QStringLiteral("#KAMPANYA#"), true, 1, &zi::ui::AnaPencereYerlesimi::skampanyali, QString()},
+        {3, QStringLiteral("#YENİ#"), true, 1, &zi::ui::AnaPencereYerlesimi::syeniler, QString()},
+        {3, QStringLiteral("#kampanya#"), true, 1, &zi::ui::AnaPencereYerlesimi::sstoklistesi,
+         QStringLiteral("#kampanya#")},
+        {3, QStringLiteral(" #KAMPANYA#"), true, 1, &zi::ui::AnaPencereYerlesimi::sstoklistesi,
+         QStringLiteral(" #KAMPANYA#")},
+        {3, QStringLiteral("#KAMPANYA#"), false, 1, &zi::ui::AnaPencereYerlesimi::sstoklistesi, QString()},
         // A dealer without the campaign tab stays where he is.
-        {3, QStringLiteral("#KAMPANYA#"), true, 1, &TForm1::sstoklistesi, QString(), 4},
+        {3, QStringLiteral("#KAMPANYA#"), true, 1, &zi::ui::AnaPencereYerlesimi::sstoklistesi, QString(), 4},
     };
     for (const Durum &d : durumlar) {
         giris.tip = d.tip;
         auto f = olustur();
         ASSERT_TRUE(QTest::qWaitFor([&] { return f->BaslangicBitti(); }, 10000));
         int gosterim = 0;
-        TForm1 *sahip = nullptr;
-        TForm1::AcilisReklamAyarla([&](TForm1 *s, zi::rpc::Connection *, TSonucBilgisi *) {
+        zi::ui::TForm1 *sahip = nullptr;
+        zi::ui::TForm1::AcilisReklamAyarla([&](zi::ui::TForm1 *s, zi::rpc::Connection *, TSonucBilgisi *) {
             ++gosterim;
             sahip = s;
-            TForm1::AcilisReklamPenceresi p;
+            zi::ui::TForm1::AcilisReklamPenceresi p;
             p.diyalog = std::make_unique<QDialog>();
             p.arama = [&] { return d.arama; };
             return p;
@@ -346,9 +355,10 @@ TEST_F(AnaPencere, OpeningAnnouncementsAreShownOnceAfterTheStartUpAndActOnTheirS
         if (d.gosterim) {
             EXPECT_EQ(sahip, f.get());
         }
-        EXPECT_EQ(f->sPageControl1->currentWidget(), (*f).*d.sekme) << d.arama.toStdString();
-        EXPECT_EQ(f->araedit->text(), d.kutu) << d.arama.toStdString();
-        TForm1::AcilisReklamAyarla({});
+        EXPECT_EQ(f->Yerlesim().sPageControl1->currentWidget(), f->Yerlesim().*d.sekme)
+            << d.arama.toStdString();
+        EXPECT_EQ(f->Yerlesim().araedit->text(), d.kutu) << d.arama.toStdString();
+        zi::ui::TForm1::AcilisReklamAyarla({});
     }
 }
 
@@ -365,7 +375,7 @@ TEST_F(AnaPencere, WithNothingRegisteredTheRealOpeningAnnouncementsComeOnce)
     f->_acilisadet = 2;
     TForm1Erisim::acilisReklamGoster(*f);
     EXPECT_EQ(diyaloglar, QList<bool>{true});
-    EXPECT_EQ(f->sPageControl1->currentWidget(), f->sstoklistesi);
+    EXPECT_EQ(f->Yerlesim().sPageControl1->currentWidget(), f->Yerlesim().sstoklistesi);
 }
 
 TEST_F(AnaPencere, PartnerSiteOpensInTheBrowserAndTheSearchBoxTakesTheFocus)
@@ -376,13 +386,13 @@ TEST_F(AnaPencere, PartnerSiteOpensInTheBrowserAndTheSearchBoxTakesTheFocus)
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     f->activateWindow();
-    f->araedit->setText(QStringLiteral("FREN"));
-    f->sPageControl1->setFocus();
-    f->partnersitesi1->trigger();
+    f->Yerlesim().araedit->setText(QStringLiteral("FREN"));
+    f->Yerlesim().sPageControl1->setFocus();
+    f->Yerlesim().partnersitesi1->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     EXPECT_EQ(kaydedici.acilanlar, QList<QUrl>{QUrl(QStringLiteral("http://ortak.example/"))});
-    EXPECT_EQ(f->araedit->selectedText(), QStringLiteral("FREN"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f->araedit->hasFocus(); }, 2000));
+    EXPECT_EQ(f->Yerlesim().araedit->selectedText(), QStringLiteral("FREN"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->Yerlesim().araedit->hasFocus(); }, 2000));
 }
 
 // Under the program's own style and style sheet, as the real program runs.
@@ -418,16 +428,16 @@ TEST_F(AnaPencereGorunumu, TheStyleSheetLeavesTheTickerAndTheDialogsTheirOwnFont
     f->ensurePolished();
     satir.ensurePolished();
 
-    EXPECT_EQ(f->kayanyazi->font().family(), QStringLiteral("Arial"));
-    EXPECT_EQ(f->kayanyazi->font().pixelSize(), 24);
-    EXPECT_FALSE(f->kayanyazi->font().bold());
+    EXPECT_EQ(f->Yerlesim().kayanyazi->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(f->Yerlesim().kayanyazi->font().pixelSize(), 24);
+    EXPECT_FALSE(f->Yerlesim().kayanyazi->font().bold());
     EXPECT_TRUE(QFontInfo(satir.font()).fixedPitch());
     EXPECT_EQ(satir.font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
     // The window's own controls keep the layout's bold 13-pixel Tahoma, the tab captions regular.
-    EXPECT_EQ(f->kullanicilbl->font().family(), QStringLiteral("Tahoma"));
-    EXPECT_TRUE(f->kullanicilbl->font().bold());
-    EXPECT_EQ(f->kullanicilbl->font().pixelSize(), 13);
-    EXPECT_FALSE(f->sPageControl1->tabBar()->font().bold());
+    EXPECT_EQ(f->Yerlesim().kullanicilbl->font().family(), QStringLiteral("Tahoma"));
+    EXPECT_TRUE(f->Yerlesim().kullanicilbl->font().bold());
+    EXPECT_EQ(f->Yerlesim().kullanicilbl->font().pixelSize(), 13);
+    EXPECT_FALSE(f->Yerlesim().sPageControl1->tabBar()->font().bold());
 }
 
 TEST_F(AnaPencereGorunumu, FitsA1024By768ScreenWithEveryControlReachable)
@@ -436,11 +446,11 @@ TEST_F(AnaPencereGorunumu, FitsA1024By768ScreenWithEveryControlReachable)
     auto f = olustur();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f->BaslangicBitti(); }, 10000));
     // Long texts from the server, as a real account and seller have them.
-    f->cariadilbl->setText(
+    f->Yerlesim().cariadilbl->setText(
         QStringLiteral("Öztürk Otomotiv Yedek Parça İnşaat Taahhüt Sanayi ve Ticaret Ltd. Şti."));
-    f->saticilbl->setText(QStringLiteral(
+    f->Yerlesim().saticilbl->setText(QStringLiteral(
         "Mehmet Yılmaz Telefonu: 0532 123 45 67 email: mehmet.yilmaz@ziruririzo-otomotiv.com.tr"));
-    f->RxGIFAnimator2->setPixmap(QPixmap(1600, 60));
+    f->Yerlesim().RxGIFAnimator2->setPixmap(QPixmap(1600, 60));
     f->resize(1024, 768);
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
@@ -450,16 +460,17 @@ TEST_F(AnaPencereGorunumu, FitsA1024By768ScreenWithEveryControlReachable)
     EXPECT_LE(f->minimumSizeHint().height(), 768);
     EXPECT_EQ(f->size(), QSize(1024, 768));
     const QRect pencere = f->rect();
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{f->Button3, f->araedit, f->SpeedButton2, f->SpeedButton1,
-                                          f->musteritus, f->sPageControl1, f->Panel3, f->kayanyazi}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{f->Yerlesim().Button3, f->Yerlesim().araedit,
+                                                       f->Yerlesim().SpeedButton2, f->Yerlesim().SpeedButton1,
+                                                       f->Yerlesim().musteritus, f->Yerlesim().sPageControl1,
+                                                       f->Yerlesim().Panel3, f->Yerlesim().kayanyazi}) {
         const QRect alan(w->mapTo(f.get(), QPoint(0, 0)), w->size());
         EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
         EXPECT_TRUE(pencere.contains(alan)) << w->objectName().toStdString();
     }
     // Every tab can be reached, by the tab bar's scroll buttons where the row is wider than the window.
-    QTabBar *sekmeler = f->sPageControl1->tabBar();
-    const int son = f->sPageControl1->indexOf(f->tab_iletisim);
+    QTabBar *sekmeler = f->Yerlesim().sPageControl1->tabBar();
+    const int son = f->Yerlesim().sPageControl1->indexOf(f->Yerlesim().tab_iletisim);
     EXPECT_TRUE(sekmeler->usesScrollButtons() ||
                 pencere.contains(QRect(sekmeler->mapTo(f.get(), sekmeler->tabRect(son).topLeft()),
                                        sekmeler->tabRect(son).size())));

@@ -32,7 +32,7 @@ class Baslangic : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TForm1::GirisFormuAyarla([](QWidget *, zi::rpc::Connection *, TSonucBilgisi *bilgi) {
+        zi::ui::TForm1::GirisFormuAyarla([](QWidget *, zi::rpc::Connection *, TSonucBilgisi *bilgi) {
             // What the login leaves behind for the demo dealer.
             bilgi->setADI(QString::fromLatin1(standin::demo::kDealerUser));
             bilgi->setSIFRE(QString::fromLatin1(standin::demo::kPassword));
@@ -45,20 +45,21 @@ protected:
             bilgi->setSaticiMail(QStringLiteral("a@b.c"));
             return std::make_unique<QDialog>();
         });
-        TForm1::AcilisReklamAyarla([this](TForm1 *, zi::rpc::Connection *, TSonucBilgisi *) {
+        zi::ui::TForm1::AcilisReklamAyarla([this](zi::ui::TForm1 *, zi::rpc::Connection *, TSonucBilgisi *) {
             ++duyuruPencereleri;
-            return TForm1::AcilisReklamPenceresi{std::make_unique<QDialog>(), [] { return QString(); }};
+            return zi::ui::TForm1::AcilisReklamPenceresi{std::make_unique<QDialog>(),
+                                                         [] { return QString(); }};
         });
     }
     void TearDown() override
     {
-        TForm1::GirisFormuAyarla({});
-        TForm1::AcilisReklamAyarla({});
+        zi::ui::TForm1::GirisFormuAyarla({});
+        zi::ui::TForm1::AcilisReklamAyarla({});
         zi::config::UclariSifirla();
     }
 
     // Starts the stand-in with `argumanlar` and the window against it; waits for the start-up's end.
-    std::unique_ptr<TForm1> baslat(QStringList argumanlar = {QStringLiteral("--demo")})
+    std::unique_ptr<zi::ui::TForm1> baslat(QStringList argumanlar = {QStringLiteral("--demo")})
     {
         // An earlier window's works still running would find their stand-in gone and report it into this
         // case: they end first, against the stand-in they were started for.
@@ -72,7 +73,7 @@ protected:
         EXPECT_TRUE(standin->start()) << standin->errorString().toStdString();
         zi::config::UclariDegistir({standin->host(), standin->port(), standin->httpPort(), standin->host(),
                                     standin->httpPort(), QStringLiteral("ortak.example")});
-        auto f = std::make_unique<TForm1>();
+        auto f = std::make_unique<zi::ui::TForm1>();
         f->FormCreate();
         EXPECT_TRUE(QTest::qWaitFor([&] { return f->BaslangicBitti(); }, 60000));
         return f;
@@ -86,9 +87,9 @@ protected:
         return l;
     }
 
-    static QString baslik(TForm1 &f, QWidget *sekme)
+    static QString baslik(zi::ui::TForm1 &f, QWidget *sekme)
     {
-        return f.sPageControl1->tabText(f.sPageControl1->indexOf(sekme));
+        return f.Yerlesim().sPageControl1->tabText(f.Yerlesim().sPageControl1->indexOf(sekme));
     }
 
     // The real opening announcements, run as the user would: once the first screen is in, Right, and once
@@ -132,61 +133,63 @@ TEST_F(Baslangic, FillsTheHeaderTickerBannersAndBadgesFromTheServer)
     EXPECT_TRUE(mesajMetinleri().isEmpty()) << mesajMetinleri().join(QLatin1Char('|')).toStdString();
 
     // The header: the login's names, as plain text.
-    EXPECT_EQ(f->kullanicilbl->text(), QStringLiteral("BAYI"));
-    EXPECT_EQ(f->cariadilbl->text(), QStringLiteral("Öztürk <b>Otomotiv</b>"));
-    EXPECT_EQ(f->cariadilbl->textFormat(), Qt::PlainText);
-    EXPECT_EQ(f->saticilbl->text(), QStringLiteral("Ayşe Telefonu: 0212 email: a@b.c"));
+    EXPECT_EQ(f->Yerlesim().kullanicilbl->text(), QStringLiteral("BAYI"));
+    EXPECT_EQ(f->Yerlesim().cariadilbl->text(), QStringLiteral("Öztürk <b>Otomotiv</b>"));
+    EXPECT_EQ(f->Yerlesim().cariadilbl->textFormat(), Qt::PlainText);
+    EXPECT_EQ(f->Yerlesim().saticilbl->text(), QStringLiteral("Ayşe Telefonu: 0212 email: a@b.c"));
 
     // The ticker: one HTML item with the server's text, scrolling, in Arial of 24 pixels.
-    ASSERT_EQ(f->kayanyazi->Items()->Count(), 1);
-    TMarqueeItem *yazi = f->kayanyazi->Items()->Items(0);
+    ASSERT_EQ(f->Yerlesim().kayanyazi->Items()->Count(), 1);
+    TMarqueeItem *yazi = f->Yerlesim().kayanyazi->Items()->Items(0);
     EXPECT_EQ(yazi->Style(), msHTML);
     EXPECT_TRUE(
         yazi->Text().contains(QStringLiteral("<A HREF=\"%1/iletisim.html\">").arg(standin->httpBase())))
         << yazi->Text().toStdString();
-    EXPECT_TRUE(f->kayanyazi->Active());
-    EXPECT_EQ(f->kayanyazi->font().family(), QStringLiteral("Arial"));
-    EXPECT_EQ(f->kayanyazi->font().pixelSize(), 24);
+    EXPECT_TRUE(f->Yerlesim().kayanyazi->Active());
+    EXPECT_EQ(f->Yerlesim().kayanyazi->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(f->Yerlesim().kayanyazi->font().pixelSize(), 24);
 
     // The header banner animates the server's three-frame 240 x 100 picture.
-    ASSERT_NE(f->RxGIFAnimator1->movie(), nullptr);
-    EXPECT_EQ(f->RxGIFAnimator1->movie()->state(), QMovie::Running);
-    EXPECT_EQ(f->RxGIFAnimator1->movie()->frameCount(), 3);
-    EXPECT_EQ(f->RxGIFAnimator1->maximumWidth(), 240);
+    ASSERT_NE(f->Yerlesim().RxGIFAnimator1->movie(), nullptr);
+    EXPECT_EQ(f->Yerlesim().RxGIFAnimator1->movie()->state(), QMovie::Running);
+    EXPECT_EQ(f->Yerlesim().RxGIFAnimator1->movie()->frameCount(), 3);
+    EXPECT_EQ(f->Yerlesim().RxGIFAnimator1->maximumWidth(), 240);
     // The upper band opened to its 60-pixel picture.
-    ASSERT_NE(f->RxGIFAnimator2->movie(), nullptr);
-    EXPECT_EQ(f->RxGIFAnimator2->movie()->state(), QMovie::Running);
-    EXPECT_EQ(f->RxGIFAnimator2->height(), 60);
+    ASSERT_NE(f->Yerlesim().RxGIFAnimator2->movie(), nullptr);
+    EXPECT_EQ(f->Yerlesim().RxGIFAnimator2->movie()->state(), QMovie::Running);
+    EXPECT_EQ(f->Yerlesim().RxGIFAnimator2->height(), 60);
     // The bottom band: the 40-pixel picture strip above the 40-pixel ticker.
-    EXPECT_EQ(f->Panel5->height(), 80);
-    EXPECT_FALSE(f->RealTimeMarquee1->isHidden());
-    EXPECT_EQ(f->RealTimeMarquee1->height(), 40);
-    EXPECT_TRUE(f->RealTimeMarquee1->Active());
-    ASSERT_EQ(f->RealTimeMarquee1->Items()->Count(), 1);
-    EXPECT_EQ(f->RealTimeMarquee1->Items()->Items(0)->GetWidth(), 1200);
+    EXPECT_EQ(f->Yerlesim().Panel5->height(), 80);
+    EXPECT_FALSE(f->Yerlesim().RealTimeMarquee1->isHidden());
+    EXPECT_EQ(f->Yerlesim().RealTimeMarquee1->height(), 40);
+    EXPECT_TRUE(f->Yerlesim().RealTimeMarquee1->Active());
+    ASSERT_EQ(f->Yerlesim().RealTimeMarquee1->Items()->Count(), 1);
+    EXPECT_EQ(f->Yerlesim().RealTimeMarquee1->Items()->Items(0)->GetWidth(), 1200);
 
     // Three opening announcements: the count, the caption, and the dialog once.
     EXPECT_EQ(f->_acilisadet.load(), 3);
-    EXPECT_EQ(baslik(*f, f->sTabSheetduyuru), QStringLiteral("3=Duyurular"));
+    EXPECT_EQ(baslik(*f, f->Yerlesim().sTabSheetduyuru), QStringLiteral("3=Duyurular"));
     EXPECT_EQ(duyuruPencereleri, 1);
 
     // The badges: the server's counts are those the tabs' own loads find.
-    for (QWidget *sekme : {f->ssepet, f->sTabbakiyeler}) {
+    for (QWidget *sekme : {f->Yerlesim().ssepet, f->Yerlesim().sTabbakiyeler}) {
         const TSonuc s = BaslikAyir(baslik(*f, sekme));
         EXPECT_GT(s.sayi, 0) << baslik(*f, sekme).toStdString();
     }
-    const TSonuc yeni = BaslikAyir(baslik(*f, f->syeniler));
-    const TSonuc kampanyali = BaslikAyir(baslik(*f, f->skampanyali));
+    const TSonuc yeni = BaslikAyir(baslik(*f, f->Yerlesim().syeniler));
+    const TSonuc kampanyali = BaslikAyir(baslik(*f, f->Yerlesim().skampanyali));
     EXPECT_EQ(yeni.baslik, QStringLiteral("Yeni Stoklar"));
     EXPECT_EQ(kampanyali.baslik, QStringLiteral("Kampanyalı"));
-    f->sPageControl1->setCurrentWidget(f->syeniler);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return f->cxGrid6->isEnabled() && f->YENILER->recordCount() > 0; }, 30000));
-    EXPECT_EQ(f->YENILER->recordCount(), yeni.sayi);
-    f->sPageControl1->setCurrentWidget(f->skampanyali);
+    f->Yerlesim().sPageControl1->setCurrentWidget(f->Yerlesim().syeniler);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return f->cxkampanyali->isEnabled() && f->kampstok->recordCount() > 0; }, 30000));
-    EXPECT_EQ(f->kampstok->recordCount(), kampanyali.sayi);
+        [&] { return f->Yerlesim().cxGrid6->isEnabled() && f->Yerlesim().YENILER->recordCount() > 0; },
+        30000));
+    EXPECT_EQ(f->Yerlesim().YENILER->recordCount(), yeni.sayi);
+    f->Yerlesim().sPageControl1->setCurrentWidget(f->Yerlesim().skampanyali);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return f->Yerlesim().cxkampanyali->isEnabled() && f->Yerlesim().kampstok->recordCount() > 0; },
+        30000));
+    EXPECT_EQ(f->Yerlesim().kampstok->recordCount(), kampanyali.sayi);
 }
 
 TEST_F(Baslangic, AnUnreachableServerGivesEachStepsTriesAndFailureAndChangesNothingElse)
@@ -201,17 +204,18 @@ TEST_F(Baslangic, AnUnreachableServerGivesEachStepsTriesAndFailureAndChangesNoth
         EXPECT_EQ(mesajlar[adim * 12 + 11].tip, TMsgDlgType::mtError);
     }
     // The header needs no server.
-    EXPECT_EQ(f->kullanicilbl->text(), QStringLiteral("BAYI"));
-    EXPECT_EQ(f->kayanyazi->Items()->Count(), 0);
-    EXPECT_FALSE(f->kayanyazi->Active());
-    EXPECT_EQ(f->RxGIFAnimator1->movie(), nullptr);
-    EXPECT_FALSE(f->RxGIFAnimator1->pixmap().isNull()) << "the built-in header banner stays";
-    EXPECT_EQ(f->RxGIFAnimator2->height(), 0);
-    EXPECT_EQ(f->Panel5->height(), 40);
-    EXPECT_TRUE(f->RealTimeMarquee1->isHidden());
+    EXPECT_EQ(f->Yerlesim().kullanicilbl->text(), QStringLiteral("BAYI"));
+    EXPECT_EQ(f->Yerlesim().kayanyazi->Items()->Count(), 0);
+    EXPECT_FALSE(f->Yerlesim().kayanyazi->Active());
+    EXPECT_EQ(f->Yerlesim().RxGIFAnimator1->movie(), nullptr);
+    EXPECT_FALSE(f->Yerlesim().RxGIFAnimator1->pixmap().isNull()) << "the built-in header banner stays";
+    EXPECT_EQ(f->Yerlesim().RxGIFAnimator2->height(), 0);
+    EXPECT_EQ(f->Yerlesim().Panel5->height(), 40);
+    EXPECT_TRUE(f->Yerlesim().RealTimeMarquee1->isHidden());
     EXPECT_EQ(f->_acilisadet.load(), 0);
     EXPECT_EQ(duyuruPencereleri, 0);
-    for (QWidget *sekme : {f->ssepet, f->syeniler, f->skampanyali, f->sTabSheetduyuru, f->sTabbakiyeler})
+    for (QWidget *sekme : {f->Yerlesim().ssepet, f->Yerlesim().syeniler, f->Yerlesim().skampanyali,
+                           f->Yerlesim().sTabSheetduyuru, f->Yerlesim().sTabbakiyeler})
         EXPECT_FALSE(baslik(*f, sekme).contains(QLatin1Char('='))) << baslik(*f, sekme).toStdString();
 }
 
@@ -249,24 +253,24 @@ TEST_F(Baslangic, FailingCallsOfTheBannersAndTheCountAreSilentWhileTheTickerAndB
         duyuruPencereleri = 0;
         auto f = baslat(argumanlar);
         EXPECT_EQ(mesajMetinleri(), d.mesajlar) << d.ad;
-        EXPECT_EQ(f->kayanyazi->Items()->Count(), d.yaziVar ? 1 : 0) << d.ad;
-        EXPECT_EQ(f->RxGIFAnimator1->movie() != nullptr, d.bannerVar) << d.ad;
-        EXPECT_EQ(f->RxGIFAnimator2->height(), d.bannerVar ? 60 : 0) << d.ad;
-        EXPECT_EQ(f->Panel5->height(), d.bannerVar ? 80 : 40) << d.ad;
+        EXPECT_EQ(f->Yerlesim().kayanyazi->Items()->Count(), d.yaziVar ? 1 : 0) << d.ad;
+        EXPECT_EQ(f->Yerlesim().RxGIFAnimator1->movie() != nullptr, d.bannerVar) << d.ad;
+        EXPECT_EQ(f->Yerlesim().RxGIFAnimator2->height(), d.bannerVar ? 60 : 0) << d.ad;
+        EXPECT_EQ(f->Yerlesim().Panel5->height(), d.bannerVar ? 80 : 40) << d.ad;
         EXPECT_EQ(f->_acilisadet.load(), d.acilisadet) << d.ad;
         EXPECT_EQ(duyuruPencereleri, d.acilisadet ? 1 : 0) << d.ad;
-        EXPECT_EQ(baslik(*f, f->ssepet).contains(QLatin1Char('=')), d.balonVar) << d.ad;
+        EXPECT_EQ(baslik(*f, f->Yerlesim().ssepet).contains(QLatin1Char('=')), d.balonVar) << d.ad;
     }
 }
 
 TEST_F(Baslangic, TheOpeningAnnouncementsPageAndHandTheirActionToTheWindow)
 {
-    TForm1::AcilisReklamAyarla({}); // the real dialog
+    zi::ui::TForm1::AcilisReklamAyarla({}); // the real dialog
     auto f = baslat();
     EXPECT_EQ(duyuruPencereleri, 1);
     // The second screen's "#YENİ#" opened the new items, which load as the tab shows.
-    EXPECT_EQ(f->sPageControl1->currentWidget(), f->syeniler);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->YENILER->recordCount() > 0; }, 30000));
+    EXPECT_EQ(f->Yerlesim().sPageControl1->currentWidget(), f->Yerlesim().syeniler);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->Yerlesim().YENILER->recordCount() > 0; }, 30000));
     EXPECT_TRUE(mesajMetinleri().isEmpty()) << mesajMetinleri().join(QLatin1Char('|')).toStdString();
 }
 

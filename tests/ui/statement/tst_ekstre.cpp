@@ -55,8 +55,15 @@ protected:
         if (!oturum.baslat(k))
             return false;
         denetci = std::make_unique<EkstreDenetcisi>(
-            AnaPencereOrtami{&sekmeler, &oturum.bagc, &oturum.sbilgi},
-            EkstreDenetcisi::Kontroller{sccariekstre, &gif, cxGrid5, &EKSTRE, &H1}, nullptr);
+            zi::ui::AnaPencereOrtami{.pencere = &sekmeler,
+                                     .baglam = {.bag = &oturum.bagc, .bilgi = &oturum.sbilgi}},
+            EkstreDenetcisi::Kontroller{.sPageControl1 = &sekmeler,
+                                        .sccariekstre = sccariekstre,
+                                        .gifekstre = &gif,
+                                        .cxGrid5 = cxGrid5,
+                                        .EKSTRE = &EKSTRE,
+                                        .H1 = &H1},
+            nullptr);
         return true;
     }
 

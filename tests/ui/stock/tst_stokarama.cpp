@@ -50,8 +50,15 @@ struct StokEkrani
             dikey->addWidget(w);
         dikey->addWidget(animasyon);
         denetci = std::make_unique<StokDenetcisi>(
-            AnaPencereOrtami{&pencere, &bagc, &sbilgi},
-            StokDenetcisi::Kontroller{araedit, ara, temizle, animasyon, sekmeler, sstoklistesi, izgara, stok},
+            zi::ui::AnaPencereOrtami{.pencere = &pencere, .baglam = {.bag = &bagc, .bilgi = &sbilgi}},
+            StokDenetcisi::Kontroller{.araedit = araedit,
+                                      .SpeedButton2 = ara,
+                                      .SpeedButton1 = temizle,
+                                      .gifstokara = animasyon,
+                                      .sPageControl1 = sekmeler,
+                                      .sstoklistesi = sstoklistesi,
+                                      .cxGrid1 = izgara,
+                                      .stok = stok},
             nullptr);
     }
 
