@@ -8,5 +8,5 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication uygulama(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ziruririzo"));
-    return ProgramiCalistir(uygulama);
+    return zi::ui::ProgramiCalistir(uygulama);
 }

@@ -18,7 +18,7 @@
 #include "server/client/servermethods.h"
 #include "server/shared/istem.h"
 #include "tests/standin/fixture/standinprocess.h"
-#include "ui/common/mesgul.h"
+#include "ui/common/mesgulgosterge.h"
 #include "ui/config/uclar.h"
 #include "ui/shell/anapencere.h"
 
@@ -38,6 +38,8 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+using namespace zi::ui;
 
 namespace {
 

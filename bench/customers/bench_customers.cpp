@@ -44,6 +44,8 @@
 #include <functional>
 #include <vector>
 
+using namespace zi::ui;
+
 namespace {
 
 constexpr int kHesapSayisi = 10000;

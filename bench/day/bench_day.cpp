@@ -23,6 +23,8 @@
 #include <cstdio>
 #include <cstring>
 
+using namespace zi::ui;
+
 namespace {
 
 constexpr double kDuraklamaHedefiMs = 50;

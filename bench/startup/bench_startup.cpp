@@ -14,7 +14,7 @@
 #include "tests/standin/fixture/standinprocess.h"
 #include "tests/support/modalsurucu.h"
 #include "ui/config/uclar.h"
-#include "ui/login/girisformu.h"
+#include "ui/login/girisform.h"
 #include "ui/shell/anapencere.h"
 #include "ui/shell/baslangic.h"
 
@@ -33,6 +33,8 @@
 #include <cstdlib>
 #include <optional>
 #include <vector>
+
+using namespace zi::ui;
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "server/data/baglantiu.h"
 #include "standin/core/database.h"
 #include "tests/standin/fixture/standinprocess.h"
-#include "ui/common/mesgul.h"
+#include "ui/common/mesgulgosterge.h"
 #include "ui/statement/ekstrebakiye.h"
 #include "ui/statement/ekstredenetcisi.h"
 
@@ -32,6 +32,8 @@
 #include <cmath>
 #include <cstdio>
 #include <vector>
+
+using namespace zi::ui;
 
 namespace {
 

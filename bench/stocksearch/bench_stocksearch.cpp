@@ -19,7 +19,7 @@
 #include "server/data/wireform.h"
 #include "tests/standin/fixture/standinprocess.h"
 #include "ui/common/izgara.h"
-#include "ui/common/mesgul.h"
+#include "ui/common/mesgulgosterge.h"
 #include "ui/stock/stokdenetcisi.h"
 #include "ui/stock/stokkolonlari.h"
 
@@ -37,6 +37,8 @@
 #include <memory>
 #include <simdjson.h>
 #include <vector>
+
+using namespace zi::ui;
 
 namespace {
 

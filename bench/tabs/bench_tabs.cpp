@@ -21,7 +21,7 @@
 #include "tests/standin/fixture/standinprocess.h"
 #include "ui/common/izgara.h"
 #include "ui/common/mesaj.h"
-#include "ui/common/mesgul.h"
+#include "ui/common/mesgulgosterge.h"
 #include "ui/common/sekmeyukleyici.h"
 #include "ui/config/uclar.h"
 #include "ui/newitems/yenikolonlari.h"
@@ -41,6 +41,8 @@
 #include <cstdio>
 #include <sqlite3.h>
 #include <vector>
+
+using namespace zi::ui;
 
 namespace {
 

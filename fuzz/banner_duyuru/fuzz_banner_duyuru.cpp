@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 
+using namespace zi::ui;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)

@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <iterator>
 
+using namespace zi::ui;
+
 namespace {
 
 struct Tur

@@ -19,8 +19,8 @@
 #include "server/shared/baglantiac.h"
 #include "tests/support/modalsurucu.h"
 #include "ui/config/uclar.h"
-#include "ui/login/girisformu.h"
-#include "ui/login/istekformu.h"
+#include "ui/login/formistekyeni.h"
+#include "ui/login/girisform.h"
 #include "ui/shell/anapencere.h"
 #include "ui/shell/baslangic.h"
 
@@ -35,6 +35,8 @@
 #include <cstdio>
 #include <deque>
 #include <optional>
+
+using namespace zi::ui;
 
 namespace {
 

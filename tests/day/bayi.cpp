@@ -16,12 +16,12 @@
 #include "ui/balances/bakiyesiparisler.h"
 #include "ui/basket/onaysip.h"
 #include "ui/basket/stokayarinti.h"
-#include "ui/common/mesgul.h"
-#include "ui/login/girisformu.h"
-#include "ui/orders/ayrintisiparis.h"
+#include "ui/common/mesgulgosterge.h"
+#include "ui/login/girisform.h"
+#include "ui/orders/ayrinti_siparis.h"
 #include "ui/shell/anapencere.h"
-#include "ui/statement/ayrintifatura.h"
-#include "ui/statement/ayrintitahsilat.h"
+#include "ui/statement/ayrinti_fatura.h"
+#include "ui/statement/ayrinti_tahsilat.h"
 #include "ui/statement/makbuz.h"
 
 #include <QButtonGroup>
@@ -39,6 +39,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
+
+using namespace zi::ui;
 
 namespace zi::gun {
 namespace {

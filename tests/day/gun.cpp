@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <sqlite3.h>
 
+using namespace zi::ui;
+
 namespace zi::gun {
 
 void Yaz(const QString &satir)

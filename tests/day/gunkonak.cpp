@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace zi::ui;
+
 namespace zi::gun {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "tests/day/gunler.h"
 
+using namespace zi::ui;
+
 namespace zi::gun {
 
 GunTanimi GunVer(const QString &gun, const QString &ariza)

@@ -5,8 +5,8 @@
 #include "standin/core/demoaccounts.h"
 #include "ticker/marquee/realtimemarquee.h"
 #include "ui/basket/stokayarinti.h"
-#include "ui/common/mesgul.h"
-#include "ui/login/girisformu.h"
+#include "ui/common/mesgulgosterge.h"
+#include "ui/login/girisform.h"
 #include "ui/shell/anapencere.h"
 
 #include <QCheckBox>
@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+
+using namespace zi::ui;
 
 namespace zi::gun {
 

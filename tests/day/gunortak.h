@@ -7,9 +7,9 @@
 
 namespace zi::ui {
 class TForm1;
+class TMesgulGosterge;
 struct AnaPencereYerlesimi;
 } // namespace zi::ui
-class TMesgulGosterge;
 class TRealTimeMarquee;
 namespace zi::dataset {
 class Dataset;
@@ -26,7 +26,7 @@ bool TickerKayiyor(Gun &g, TRealTimeMarquee &ticker);
 // The row whose `alan` holds `deger`, or -1.
 int Satiri(const zi::dataset::Dataset &veri, QStringView alan, const QVariant &deger);
 // Shows the tab and tells when its list stands loaded, with rows, and nothing modal over it.
-bool SekmeHazir(zi::ui::TForm1 *ana, QWidget *sekme, zi::grid::GridView *izgara, TMesgulGosterge *gif,
+bool SekmeHazir(zi::ui::TForm1 *ana, QWidget *sekme, zi::grid::GridView *izgara, zi::ui::TMesgulGosterge *gif,
                 zi::dataset::Dataset *veri);
 // The basket tab shown and loaded (it may be empty).
 bool SepetHazir(zi::ui::TForm1 *ana);
@@ -36,6 +36,7 @@ bool SepetHazir(zi::ui::TForm1 *ana);
 bool ListedenEkle(Gun &g, QWidget *zi::ui::AnaPencereYerlesimi::*sekme,
                   zi::grid::GridView *zi::ui::AnaPencereYerlesimi::*izgara,
                   zi::dataset::Dataset *zi::ui::AnaPencereYerlesimi::*veri,
-                  TMesgulGosterge *zi::ui::AnaPencereYerlesimi::*gif, int adet, const QString &anahtar);
+                  zi::ui::TMesgulGosterge *zi::ui::AnaPencereYerlesimi::*gif, int adet,
+                  const QString &anahtar);
 
 } // namespace zi::gun

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+using namespace zi::ui;
+
 namespace zi::gun {
 
 Adim StandinDurdur()

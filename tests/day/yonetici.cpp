@@ -11,7 +11,7 @@
 #include "ui/balances/parakutusu.h"
 #include "ui/customers/seccari.h"
 #include "ui/customers/tarihsec.h"
-#include "ui/login/girisformu.h"
+#include "ui/login/girisform.h"
 #include "ui/reports/raporform.h"
 #include "ui/requests/mailform.h"
 #include "ui/shell/anapencere.h"
@@ -27,6 +27,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+
+using namespace zi::ui;
 
 namespace zi::gun {
 namespace {

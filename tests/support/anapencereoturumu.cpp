@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace zi::ui;
+
 namespace zi::test {
 
 namespace {

@@ -17,7 +17,7 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale::c());
 #ifdef ZI_TEST_UI
     // The screens' prompts open the program's own dialogs unless a test answers them.
-    MesajPencereleriniKur();
+    zi::ui::MesajPencereleriniKur();
 #endif
     return RUN_ALL_TESTS();
 }

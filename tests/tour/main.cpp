@@ -27,6 +27,8 @@
 #include <algorithm>
 #include <cstdio>
 
+using namespace zi::ui;
+
 namespace {
 
 using zi::tur::Adim;

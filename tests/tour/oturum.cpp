@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <cstdio>
 
+using namespace zi::ui;
+
 namespace zi::tur {
 
 void Yaz(const QString &satir)

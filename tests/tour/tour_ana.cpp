@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+using namespace zi::ui;
+
 namespace {
 
 using zi::tur::Tur;

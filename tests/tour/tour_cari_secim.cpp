@@ -7,7 +7,7 @@
 #include "platform/grid/gridview.h"
 #include "tests/tour/tur.h"
 #include "ui/balances/bakiyesiparisler.h"
-#include "ui/balances/siparisalti.h"
+#include "ui/balances/siparisaltpaneli.h"
 #include "ui/customers/seccari.h"
 #include "ui/customers/tarihsec.h"
 #include "ui/shell/anapencere.h"
@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+
+using namespace zi::ui;
 
 namespace {
 

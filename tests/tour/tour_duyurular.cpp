@@ -2,11 +2,13 @@
 #include "platform/grid/gridview.h"
 #include "tests/tour/tur.h"
 #include "ui/announcements/acilisreklam.h"
-#include "ui/common/mesgul.h"
+#include "ui/common/mesgulgosterge.h"
 #include "ui/shell/anapencere.h"
 
 #include <QLabel>
 #include <QTabWidget>
+
+using namespace zi::ui;
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+using namespace zi::ui;
+
 namespace {
 
 using zi::tur::Tur;

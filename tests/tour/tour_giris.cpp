@@ -1,8 +1,10 @@
 // The login window as it first stands, before anything is typed.
 #include "tests/tour/tur.h"
-#include "ui/login/girisformu.h"
+#include "ui/login/girisform.h"
 
 #include <QPushButton>
+
+using namespace zi::ui;
 
 namespace {
 

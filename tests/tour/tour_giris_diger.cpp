@@ -1,10 +1,12 @@
 // The windows the login opens instead of the main window: the request form of a machine the server does
 // not know, and the self-update window when the server asks for another client version.
 #include "tests/tour/tur.h"
-#include "ui/login/istekformu.h"
-#include "ui/update/guncelleme.h"
+#include "ui/login/formistekyeni.h"
+#include "ui/update/dosyaindir.h"
 
 #include <QVariant>
+
+using namespace zi::ui;
 
 namespace {
 

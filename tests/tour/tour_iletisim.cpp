@@ -5,6 +5,8 @@
 #include <QTabWidget>
 #include <QVariant>
 
+using namespace zi::ui;
+
 namespace {
 
 using zi::tur::Tur;

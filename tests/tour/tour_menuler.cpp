@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QVariant>
 
+using namespace zi::ui;
+
 namespace {
 
 using zi::tur::Tur;

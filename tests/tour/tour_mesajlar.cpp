@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+using namespace zi::ui;
+
 namespace {
 
 using zi::tur::Tur;

@@ -5,7 +5,7 @@
 #include "ui/basket/onaysip.h"
 #include "ui/basket/stokayarinti.h"
 #include "ui/common/asyncresim.h"
-#include "ui/common/mesgul.h"
+#include "ui/common/mesgulgosterge.h"
 #include "ui/shell/anapencere.h"
 
 #include <QAbstractButton>
@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+
+using namespace zi::ui;
 
 namespace {
 

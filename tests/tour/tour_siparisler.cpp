@@ -10,8 +10,8 @@
 #include "server/shared/arkaplan.h"
 #include "tests/tour/tur.h"
 #include "ui/balances/bakiyesiparisler.h"
-#include "ui/balances/siparisalti.h"
-#include "ui/common/mesgul.h"
+#include "ui/balances/siparisaltpaneli.h"
+#include "ui/common/mesgulgosterge.h"
 #include "ui/common/tekkonusma.h"
 #include "ui/shell/anapencere.h"
 
@@ -22,6 +22,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <memory>
+
+using namespace zi::ui;
 
 namespace {
 

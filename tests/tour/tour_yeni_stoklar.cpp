@@ -2,10 +2,12 @@
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
 #include "tests/tour/tur.h"
-#include "ui/common/mesgul.h"
+#include "ui/common/mesgulgosterge.h"
 #include "ui/shell/anapencere.h"
 
 #include <QTabWidget>
+
+using namespace zi::ui;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "standin/core/demoaccounts.h"
 #include "tests/support/modalsurucu.h"
 #include "tests/tour/oturum.h"
-#include "ui/login/girisformu.h"
+#include "ui/login/girisform.h"
 #include "ui/shell/anapencere.h"
 
 #include <QAbstractButton>
@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+
+using namespace zi::ui;
 
 namespace zi::tur {
 namespace {

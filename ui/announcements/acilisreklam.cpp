@@ -5,7 +5,7 @@
 #include "server/shared/arkaplan.h"
 #include "ui/announcements/ekranyukle.h"
 #include "ui/announcements/resimkutusu.h"
-#include "ui/common/mesgul.h"
+#include "ui/common/mesgulgosterge.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace zi::ui {
 
 namespace {
 
@@ -218,3 +220,5 @@ void Tacilisreklam::paintEvent(QPaintEvent *e)
     p.setPen(palette().color(QPalette::Mid));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+} // namespace zi::ui

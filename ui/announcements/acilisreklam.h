@@ -12,13 +12,16 @@
 class QLabel;
 class QPushButton;
 class QToolButton;
-class TMesgulGosterge;
-class TResimKutusu;
 class TSonucBilgisi;
-struct EkranSonucu;
 namespace zi::rpc {
 class Connection;
 }
+
+namespace zi::ui {
+
+class TMesgulGosterge;
+class TResimKutusu;
+struct EkranSonucu;
 
 class Tacilisreklam : public QDialog
 {
@@ -75,3 +78,5 @@ private:
     std::unique_ptr<TSonucBilgisi> Bilgim;
     bool m_yukleniyor = false;
 };
+
+} // namespace zi::ui

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QTabWidget>
 
+namespace zi::ui {
+
 DuyuruDenetcisi::DuyuruDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller,
                                  QObject *parent)
     : Denetci(ortam, parent)
@@ -83,3 +85,5 @@ void DuyuruDenetcisi::DuyuruAramasi(const QString &arama)
     if (AramaBaslat)
         AramaBaslat(arama);
 }
+
+} // namespace zi::ui

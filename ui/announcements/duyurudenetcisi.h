@@ -7,18 +7,19 @@
 class QString;
 class QTabWidget;
 class QWidget;
-class TMesgulGosterge;
 namespace zi::grid {
 class GridView;
 }
 namespace zi::dataset {
 class Dataset;
 }
-namespace zi::ui {
-class SekmeYukleyici;
-}
 
-class DuyuruDenetcisi final : public zi::ui::Denetci
+namespace zi::ui {
+
+class TMesgulGosterge;
+class SekmeYukleyici;
+
+class DuyuruDenetcisi final : public Denetci
 {
     Q_OBJECT
 
@@ -55,3 +56,5 @@ private:
     zi::dataset::Dataset *m_kayitlar;    // the unbound view's, owned by it
     zi::ui::SekmeYukleyici *m_yukleyici; // child
 };
+
+} // namespace zi::ui

@@ -7,6 +7,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+namespace zi::ui {
+
 namespace {
 
 bool SinirlarIcinde(const QSize &boyut)
@@ -67,3 +69,5 @@ QByteArray HucreResmi(const QByteArray &veri, const QSize &hucre)
         return {};
     return bayt;
 }
+
+} // namespace zi::ui

@@ -9,6 +9,8 @@
 
 class WireText;
 
+namespace zi::ui {
+
 // A picture text that is not hexadecimal; its what() is a Turkish message for the user.
 class DuyuruResmiHatasi : public std::runtime_error
 {
@@ -39,3 +41,5 @@ std::optional<QImage> DuyuruResmiOku(const QByteArray &veri, const char *bicim);
 // picture shrunk into the cell (keeping its proportions) and encoded again, so the grid decodes no more
 // than it shows. Empty bytes when `veri` is not a picture within the bounds.
 QByteArray HucreResmi(const QByteArray &veri, const QSize &hucre);
+
+} // namespace zi::ui

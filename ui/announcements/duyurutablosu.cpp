@@ -2,6 +2,8 @@
 
 #include "ui/announcements/duyururesmi.h"
 
+namespace zi::ui {
+
 QList<zi::dataset::ColumnInfo> DuyuruAlanlari()
 {
     return {{QStringLiteral("duyuru"), zi::dataset::FieldType::Blob},
@@ -26,3 +28,5 @@ zi::dataset::Table DuyuruTablosu(const std::vector<DuyuruKaydi> &kayitlar)
     }
     return tablo;
 }
+
+} // namespace zi::ui

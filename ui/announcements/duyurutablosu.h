@@ -8,6 +8,8 @@
 #include <QString>
 #include <vector>
 
+namespace zi::ui {
+
 // The announcements view's cell: 605 pixels wide, rows 405 high.
 inline constexpr int kDuyuruResimGenisligi = 605;
 inline constexpr int kDuyuruSatirYuksekligi = 405;
@@ -27,3 +29,5 @@ QList<zi::dataset::ColumnInfo> DuyuruAlanlari();
 // are not a picture leave it empty too. Throws DuyuruResmiHatasi (a Turkish message) when a picture text
 // is not hexadecimal: then no row is made at all.
 zi::dataset::Table DuyuruTablosu(const std::vector<DuyuruKaydi> &kayitlar);
+
+} // namespace zi::ui

@@ -4,6 +4,8 @@
 #include "server/data/wiretext.h"
 #include "ui/announcements/duyururesmi.h"
 
+namespace zi::ui {
+
 EkranSonucu EkranYukle(const zi::rpc::Connection &con, int i)
 {
     EkranSonucu sonuc;
@@ -40,3 +42,5 @@ std::optional<QImage> EkranResmiCoz(const WireText &resim)
         *okunan = okunan->scaled(kEkranEnBuyukResim, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return okunan;
 }
+
+} // namespace zi::ui

@@ -11,6 +11,8 @@ namespace zi::rpc {
 class Connection;
 }
 
+namespace zi::ui {
+
 struct EkranSonucu
 {
     std::optional<qint32> adet; // the server's number of screens
@@ -35,3 +37,5 @@ inline const QSize kEkranEnBuyukResim(1920, 1200);
 // The screen's hexadecimal picture text read as a JPEG, shrunk to fit kEkranEnBuyukResim; null when it is
 // not one.
 std::optional<QImage> EkranResmiCoz(const WireText &resim);
+
+} // namespace zi::ui

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QSlider>
 
+namespace zi::ui {
+
 TResimKutusu::TResimKutusu(QWidget *parent)
     : QWidget(parent)
     , m_yakinlastirma(new QSlider(Qt::Horizontal, this))
@@ -70,3 +72,5 @@ void TResimKutusu::mouseReleaseEvent(QMouseEvent *e)
     if (tik)
         Q_EMIT tiklandi();
 }
+
+} // namespace zi::ui

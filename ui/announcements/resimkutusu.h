@@ -9,6 +9,8 @@
 
 class QSlider;
 
+namespace zi::ui {
+
 class TResimKutusu final : public QWidget
 {
     Q_OBJECT
@@ -37,3 +39,5 @@ private:
     QSlider *m_yakinlastirma;
     bool m_basili = false;
 };
+
+} // namespace zi::ui

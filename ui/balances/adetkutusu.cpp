@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QLocale>
 
+namespace zi::ui {
+
 TAdetKutusu::TAdetKutusu(QWidget *parent)
     : QSpinBox(parent)
 {
@@ -50,3 +52,5 @@ std::optional<int> TAdetKutusu::Deger() const
         return std::nullopt;
     return deger;
 }
+
+} // namespace zi::ui

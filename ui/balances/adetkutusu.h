@@ -6,6 +6,8 @@
 #include <QSpinBox>
 #include <optional>
 
+namespace zi::ui {
+
 class TAdetKutusu final : public QSpinBox
 {
     Q_OBJECT
@@ -28,3 +30,5 @@ protected:
 private:
     QString m_yazilan; // set while the field shows a replacement of what was typed
 };
+
+} // namespace zi::ui

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace zi::ui {
+
 Tbakiyedegistir::Tbakiyedegistir(QWidget *AOwner)
     : QDialog(AOwner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -119,3 +121,5 @@ void Tbakiyedegistir::showEvent(QShowEvent *event)
     adet->setFocus(Qt::OtherFocusReason);
     adet->selectAll();
 }
+
+} // namespace zi::ui

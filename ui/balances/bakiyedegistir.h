@@ -7,6 +7,9 @@
 
 class QLabel;
 class QPushButton;
+
+namespace zi::ui {
+
 class TAdetKutusu;
 
 class Tbakiyedegistir final : public QDialog
@@ -42,3 +45,5 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 };
+
+} // namespace zi::ui

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <memory>
 
+namespace zi::ui {
+
 BakiyeDenetcisi::BakiyeDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller,
                                  QObject *parent)
     : Denetci(ortam, parent)
@@ -91,3 +93,5 @@ void BakiyeDenetcisi::SipariBakiyeleriniz1Click()
     d->Goster();
     ModalGoster(*d);
 }
+
+} // namespace zi::ui

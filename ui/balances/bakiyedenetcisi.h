@@ -9,6 +9,9 @@ class QAction;
 class QDialog;
 class QTabWidget;
 class QWidget;
+
+namespace zi::ui {
+
 class Tbakiyesiparisler;
 
 class BakiyeDenetcisi final : public zi::ui::Denetci
@@ -39,3 +42,5 @@ private:
     // The dialog embedded in the tab while it is shown, else null.
     QPointer<QDialog> benimbakiyesiparisler;
 };
+
+} // namespace zi::ui

@@ -10,7 +10,7 @@
 #include "ui/balances/fiyatdegistir.h"
 #include "ui/balances/parakutusu.h"
 #include "ui/balances/satirdegerleri.h"
-#include "ui/balances/siparisalti.h"
+#include "ui/balances/siparisaltpaneli.h"
 #include "ui/balances/siparissatirkolonlari.h"
 #include "ui/common/durumaciklamasi.h"
 #include "ui/common/excelkaydet.h"
@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+namespace zi::ui {
 
 namespace {
 
@@ -341,3 +343,5 @@ void Tbakiyesiparisler::cxGrid2Resize()
     const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
     zi::ui::KolonlariBoyutla(*cxGrid2, ekran ? ekran->geometry().width() : 0);
 }
+
+} // namespace zi::ui

@@ -14,7 +14,6 @@
 class QAction;
 class QMenu;
 class QPushButton;
-class TSiparisAltPaneli;
 class TSiparisDipAyrinti;
 class TServerMethods1Client;
 class TSonucBilgisi;
@@ -27,6 +26,10 @@ class GridView;
 namespace zi::dataset {
 class Dataset;
 }
+
+namespace zi::ui {
+
+class TSiparisAltPaneli;
 
 class Tbakiyesiparisler : public QDialog
 {
@@ -88,3 +91,5 @@ private:
     bool m_dipBekliyor = false;
     bool m_dipAliniyor = false;
 };
+
+} // namespace zi::ui

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace zi::ui {
+
 Tfiyatdegistir::Tfiyatdegistir(QWidget *AOwner)
     : QDialog(AOwner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -91,3 +93,5 @@ bool Tfiyatdegistir::eventFilter(QObject *watched, QEvent *event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+} // namespace zi::ui

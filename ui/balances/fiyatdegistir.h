@@ -7,6 +7,9 @@
 
 class QLabel;
 class QPushButton;
+
+namespace zi::ui {
+
 class TParaKutusu;
 
 class Tfiyatdegistir final : public QDialog
@@ -33,3 +36,5 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
+
+} // namespace zi::ui

@@ -5,6 +5,8 @@
 #include <QRegularExpressionValidator>
 #include <algorithm>
 
+namespace zi::ui {
+
 TParaKutusu::TParaKutusu(QWidget *parent)
     : QLineEdit(parent)
 {
@@ -57,3 +59,5 @@ void TParaKutusu::bicimle()
     if (const std::optional<double> d = Deger())
         setDeger(*d);
 }
+
+} // namespace zi::ui

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <optional>
 
+namespace zi::ui {
+
 class TParaKutusu final : public QLineEdit
 {
     Q_OBJECT
@@ -30,3 +32,5 @@ private:
     QString m_gosterilen;
     std::optional<std::pair<double, double>> m_aralik;
 };
+
+} // namespace zi::ui

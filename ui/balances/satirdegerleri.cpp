@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <cmath>
 
+namespace zi::ui {
+
 SatirDegerleri::SatirDegerleri(const zi::dataset::Dataset &veri, int satir)
     : m_veri(veri)
     , m_satir(satir)
@@ -68,3 +70,5 @@ QString DuzSayi(double deger)
     yerel.setNumberOptions(QLocale::OmitGroupSeparator);
     return yerel.toString(deger, 'g', QLocale::FloatingPointShortest);
 }
+
+} // namespace zi::ui

@@ -8,6 +8,8 @@ namespace zi::dataset {
 class Dataset;
 }
 
+namespace zi::ui {
+
 class SatirDegerleri
 {
 public:
@@ -29,3 +31,5 @@ private:
 
 // A number as plain text in the user's locale: the shortest form, no grouping, no fixed decimals.
 QString DuzSayi(double deger);
+
+} // namespace zi::ui

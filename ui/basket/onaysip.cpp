@@ -17,6 +17,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+namespace zi::ui {
+
 namespace {
 
 struct Secenek
@@ -288,3 +290,5 @@ void TONAYSIP::Button1Click()
     kt = m_kargoTurIdleri.value(kargoSecimi->checkedId());
     accept();
 }
+
+} // namespace zi::ui

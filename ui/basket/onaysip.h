@@ -19,6 +19,8 @@ namespace zi::rpc {
 class Connection;
 }
 
+namespace zi::ui {
+
 class TONAYSIP final : public QDialog
 {
     Q_OBJECT
@@ -68,3 +70,5 @@ private:
     QList<int> m_teslimIdleri;
     QList<int> m_kargoTurIdleri;
 };
+
+} // namespace zi::ui

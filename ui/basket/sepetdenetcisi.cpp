@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QTabWidget>
 
+namespace zi::ui {
+
 using zi::dataset::Table;
 
 SepetDenetcisi::SepetDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller,
@@ -246,3 +248,5 @@ void SepetDenetcisi::aramaKutusunaDon()
         m_k.araedit->setFocus(Qt::OtherFocusReason);
     }
 }
+
+} // namespace zi::ui

@@ -24,8 +24,6 @@ class TSonucBilgisi;
 class QLineEdit;
 class QTabWidget;
 class QWidget;
-class TMesgulGosterge;
-class Tstokayarinti;
 namespace zi::grid {
 class GridView;
 struct ExcelSaveResult;
@@ -34,11 +32,14 @@ namespace zi::dataset {
 class Dataset;
 class Table;
 } // namespace zi::dataset
-namespace zi::ui {
-class SekmeYukleyici;
-}
 
-class SepetDenetcisi final : public zi::ui::Denetci
+namespace zi::ui {
+
+class TMesgulGosterge;
+class Tstokayarinti;
+class SekmeYukleyici;
+
+class SepetDenetcisi final : public Denetci
 {
     Q_OBJECT
 
@@ -141,3 +142,5 @@ private:
     int m_belirsizNesli = 0; // reloads up to this number may predate what the server now holds
     qint32 m_tip = 0;
 };
+
+} // namespace zi::ui

@@ -15,6 +15,8 @@
 #include <climits>
 #include <cmath>
 
+namespace zi::ui {
+
 struct SepetDenetcisi::Satir
 {
     int stokno = 0;
@@ -210,3 +212,5 @@ std::optional<int> SepetDenetcisi::SepetGuncelleGonder(int sirano, const Satir &
                                 oranlar[2], oranlar[3]);
     });
 }
+
+} // namespace zi::ui

@@ -6,9 +6,11 @@
 #include "server/shared/istem.h"
 #include "server/shared/veri.h"
 #include "ui/basket/sepetdenetcisi.h"
-#include "ui/common/mesgul.h"
+#include "ui/common/mesgulgosterge.h"
 
 #include <QLabel>
+
+namespace zi::ui {
 
 namespace {
 
@@ -170,3 +172,5 @@ void SepetDenetcisi::HepsiniSil1Click()
     else
         bildir(QStringLiteral("Sepet silinemedi !"), TMsgDlgType::mtError);
 }
+
+} // namespace zi::ui

@@ -11,6 +11,8 @@
 
 #include <QLabel>
 
+namespace zi::ui {
+
 namespace {
 
 void bildir(const QString &metin, TMsgDlgType tip)
@@ -90,3 +92,5 @@ SepetDenetcisi::SiparisSonucu SepetDenetcisi::SiparisGonder(int kargoyeni, int k
     }
     return kaydedildi ? SiparisSonucu::Gonderildi : SiparisSonucu::Gonderilmedi;
 }
+
+} // namespace zi::ui

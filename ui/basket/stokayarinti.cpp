@@ -19,6 +19,8 @@
 #include <climits>
 #include <cmath>
 
+namespace zi::ui {
+
 using zi::widgets::AmountEdit;
 
 namespace {
@@ -327,3 +329,5 @@ bool Tstokayarinti::eventFilter(QObject *nesne, QEvent *olay)
     }
     return QDialog::eventFilter(nesne, olay);
 }
+
+} // namespace zi::ui

@@ -14,10 +14,13 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class QWidget;
-class TAsyncResim;
 namespace zi::widgets {
 class AmountEdit;
 }
+
+namespace zi::ui {
+
+class TAsyncResim;
 
 class Tstokayarinti final : public QDialog
 {
@@ -84,3 +87,5 @@ private:
     int Fsira = 1;
     bool m_gosterildi = false;
 };
+
+} // namespace zi::ui

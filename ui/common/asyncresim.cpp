@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QTimer>
 
+namespace zi::ui {
+
 TAsyncResim::TAsyncResim(QWidget *AOwner)
     : QWidget(AOwner)
     , FHTTPClient(new QNetworkAccessManager(this))
@@ -122,3 +124,5 @@ void TAsyncResim::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.drawPixmap((width() - boy.width()) / 2, (height() - boy.height()) / 2, m_olcekli);
 }
+
+} // namespace zi::ui

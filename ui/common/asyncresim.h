@@ -15,6 +15,8 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
+namespace zi::ui {
+
 class TAsyncResim : public QWidget
 {
     Q_OBJECT
@@ -61,3 +63,5 @@ private:
     QImage m_resim;
     QPixmap m_olcekli; // m_resim scaled for the current size, made on first paint
 };
+
+} // namespace zi::ui

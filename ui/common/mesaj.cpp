@@ -13,6 +13,8 @@
 #include <array>
 #include <memory>
 
+namespace zi::ui {
+
 namespace {
 
 QPointer<QWidget> g_sahip; // GUI thread only
@@ -270,3 +272,5 @@ int ModalGoster(QDialog &diyalog)
     istem.diyalog = &diyalog;
     return IstemSor(istem, QDialog::Rejected);
 }
+
+} // namespace zi::ui

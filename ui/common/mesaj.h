@@ -8,6 +8,8 @@
 class QDialog;
 class QWidget;
 
+namespace zi::ui {
+
 // Installs the program's message dialog as the presenter of prompts; start-up and the UI tests call it.
 void MesajPencereleriniKur();
 
@@ -21,3 +23,5 @@ void MesajSahibiAyarla(QWidget *anaPencere);
 // Builds (without showing) the dialog MesajGoster would show; exposed so tests can inspect it.
 QDialog *MesajDiyaloguOlustur(const QString &metin, TMsgDlgType tip, TMsgDlgButtons dugmeler,
                               TMsgDlgBtn ilkDugme, QWidget *sahip = nullptr);
+
+} // namespace zi::ui

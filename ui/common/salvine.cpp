@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+namespace zi::ui {
+
 namespace {
 const QColor kBordo(0x8b, 0x1a, 0x2b);
 const QColor kZemin(0xf4, 0xf1, 0xec);
@@ -79,3 +81,5 @@ void SalvineUygula(QApplication &uygulama)
     QApplication::setPalette(SalvinePaleti());
     uygulama.setStyleSheet(SalvineStilSayfasi());
 }
+
+} // namespace zi::ui

@@ -8,6 +8,8 @@
 class QApplication;
 class QStyle;
 
+namespace zi::ui {
+
 QPalette SalvinePaleti();
 QString SalvineStilSayfasi();
 
@@ -17,3 +19,5 @@ QStyle *SalvineStiliOlustur();
 
 // Installs the style, its palette and its style sheet on the application.
 void SalvineUygula(QApplication &uygulama);
+
+} // namespace zi::ui

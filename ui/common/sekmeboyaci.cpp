@@ -4,6 +4,8 @@
 #include <QStyleOptionTab>
 #include <QTabBar>
 
+namespace zi::ui {
+
 TSonuc BaslikAyir(const QString &baslik)
 {
     TSonuc s;
@@ -117,3 +119,5 @@ void TTabColorControlStyleHook::DrawTab(QPainter *p, const QStyleOptionTab &tab,
     }
     p->restore();
 }
+
+} // namespace zi::ui

@@ -7,6 +7,10 @@
 #include <QProxyStyle>
 #include <QString>
 
+class QStyleOptionTab;
+
+namespace zi::ui {
+
 // The parsed caption.
 struct TSonuc
 {
@@ -38,5 +42,7 @@ public:
     static constexpr const char *SabitBoyutOzelligi = "ziSekmeBoyutu";
 
     // Paints the label part of one tab (icon, title, badge) into `r`: what DrawTab does per tab.
-    void DrawTab(QPainter *p, const class QStyleOptionTab &tab, const QWidget *widget) const;
+    void DrawTab(QPainter *p, const QStyleOptionTab &tab, const QWidget *widget) const;
 };
+
+} // namespace zi::ui

@@ -5,7 +5,7 @@
 #include "server/shared/arkaplan.h"
 #include "server/shared/istem.h"
 #include "ui/common/izgara.h"
-#include "ui/common/mesgul.h"
+#include "ui/common/mesgulgosterge.h"
 
 #include <QTabWidget>
 #include <memory>

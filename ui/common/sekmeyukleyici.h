@@ -37,7 +37,6 @@
 
 class QTabWidget;
 class QWidget;
-class TMesgulGosterge;
 namespace zi::dataset {
 class Dataset;
 }
@@ -46,6 +45,8 @@ class GridView;
 }
 
 namespace zi::ui {
+
+class TMesgulGosterge;
 
 class SekmeYukleyici final : public QObject
 {

@@ -4,6 +4,8 @@
 #include "server/shared/arkaplan.h"
 #include "server/shared/istem.h"
 
+namespace zi::ui {
+
 void TekAcilistaKonus(const zi::rpc::Connection &sablon,
                       const std::function<void(TServerMethods1Client &)> &is)
 {
@@ -30,3 +32,5 @@ void HataGoster(std::exception_ptr hata)
 {
     MesajGoster(HataMetni(hata), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
 }
+
+} // namespace zi::ui

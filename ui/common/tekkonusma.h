@@ -23,6 +23,8 @@ namespace zi::rpc {
 class Connection;
 }
 
+namespace zi::ui {
+
 void TekAcilistaKonus(const zi::rpc::Connection &sablon,
                       const std::function<void(TServerMethods1Client &)> &is);
 
@@ -31,3 +33,5 @@ zi::dataset::Table OkuyucuKopyasi(const TDBXReader *okuyucu);
 
 // Shows the text of a failure (HataMetni) as an error message with one "Tamam" button.
 void HataGoster(std::exception_ptr hata);
+
+} // namespace zi::ui

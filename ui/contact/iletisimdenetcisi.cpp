@@ -11,6 +11,8 @@
 #include <unistd.h>
 #endif
 
+namespace zi::ui {
+
 IletisimDenetcisi::IletisimDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller,
                                      QObject *parent)
     : Denetci(ortam, parent)
@@ -57,3 +59,5 @@ void IletisimDenetcisi::tab_iletisimShow()
     Q_EMIT yuklendi(true);
 #endif
 }
+
+} // namespace zi::ui

@@ -8,6 +8,8 @@
 class QTabWidget;
 class QWidget;
 
+namespace zi::ui {
+
 class IletisimDenetcisi final : public zi::ui::Denetci
 {
     Q_OBJECT
@@ -40,3 +42,5 @@ private:
     QWidget *m_tarayici = nullptr; // child of the tab
     QUrl m_adres;
 };
+
+} // namespace zi::ui

@@ -1,5 +1,7 @@
 #include "ui/customers/aramametni.h"
 
+namespace zi::ui {
+
 QString NoktasizIDuzelt(const QString &metin)
 {
     QString sonuc = metin;
@@ -32,3 +34,5 @@ QValidator::State BuyukHarfDenetcisi::validate(QString &girdi, int &konum) const
     konum = int(once.size());
     return Acceptable;
 }
+
+} // namespace zi::ui

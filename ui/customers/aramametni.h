@@ -3,6 +3,8 @@
 #include <QString>
 #include <QValidator>
 
+namespace zi::ui {
+
 // Every dotless "ı" becomes "i": the server matches the search text without the Turkish dotless i.
 QString NoktasizIDuzelt(const QString &metin);
 
@@ -19,3 +21,5 @@ public:
     using QValidator::QValidator;
     State validate(QString &girdi, int &konum) const override;
 };
+
+} // namespace zi::ui

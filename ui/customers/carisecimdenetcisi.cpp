@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace zi::ui {
+
 CariSecimDenetcisi::CariSecimDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller,
                                        QObject *parent)
     : Denetci(ortam, parent)
@@ -42,3 +44,5 @@ void CariSecimDenetcisi::CariSecimAc()
     if (StokHesapDegisti)
         StokHesapDegisti();
 }
+
+} // namespace zi::ui

@@ -7,6 +7,8 @@
 class QLabel;
 class QPushButton;
 
+namespace zi::ui {
+
 class CariSecimDenetcisi final : public zi::ui::Denetci
 {
     Q_OBJECT
@@ -34,3 +36,5 @@ public:
 private:
     const Kontroller m_k;
 };
+
+} // namespace zi::ui

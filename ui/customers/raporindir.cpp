@@ -12,6 +12,8 @@
 #include <exception>
 #include <utility>
 
+namespace zi::ui {
+
 namespace {
 
 PdfAcici &pdfAcici()
@@ -110,3 +112,5 @@ bool PdfAc(const QString &yol)
         return pdfAcici()(yol);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(yol));
 }
+
+} // namespace zi::ui

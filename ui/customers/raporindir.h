@@ -16,6 +16,8 @@ namespace zi::rpc {
 class Connection;
 }
 
+namespace zi::ui {
+
 struct RaporIstegi
 {
     int raporno = 0;
@@ -54,3 +56,5 @@ private:
     PdfAcici m_onceki;
 };
 bool PdfAc(const QString &yol);
+
+} // namespace zi::ui

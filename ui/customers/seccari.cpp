@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace zi::ui {
+
 namespace {
 
 template<typename T>
@@ -309,3 +311,5 @@ void Tseccari::aramaKutusunaDon()
     Edit1->selectAll();
     Edit1->setFocus();
 }
+
+} // namespace zi::ui

@@ -34,6 +34,8 @@ namespace zi::grid {
 class GridView;
 }
 
+namespace zi::ui {
+
 class Tseccari : public QDialog
 {
     Q_OBJECT
@@ -110,3 +112,5 @@ private:
     bool tarihSor(bool ikiTarih, double &tarih1, double &tarih2);
     void raporAl(int raporno, int carino, const QString &saticiadi, bool ikiTarih);
 };
+
+} // namespace zi::ui

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <optional>
 
+namespace zi::ui {
+
 bool Tseccari::konus(const std::function<void(TServerMethods1Client &)> &is)
 {
     try {
@@ -196,3 +198,5 @@ void Tseccari::CariTopluAlacakVadeleri()
     // A manager asks for every account, a sales representative for his own.
     raporAl(6, 0, bilgim->MusteriTipi() == 2 ? QStringLiteral(".") : bilgim->ADI(), false);
 }
+
+} // namespace zi::ui

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace zi::ui {
+
 namespace {
 
 QDateEdit *tarihKutusu(const char *ad, QWidget *sahip)
@@ -68,3 +70,5 @@ void Ttarihsec::showEvent(QShowEvent *olay)
     if (const QWidget *sahip = parentWidget())
         move(sahip->frameGeometry().center() - rect().center());
 }
+
+} // namespace zi::ui

@@ -9,6 +9,8 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 
+namespace zi::ui {
+
 class Ttarihsec final : public QDialog
 {
     Q_OBJECT
@@ -32,3 +34,5 @@ public:
 protected:
     void showEvent(QShowEvent *olay) override;
 };
+
+} // namespace zi::ui

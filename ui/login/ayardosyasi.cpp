@@ -10,6 +10,8 @@
 #include <system_error>
 #include <unistd.h>
 
+namespace zi::ui {
+
 namespace {
 
 const QString kBolum = QStringLiteral("kullanici");
@@ -300,3 +302,5 @@ bool KullaniciAyariYaz(const QString &yol, const KullaniciAyari &ayar, QString *
         return hataVer(neden);
     return true;
 }
+
+} // namespace zi::ui

@@ -14,6 +14,8 @@
 #include <QString>
 #include <optional>
 
+namespace zi::ui {
+
 class IniBelgesi
 {
 public:
@@ -64,3 +66,5 @@ KullaniciAyari KullaniciAyariOku(const QString &yol, bool *varmi = nullptr);
 // file written on the way is readable only by its owner from the moment it exists. On failure returns
 // false with a Turkish message naming the file in `hata`.
 bool KullaniciAyariYaz(const QString &yol, const KullaniciAyari &ayar, QString *hata = nullptr);
+
+} // namespace zi::ui

@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTableView>
 
+namespace zi::ui {
+
 namespace {
 
 int EkranGenisligi(const QWidget &w)
@@ -119,3 +121,5 @@ void YeniStokDenetcisi::cxkampanyaliResize()
     if (m_k.cxkampanyali->isEnabled())
         zi::ui::KolonlariBoyutla(*m_k.cxkampanyali, EkranGenisligi(*m_k.cxkampanyali));
 }
+
+} // namespace zi::ui

@@ -6,18 +6,19 @@
 
 class QTabWidget;
 class QWidget;
-class TMesgulGosterge;
 namespace zi::grid {
 class GridView;
 }
 namespace zi::dataset {
 class Dataset;
 }
-namespace zi::ui {
-class SekmeYukleyici;
-}
 
-class YeniStokDenetcisi final : public zi::ui::Denetci
+namespace zi::ui {
+
+class TMesgulGosterge;
+class SekmeYukleyici;
+
+class YeniStokDenetcisi final : public Denetci
 {
     Q_OBJECT
 
@@ -54,3 +55,5 @@ private:
     zi::ui::SekmeYukleyici *m_yeniler;       // child
     zi::ui::SekmeYukleyici *m_kampanyalilar; // child
 };
+
+} // namespace zi::ui

@@ -11,12 +11,14 @@
 #include "ui/common/sekmeolaylari.h"
 #include "ui/common/sekmeyukleyici.h"
 #include "ui/common/tekkonusma.h"
-#include "ui/orders/ayrintisiparis.h"
-#include "ui/orders/hareketstok.h"
+#include "ui/orders/ayrinti_siparis.h"
+#include "ui/orders/hareket_stok.h"
 #include "ui/orders/sipariskolonlari.h"
 #include "ui/orders/tumsiparisler.h"
 
 #include <QAction>
+
+namespace zi::ui {
 
 OncekiSiparisDenetcisi::OncekiSiparisDenetcisi(const zi::ui::AnaPencereOrtami &ortam,
                                                const Kontroller &kontroller, QObject *parent)
@@ -171,3 +173,5 @@ void OncekiSiparisDenetcisi::StokHareketleri1Click()
     std::unique_ptr<Thareket_stok> d = Thareket_stok::Ac(m_pencere, std::move(paket));
     ModalGoster(*d);
 }
+
+} // namespace zi::ui

@@ -8,10 +8,6 @@
 class QAction;
 class QTabWidget;
 class QWidget;
-class TMesgulGosterge;
-namespace zi::ui {
-class SekmeYukleyici;
-}
 namespace zi::grid {
 class GridView;
 }
@@ -19,7 +15,12 @@ namespace zi::dataset {
 class Dataset;
 }
 
-class OncekiSiparisDenetcisi final : public zi::ui::Denetci
+namespace zi::ui {
+
+class TMesgulGosterge;
+class SekmeYukleyici;
+
+class OncekiSiparisDenetcisi final : public Denetci
 {
     Q_OBJECT
 
@@ -62,3 +63,5 @@ private:
     const Kontroller m_k;
     zi::ui::SekmeYukleyici *m_yukleyici = nullptr;
 };
+
+} // namespace zi::ui

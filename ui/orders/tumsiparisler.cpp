@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace zi::ui {
+
 Ttumsiparisler::Ttumsiparisler(QWidget *AOwner)
     : QDialog(AOwner)
 {
@@ -101,3 +103,5 @@ void Ttumsiparisler::Button2Click()
 {
     zi::ui::ExcelKaydet(*cxGrid1);
 }
+
+} // namespace zi::ui

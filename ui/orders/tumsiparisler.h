@@ -16,6 +16,8 @@ namespace zi::dataset {
 class Dataset;
 }
 
+namespace zi::ui {
+
 class Ttumsiparisler final : public QDialog
 {
     Q_OBJECT
@@ -45,3 +47,5 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
 };
+
+} // namespace zi::ui

@@ -6,6 +6,8 @@
 
 #include <QAction>
 
+namespace zi::ui {
+
 RaporDenetcisi::RaporDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller,
                                QObject *parent)
     : Denetci(ortam, parent)
@@ -26,3 +28,5 @@ void RaporDenetcisi::R1Click()
     pencere->sbilgi = m_baglam.bilgi;
     ModalGoster(*pencere);
 }
+
+} // namespace zi::ui

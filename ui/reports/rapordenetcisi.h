@@ -6,6 +6,8 @@
 
 class QAction;
 
+namespace zi::ui {
+
 class RaporDenetcisi final : public zi::ui::Denetci
 {
     Q_OBJECT
@@ -26,3 +28,5 @@ public:
 private:
     const Kontroller m_k;
 };
+
+} // namespace zi::ui

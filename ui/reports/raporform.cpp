@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 #include <optional>
 
+namespace zi::ui {
+
 namespace {
 
 template<typename T>
@@ -169,3 +171,5 @@ void Traporform::doldur(zi::dataset::Dataset &veri, zi::grid::GridView &izgara,
     // One line per seller with its footer.
     izgara.collapseAllGroups();
 }
+
+} // namespace zi::ui

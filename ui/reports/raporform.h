@@ -30,6 +30,8 @@ namespace zi::grid {
 class GridView;
 }
 
+namespace zi::ui {
+
 class Traporform final : public QDialog
 {
     Q_OBJECT
@@ -66,3 +68,5 @@ private:
     void doldur(zi::dataset::Dataset &veri, zi::grid::GridView &izgara,
                 const QList<zi::dataset::ColumnInfo> &alanlar, const RaporCagrisi &cagri, bool ilkSatir);
 };
+
+} // namespace zi::ui

@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+namespace zi::ui {
+
 QHBoxLayout *GonderKapatSatiri(QWidget *sahip, QPushButton *&gonder, QPushButton *&kapat)
 {
     gonder = new QPushButton(QStringLiteral("Gönder"), sahip);
@@ -19,3 +21,5 @@ QHBoxLayout *GonderKapatSatiri(QWidget *sahip, QPushButton *&gonder, QPushButton
     satir->addWidget(kapat);
     return satir;
 }
+
+} // namespace zi::ui

@@ -4,6 +4,10 @@ class QHBoxLayout;
 class QPushButton;
 class QWidget;
 
+namespace zi::ui {
+
 // Makes the two buttons (named Button1 and Button2, neither answering Enter on its own) on `sahip` and
 // returns their row for the caller's layout.
 QHBoxLayout *GonderKapatSatiri(QWidget *sahip, QPushButton *&gonder, QPushButton *&kapat);
+
+} // namespace zi::ui

@@ -7,6 +7,8 @@
 
 #include <QAction>
 
+namespace zi::ui {
+
 IstekDenetcisi::IstekDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller,
                                QObject *parent)
     : Denetci(ortam, parent)
@@ -34,3 +36,5 @@ void IstekDenetcisi::N4Click()
     }
     ModalGoster(*d);
 }
+
+} // namespace zi::ui

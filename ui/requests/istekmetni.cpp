@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zi::ui {
+
 bool BosMu(const QString &metin)
 {
     return std::all_of(metin.cbegin(), metin.cend(), [](QChar c) { return c.unicode() <= 0x20; });
@@ -35,3 +37,5 @@ QString VirgulluMetin(const QStringList &satirlar)
     }
     return parcalar.join(QLatin1Char(','));
 }
+
+} // namespace zi::ui

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace zi::ui {
+
 // True when nothing but blanks and control characters (every character up to U+0020) stands in `metin`.
 bool BosMu(const QString &metin);
 
@@ -13,3 +15,5 @@ QStringList SatirlaraBol(const QString &metin);
 // The lines as one comma text: separated by ","; a line holding a blank, a control character, a comma or a
 // double quote goes in double quotes, with each double quote in it doubled.
 QString VirgulluMetin(const QStringList &satirlar);
+
+} // namespace zi::ui

@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 #include <optional>
 
+namespace zi::ui {
+
 namespace {
 
 QLabel *baslik(const QString &metin, QWidget *sahip)
@@ -181,3 +183,5 @@ void Tkullanicikayit::SifreIstegiGonder()
     MesajGoster(QStringLiteral("İsteğiniz Gönderildi!"), TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK},
                 TMsgDlgBtn::mbOK);
 }
+
+} // namespace zi::ui

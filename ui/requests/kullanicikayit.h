@@ -20,6 +20,8 @@ namespace zi::rpc {
 class Connection;
 }
 
+namespace zi::ui {
+
 class Tkullanicikayit final : public QDialog
 {
     Q_OBJECT
@@ -47,3 +49,5 @@ private:
     std::unique_ptr<zi::rpc::Connection> con;
     std::unique_ptr<TSonucBilgisi> Bilgim;
 };
+
+} // namespace zi::ui

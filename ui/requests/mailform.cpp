@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace zi::ui {
+
 Tmailform::Tmailform(QWidget *AOwner)
     : QDialog(AOwner)
 {
@@ -136,3 +138,5 @@ void Tmailform::bitti(bool basarili)
     Button1->setEnabled(true);
     Q_EMIT gonderimBitti(basarili);
 }
+
+} // namespace zi::ui

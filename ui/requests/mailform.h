@@ -20,6 +20,8 @@ namespace zi::rpc {
 class Connection;
 }
 
+namespace zi::ui {
+
 class Tmailform final : public QDialog
 {
     Q_OBJECT
@@ -56,3 +58,5 @@ private:
     std::unique_ptr<TSonucBilgisi> Bilgim;
     bool m_gonderiyor = false;
 };
+
+} // namespace zi::ui

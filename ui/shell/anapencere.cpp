@@ -12,7 +12,7 @@
 #include "ui/config/uclar.h"
 #include "ui/contact/iletisimdenetcisi.h"
 #include "ui/customers/carisecimdenetcisi.h"
-#include "ui/login/girisformu.h"
+#include "ui/login/girisform.h"
 #include "ui/newitems/yenistokdenetcisi.h"
 #include "ui/orders/oncekisiparisdenetcisi.h"
 #include "ui/reports/rapordenetcisi.h"

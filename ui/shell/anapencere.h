@@ -18,12 +18,13 @@
 #include <vector>
 
 class QDialog;
-struct BaslangicBaglami;
 namespace zi::rpc {
 class Connection;
 }
 
 namespace zi::ui {
+
+struct BaslangicBaglami;
 
 class Denetci;
 

@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace zi::ui {
+
 int ProgramiCalistir(QApplication &uygulama)
 {
     // The badge painter is part of the style, so installing the style registers it for every tab bar.
@@ -17,7 +19,7 @@ int ProgramiCalistir(QApplication &uygulama)
     QtCevirileriniKur(uygulama);
     MesajPencereleriniKur();
     QApplication::setWindowIcon(zi::ui::ProgramSimgesi());
-    zi::ui::TForm1 anaPencere{zi::ui::TForm1::ParcaParca{}};
+    TForm1 anaPencere{TForm1::ParcaParca{}};
     anaPencere.FormCreate();
     // A login that did not succeed has ended the process inside FormCreate.
     anaPencere.showMaximized();
@@ -36,3 +38,5 @@ QTranslator *QtCevirileriniKur(QCoreApplication &uygulama)
     }
     return ceviri;
 }
+
+} // namespace zi::ui

@@ -5,9 +5,13 @@ class QApplication;
 class QCoreApplication;
 class QTranslator;
 
+namespace zi::ui {
+
 int ProgramiCalistir(QApplication &uygulama);
 
 // Qt's own texts (the file dialog of "Excel Kaydet", the edit boxes' context menus, the calendar) in
 // Turkish, from the Qt translations installed on the system. Returns the translator, owned by `uygulama`,
 // or nullptr where none is installed: those texts then stay in English.
 QTranslator *QtCevirileriniKur(QCoreApplication &uygulama);
+
+} // namespace zi::ui

@@ -4,7 +4,7 @@
 #include "platform/grid/gridview.h"
 #include "ticker/marquee/realtimemarquee.h"
 #include "ui/common/durumaciklamasi.h"
-#include "ui/common/mesgul.h"
+#include "ui/common/mesgulgosterge.h"
 #include "ui/common/sekmeboyaci.h"
 #include "ui/common/simgeler.h"
 #include "ui/startup/altbantresmi.h"

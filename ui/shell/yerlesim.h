@@ -18,8 +18,6 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 class QWidget;
-class TAltBantResmi;
-class TMesgulGosterge;
 class TRealTimeMarquee;
 namespace zi::dataset {
 class Dataset;
@@ -29,6 +27,9 @@ class GridView;
 }
 
 namespace zi::ui {
+
+class TAltBantResmi;
+class TMesgulGosterge;
 
 struct AnaPencereYerlesimi
 {

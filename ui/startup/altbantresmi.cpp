@@ -4,6 +4,8 @@
 
 #include <mutex>
 
+namespace zi::ui {
+
 TAltBantResmi::TAltBantResmi(TRealTimeMarquee &serit, QImage resim)
     : m_serit(serit)
     , m_resim(std::move(resim))
@@ -31,3 +33,5 @@ void RealTimeMarquee1DrawItem(const TAltBantResmi &Image3, QImage &Bitmap)
 {
     Bitmap = Image3.Resim();
 }
+
+} // namespace zi::ui

@@ -6,6 +6,8 @@
 
 class TRealTimeMarquee;
 
+namespace zi::ui {
+
 class TAltBantResmi
 {
 public:
@@ -27,3 +29,5 @@ private:
 
 // The picture strip's OnDrawItem handler: the item's bitmap becomes a copy of `Image3`'s picture.
 void RealTimeMarquee1DrawItem(const TAltBantResmi &Image3, QImage &Bitmap);
+
+} // namespace zi::ui

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTabWidget>
 
+namespace zi::ui {
+
 QString BakiyeSayisi(double bakiye)
 {
     QLocale yerel;
@@ -25,3 +27,5 @@ void BalonlariYaz(const BalonSekmeleri &s, const std::vector<BalonSatiri> &satir
             sekmeler.setTabText(bakiyeler, BakiyeSayisi(satir.bakiye) + QStringLiteral("=Bakiyeler"));
     }
 }
+
+} // namespace zi::ui

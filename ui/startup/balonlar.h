@@ -7,6 +7,8 @@
 class QTabWidget;
 class QWidget;
 
+namespace zi::ui {
+
 // One row of the server's badge counts, by position.
 struct BalonSatiri
 {
@@ -36,3 +38,5 @@ QString BakiyeSayisi(double bakiye);
 // GUI thread. Writes the five captions of every row, in order (so the last row stands); no row changes
 // no caption.
 void BalonlariYaz(const BalonSekmeleri &sekmeler, const std::vector<BalonSatiri> &satirlar);
+
+} // namespace zi::ui

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <mutex>
 
+namespace zi::ui {
+
 namespace {
 
 constexpr std::int64_t kParca = 1024;
@@ -206,3 +208,5 @@ void AltBannerKapat(QFrame &Panel5)
 {
     Panel5.setFixedHeight(40);
 }
+
+} // namespace zi::ui

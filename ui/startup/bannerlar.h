@@ -15,8 +15,11 @@
 
 class QFrame;
 class QLabel;
-class TAltBantResmi;
 class TRealTimeMarquee;
+
+namespace zi::ui {
+
+class TAltBantResmi;
 
 // The copying rule: the stream is read in pieces of 1024 bytes until a read returns fewer; the copy
 // counts only when its length is the server's `size`.
@@ -70,3 +73,5 @@ void AltBannerYukle(QFrame &Panel5, TRealTimeMarquee &RealTimeMarquee1, TAltBant
                     const QImage &resim);
 // GUI thread. The server has no bottom banner: the bottom band holds the text ticker alone (40 pixels).
 void AltBannerKapat(QFrame &Panel5);
+
+} // namespace zi::ui

@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <algorithm>
 
+namespace zi::ui {
+
 namespace {
 
 using BannerUyesi = TStream *(TServerMethods1Client::*)(std::int64_t &size);
@@ -170,3 +172,5 @@ void BalonYaz(BaslangicBaglami &b)
                                   b.skampanyali,   b.sTabSheetduyuru, b.sTabbakiyeler};
     AnaIplikteCalistir(b.pencere, [sekmeler, satirlar] { BalonlariYaz(sekmeler, satirlar); });
 }
+
+} // namespace zi::ui

@@ -12,11 +12,14 @@ class QFrame;
 class QLabel;
 class QTabWidget;
 class QWidget;
-class TAltBantResmi;
 class TRealTimeMarquee;
 namespace zi::rpc {
 class Connection;
 }
+
+namespace zi::ui {
+
+class TAltBantResmi;
 
 // What the steps may use on their pool thread. Made on the GUI thread before the work starts: a clone of
 // the main connection to clone again, a copy of the login record, and the window's controls, which the
@@ -55,3 +58,5 @@ void BannerREsimAlUst(BaslangicBaglami &b);   // the upper banner
 void BannerREsimAlAlt(BaslangicBaglami &b);   // the bottom banner
 void AcilisReklamAdetAl(BaslangicBaglami &b); // the number of opening announcements
 void BalonYaz(BaslangicBaglami &b);           // the tab badge counts
+
+} // namespace zi::ui

@@ -5,6 +5,8 @@
 #include <QString>
 #include <mutex>
 
+namespace zi::ui {
+
 void KayanYaziYaz(TRealTimeMarquee &kayanyazi, const QString &metin)
 {
     const std::lock_guard kilit(kayanyazi);
@@ -17,3 +19,5 @@ void KayanYaziYaz(TRealTimeMarquee &kayanyazi, const QString &metin)
     }
     kayanyazi.SetActive(true);
 }
+
+} // namespace zi::ui

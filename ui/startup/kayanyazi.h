@@ -5,6 +5,10 @@
 class QString;
 class TRealTimeMarquee;
 
+namespace zi::ui {
+
 // Under the ticker's lock: stops it, drops its items, adds one HTML item with `metin` as it came (unless
 // it is blank), and starts it again. An active ticker without items shows nothing.
 void KayanYaziYaz(TRealTimeMarquee &kayanyazi, const QString &metin);
+
+} // namespace zi::ui

@@ -6,6 +6,8 @@
 #include <QString>
 #include <cmath>
 
+namespace zi::ui {
+
 double Kurus(double tutar)
 {
     if (!std::isfinite(tutar))
@@ -51,3 +53,5 @@ EvrakTuru EvrakTuruBul(const QString &turadi)
         return EvrakTuru::Fatura;
     return EvrakTuru::Yok;
 }
+
+} // namespace zi::ui

@@ -5,6 +5,8 @@ class Table;
 }
 class QString;
 
+namespace zi::ui {
+
 // Writes the running balance into BAKIYE and its marker into D of every row, in the table's order (the
 // columns are added when missing): "B" for a debit balance (the account owes), "A" for a credit balance,
 // " " for exactly zero. The balance is summed in whole kuruş, each BORC and ALACAK rounded to two decimals
@@ -18,3 +20,5 @@ double Kurus(double tutar);
 // otherwise a name containing "Fatura" (letter case as written) an invoice; anything else none.
 enum class EvrakTuru { Yok, Fatura, Tahsilat };
 EvrakTuru EvrakTuruBul(const QString &turadi);
+
+} // namespace zi::ui

@@ -11,14 +11,16 @@
 #include "ui/common/sekmeolaylari.h"
 #include "ui/common/sekmeyukleyici.h"
 #include "ui/common/tekkonusma.h"
-#include "ui/statement/ayrintifatura.h"
-#include "ui/statement/ayrintitahsilat.h"
+#include "ui/statement/ayrinti_fatura.h"
+#include "ui/statement/ayrinti_tahsilat.h"
 #include "ui/statement/ekstrebakiye.h"
 #include "ui/statement/ekstrekolonlari.h"
 
 #include <QAction>
 #include <QPointer>
 #include <QPushButton>
+
+namespace zi::ui {
 
 EkstreDenetcisi::EkstreDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller,
                                  QObject *parent)
@@ -149,3 +151,5 @@ void EkstreDenetcisi::tahsilatGoster(int idno)
     d.sirano = n;
     ModalGoster(d);
 }
+
+} // namespace zi::ui

@@ -7,10 +7,6 @@
 class QAction;
 class QTabWidget;
 class QWidget;
-class TMesgulGosterge;
-namespace zi::ui {
-class SekmeYukleyici;
-}
 namespace zi::grid {
 class GridView;
 }
@@ -18,7 +14,12 @@ namespace zi::dataset {
 class Dataset;
 }
 
-class EkstreDenetcisi final : public zi::ui::Denetci
+namespace zi::ui {
+
+class TMesgulGosterge;
+class SekmeYukleyici;
+
+class EkstreDenetcisi final : public Denetci
 {
     Q_OBJECT
 
@@ -47,3 +48,5 @@ private:
     const Kontroller m_k;
     zi::ui::SekmeYukleyici *m_yukleyici = nullptr;
 };
+
+} // namespace zi::ui

@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QUrl>
 
+namespace zi::ui {
+
 namespace {
 
 std::function<bool(const QString &)> &acici()
@@ -68,3 +70,5 @@ BelgeAciciKapsami::~BelgeAciciKapsami()
 {
     acici() = std::move(m_onceki);
 }
+
+} // namespace zi::ui

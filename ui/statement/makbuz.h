@@ -12,6 +12,8 @@ namespace zi::rpc {
 class ByteStream;
 }
 
+namespace zi::ui {
+
 // The stream's bytes from its start, read up to 1024 at a time until a read gives fewer; nothing when the
 // announced size `boy` is 0 or differs from what was read.
 std::optional<QByteArray> MakbuzOku(zi::rpc::ByteStream &akis, std::int64_t boy);
@@ -38,3 +40,5 @@ public:
 private:
     std::function<bool(const QString &)> m_onceki;
 };
+
+} // namespace zi::ui

@@ -6,7 +6,7 @@
 #include "server/conversation/konusma.h"
 #include "server/data/baglantiu.h"
 #include "ui/common/izgara.h"
-#include "ui/common/mesgul.h"
+#include "ui/common/mesgulgosterge.h"
 #include "ui/common/sekmeyukleyici.h"
 #include "ui/stock/aramakutusu.h"
 #include "ui/stock/fiyatbilgisi.h"
@@ -20,6 +20,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <algorithm>
+
+namespace zi::ui {
 
 namespace {
 
@@ -244,3 +246,5 @@ void StokDenetcisi::HesapDegisti()
         m_k.sPageControl1->setCurrentWidget(m_k.sstoklistesi);
     kutuyaDon();
 }
+
+} // namespace zi::ui

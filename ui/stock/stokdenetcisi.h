@@ -16,7 +16,6 @@ class QLineEdit;
 class QTabWidget;
 class QToolButton;
 class QWidget;
-class TMesgulGosterge;
 class QChar;
 namespace zi::grid {
 class GridView;
@@ -24,11 +23,13 @@ class GridView;
 namespace zi::dataset {
 class Dataset;
 }
-namespace zi::ui {
-class SekmeYukleyici;
-}
 
-class StokDenetcisi final : public zi::ui::Denetci
+namespace zi::ui {
+
+class TMesgulGosterge;
+class SekmeYukleyici;
+
+class StokDenetcisi final : public Denetci
 {
     Q_OBJECT
 
@@ -83,3 +84,5 @@ private:
     Sonuc m_sonuc = Sonuc::Basarili;
     qint32 m_tip = 0;
 };
+
+} // namespace zi::ui

@@ -1,5 +1,7 @@
 #include "ui/update/hatametni.h"
 
+namespace zi::ui {
+
 QString IndirmeHatasiMetni(QNetworkReply::NetworkError hata)
 {
     switch (hata) {
@@ -61,3 +63,5 @@ QString DosyaHatasiMetni(QFileDevice::FileError hata)
         return QStringLiteral("Dosya yazılamadı (dosya hatası %1).").arg(int(hata));
     }
 }
+
+} // namespace zi::ui

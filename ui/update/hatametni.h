@@ -5,5 +5,9 @@
 #include <QNetworkReply>
 #include <QString>
 
+namespace zi::ui {
+
 QString IndirmeHatasiMetni(QNetworkReply::NetworkError hata);
 QString DosyaHatasiMetni(QFileDevice::FileError hata);
+
+} // namespace zi::ui

@@ -19,6 +19,8 @@
 #include <stdexcept>
 #include <thread>
 
+using namespace zi::ui;
+
 namespace {
 
 const QString kSonMesaj = QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");

@@ -8,7 +8,7 @@
 #include "ui/announcements/acilisreklam.h"
 #include "ui/announcements/ekranyukle.h"
 #include "ui/announcements/resimkutusu.h"
-#include "ui/common/mesgul.h"
+#include "ui/common/mesgulgosterge.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,11 +18,15 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+using namespace zi::ui;
+
+namespace zi::ui {
 struct TacilisreklamErisim
 {
     static void uygula(Tacilisreklam &d, const EkranSonucu &s) { d.Uygula(s); }
     static void sirasi(Tacilisreklam &d, int i) { d.sirasi = i; }
 };
+} // namespace zi::ui
 
 namespace {
 

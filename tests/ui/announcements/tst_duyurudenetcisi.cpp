@@ -8,7 +8,7 @@
 #include "server/shared/istem.h"
 #include "tests/standin/fixture/standinprocess.h"
 #include "ui/announcements/duyurudenetcisi.h"
-#include "ui/common/mesgul.h"
+#include "ui/common/mesgulgosterge.h"
 #include "ui/common/sekmeyukleyici.h"
 
 #include <QSignalSpy>
@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+using namespace zi::ui;
 
 namespace {
 

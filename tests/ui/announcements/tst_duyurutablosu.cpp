@@ -9,6 +9,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+using namespace zi::ui;
+
 namespace {
 
 using standin::media::hexText;

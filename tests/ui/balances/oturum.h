@@ -55,11 +55,11 @@ public:
     }
 
     // One call on a clone of the connection, off the screens' paths; throws what the call throws.
-    void sor(const std::function<void(TServerMethods1Client &)> &is) { TekAcilistaKonus(bagc, is); }
+    void sor(const std::function<void(TServerMethods1Client &)> &is) { zi::ui::TekAcilistaKonus(bagc, is); }
     zi::dataset::Table tablo(const std::function<TDBXReader *(TServerMethods1Client &)> &cagri)
     {
         zi::dataset::Table t;
-        sor([&](TServerMethods1Client &c) { t = OkuyucuKopyasi(cagri(c)); });
+        sor([&](TServerMethods1Client &c) { t = zi::ui::OkuyucuKopyasi(cagri(c)); });
         return t;
     }
     zi::dataset::Table bakiyeler(int carino)

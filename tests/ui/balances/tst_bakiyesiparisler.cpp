@@ -14,7 +14,7 @@
 #include "ui/balances/bakiyesiparisler.h"
 #include "ui/balances/fiyatdegistir.h"
 #include "ui/balances/parakutusu.h"
-#include "ui/balances/siparisalti.h"
+#include "ui/balances/siparisaltpaneli.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+using namespace zi::ui;
 
 namespace {
 

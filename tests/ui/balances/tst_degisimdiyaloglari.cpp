@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace zi::ui;
+
 namespace {
 
 const QString kUyari = QStringLiteral("Yeni bakiye 1 ile 1000 arasında bir tam sayı olmalıdır !");

@@ -11,7 +11,7 @@
 #include "tests/standin/fixture/standinprocess.h"
 #include "ui/basket/onaysip.h"
 #include "ui/basket/stokayarinti.h"
-#include "ui/common/mesgul.h"
+#include "ui/common/mesgulgosterge.h"
 #include "ui/config/uclar.h"
 #include "ui/shell/anapencere.h"
 
@@ -211,9 +211,9 @@ protected:
     int yanitla(const Istem &i)
     {
         if (i.tur == Istem::Tur::Diyalog) {
-            if (auto *d = qobject_cast<Tstokayarinti *>(i.diyalog))
+            if (auto *d = qobject_cast<zi::ui::Tstokayarinti *>(i.diyalog))
                 return stokYaniti ? stokYaniti(*d) : int(QDialog::Rejected);
-            if (auto *d = qobject_cast<TONAYSIP *>(i.diyalog))
+            if (auto *d = qobject_cast<zi::ui::TONAYSIP *>(i.diyalog))
                 return onayYaniti ? onayYaniti(*d) : int(QDialog::Rejected);
             return QDialog::Accepted; // the login
         }
@@ -222,7 +222,7 @@ protected:
     }
 
     // The dialog shown, a quantity typed and Enter pressed, as the dealer does.
-    static int adetGir(Tstokayarinti &d, const QString &adet)
+    static int adetGir(zi::ui::Tstokayarinti &d, const QString &adet)
     {
         d.show();
         d.adet->setFocus();
@@ -237,8 +237,8 @@ protected:
     std::unique_ptr<zi::rpc::Connection> goz;
     QList<Istem> mesajlar;
     TModalResult soruYaniti = TModalResult::mrYes;
-    std::function<int(Tstokayarinti &)> stokYaniti;
-    std::function<int(TONAYSIP &)> onayYaniti;
+    std::function<int(zi::ui::Tstokayarinti &)> stokYaniti;
+    std::function<int(zi::ui::TONAYSIP &)> onayYaniti;
     IstemYanitlayiciKapsami istemler{[this](const Istem &i) { return yanitla(i); }};
     BaglantiBeklemesiKapsami bekleme{1};
 };

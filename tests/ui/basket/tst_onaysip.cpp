@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+using namespace zi::ui;
+
 namespace {
 
 class OnaySip : public StandinOturumu

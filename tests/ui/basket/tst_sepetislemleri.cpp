@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+using namespace zi::ui;
+
 using namespace sepettest;
 
 namespace {

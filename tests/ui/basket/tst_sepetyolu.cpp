@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
+using namespace zi::ui;
+
 using namespace sepettest;
 
 namespace {

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+using namespace zi::ui;
+
 namespace {
 
 class StokAyarinti : public ::testing::Test

@@ -14,6 +14,8 @@
 #include <memory>
 #include <thread>
 
+using namespace zi::ui;
+
 namespace {
 
 QByteArray pngBaytlari(QColor renk, QSize boy = {3, 2})

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace zi::ui;
+
 using namespace std::chrono_literals;
 
 namespace {

@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace zi::ui;
+
 // Stands for the main window, whose class the program's style sheet gives one font for all it holds.
 class TForm1 final : public QMainWindow
 {

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace zi::ui;
+
 namespace {
 
 struct AyirDurumu

@@ -4,7 +4,7 @@
 #include "platform/grid/gridview.h"
 #include "server/shared/arkaplan.h"
 #include "server/shared/istem.h"
-#include "ui/common/mesgul.h"
+#include "ui/common/mesgulgosterge.h"
 #include "ui/common/sekmeyukleyici.h"
 
 #include <QSignalSpy>
@@ -14,6 +14,8 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <stdexcept>
+
+using namespace zi::ui;
 
 namespace {
 

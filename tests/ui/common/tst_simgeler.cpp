@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace zi::ui;
+
 namespace {
 
 // The window icon is drawn at every size a desktop asks for, not scaled from one.

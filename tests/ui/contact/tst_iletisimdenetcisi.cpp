@@ -11,6 +11,8 @@
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
+using namespace zi::ui;
+
 namespace {
 
 class Iletisim : public ::testing::Test

@@ -8,7 +8,7 @@
 #include "ui/config/uclar.h"
 #include "ui/customers/carisecimdenetcisi.h"
 #include "ui/customers/seccari.h"
-#include "ui/login/girisformu.h"
+#include "ui/login/girisform.h"
 #include "ui/shell/anapencere.h"
 
 #include <QFile>
@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+using namespace zi::ui;
 
 using namespace standin::demo;
 using zi::test::SaticiOturumu;

@@ -30,6 +30,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+using namespace zi::ui;
+
 using namespace standin::demo;
 using zi::test::SaticiOturumu;
 

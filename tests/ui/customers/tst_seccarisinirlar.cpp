@@ -26,6 +26,8 @@
 #include <optional>
 #include <thread>
 
+using namespace zi::ui;
+
 using zi::rpc::AnswerWriter;
 using zi::rpc::ColumnType;
 using zi::rpc::Request;

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+using namespace zi::ui;
+
 // Watches the folder of a save at the moment each file comes into being: the calls that create files and
 // change modes pass through here, so a file's mode is seen before its first byte is written, whichever
 // library creates it. A file system without unnamed temporary files (such as a network home folder) is

@@ -8,7 +8,7 @@
 #include "server/shared/baglantiac.h"
 #include "server/shared/istem.h"
 #include "tests/standin/fixture/standinprocess.h"
-#include "ui/common/mesgul.h"
+#include "ui/common/mesgulgosterge.h"
 #include "ui/common/sekmeyukleyici.h"
 #include "ui/newitems/yenistokdenetcisi.h"
 
@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+using namespace zi::ui;
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "platform/grid/gridview.h"
 #include "server/shared/baglantiac.h"
 #include "tests/ui/balances/oturum.h"
-#include "ui/balances/siparisalti.h"
-#include "ui/common/mesgul.h"
-#include "ui/orders/ayrintisiparis.h"
-#include "ui/orders/hareketstok.h"
+#include "ui/balances/siparisaltpaneli.h"
+#include "ui/common/mesgulgosterge.h"
+#include "ui/orders/ayrinti_siparis.h"
+#include "ui/orders/hareket_stok.h"
 #include "ui/orders/oncekisiparisdenetcisi.h"
 #include "ui/orders/tumsiparisler.h"
 
@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+using namespace zi::ui;
 
 namespace {
 

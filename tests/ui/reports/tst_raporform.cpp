@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <map>
 
+using namespace zi::ui;
+
 using namespace standin::demo;
 using zi::dataset::ColumnInfo;
 using zi::dataset::FieldType;

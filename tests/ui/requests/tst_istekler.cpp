@@ -23,6 +23,8 @@
 #include <atomic>
 #include <gtest/gtest.h>
 
+using namespace zi::ui;
+
 using namespace standin::demo;
 using zi::rpc::AnswerWriter;
 using zi::rpc::Request;

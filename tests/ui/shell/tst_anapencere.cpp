@@ -8,7 +8,7 @@
 #include "ticker/marquee/realtimemarquee.h"
 #include "ui/announcements/acilisreklam.h"
 #include "ui/common/mesaj.h"
-#include "ui/common/mesgul.h"
+#include "ui/common/mesgulgosterge.h"
 #include "ui/common/salvine.h"
 #include "ui/config/uclar.h"
 #include "ui/shell/anapencere.h"
@@ -35,6 +35,8 @@
 #include <QTranslator>
 #include <functional>
 #include <gtest/gtest.h>
+
+using namespace zi::ui;
 
 namespace zi::ui {
 struct TForm1Erisim

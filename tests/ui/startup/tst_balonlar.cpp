@@ -6,6 +6,8 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+using namespace zi::ui;
+
 namespace {
 
 class Balonlar : public ::testing::Test

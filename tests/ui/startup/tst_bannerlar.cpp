@@ -12,6 +12,8 @@
 #include <deque>
 #include <gtest/gtest.h>
 
+using namespace zi::ui;
+
 namespace {
 
 using standin::media::bmp;

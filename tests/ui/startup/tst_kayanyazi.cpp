@@ -6,6 +6,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+using namespace zi::ui;
+
 namespace {
 
 QString IcIce(int derinlik)

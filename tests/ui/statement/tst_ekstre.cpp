@@ -6,9 +6,9 @@
 #include "platform/grid/gridview.h"
 #include "server/shared/baglantiac.h"
 #include "tests/ui/balances/oturum.h"
-#include "ui/common/mesgul.h"
-#include "ui/statement/ayrintifatura.h"
-#include "ui/statement/ayrintitahsilat.h"
+#include "ui/common/mesgulgosterge.h"
+#include "ui/statement/ayrinti_fatura.h"
+#include "ui/statement/ayrinti_tahsilat.h"
 #include "ui/statement/ekstrebakiye.h"
 #include "ui/statement/ekstredenetcisi.h"
 #include "ui/statement/makbuz.h"
@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+using namespace zi::ui;
 
 namespace {
 

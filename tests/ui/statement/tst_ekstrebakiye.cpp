@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+using namespace zi::ui;
+
 namespace {
 
 using zi::dataset::FieldType;

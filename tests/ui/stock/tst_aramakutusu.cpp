@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+using namespace zi::ui;
+
 namespace {
 
 TEST(AramaHarfi, TurkishLettersBecomeTheirPlainLettersAndEverythingElseStays)

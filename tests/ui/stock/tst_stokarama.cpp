@@ -8,7 +8,7 @@
 #include "server/shared/baglantiac.h"
 #include "tests/platform/transport/testserver.h"
 #include "tests/ui/stock/standinoturumu.h"
-#include "ui/common/mesgul.h"
+#include "ui/common/mesgulgosterge.h"
 #include "ui/stock/fiyatbilgisi.h"
 #include "ui/stock/stokdenetcisi.h"
 #include "ui/stock/stokkolonlari.h"
@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+using namespace zi::ui;
 
 namespace {
 

@@ -14,6 +14,8 @@ namespace zi::dataset {
 class Dataset;
 }
 
+namespace zi::ui {
+
 class Thareket_stok final : public QDialog
 {
     Q_OBJECT
@@ -31,3 +33,5 @@ public:
 private:
     explicit Thareket_stok(QWidget *AOwner);
 };
+
+} // namespace zi::ui

@@ -13,6 +13,8 @@ namespace zi::dataset {
 class Table;
 }
 
+namespace zi::ui {
+
 // The totals of order lines. Each sum is rounded to two decimals after every addition; the tax is always
 // 20 % of the net, whatever the lines' own VAT rates.
 struct SiparisToplamlari
@@ -57,3 +59,5 @@ public:
     QPushButton *Button1 = nullptr; // "Kapat"
     QPushButton *Button2 = nullptr; // "Excel Kaydet"
 };
+
+} // namespace zi::ui

@@ -2,13 +2,15 @@
 // after every addition, in the user's locale, and the order's footer with the seller's note.
 #include "platform/dataset/table.h"
 #include "server/data/baglantiu.h"
-#include "ui/balances/siparisalti.h"
+#include "ui/balances/siparisaltpaneli.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
+
+using namespace zi::ui;
 
 namespace {
 

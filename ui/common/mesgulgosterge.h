@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QTimer>
 
+namespace zi::ui {
+
 class TMesgulGosterge final : public QLabel
 {
     Q_OBJECT
@@ -22,3 +24,5 @@ private:
     int m_boyut;
     int m_adim = 0;
 };
+
+} // namespace zi::ui

@@ -19,11 +19,14 @@ class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class TSonucBilgisi;
-class TMesgulGosterge;
 
 namespace zi::rpc {
 class Connection;
 }
+
+namespace zi::ui {
+
+class TMesgulGosterge;
 
 class Tgirisform final : public QDialog
 {
@@ -81,3 +84,5 @@ using CariSecimYapici =
     std::function<std::unique_ptr<QDialog>(QWidget *sahip, zi::rpc::Connection &bagc, TSonucBilgisi &bilgi)>;
 // Returns the previous maker.
 CariSecimYapici CariSecimPenceresiAyarla(CariSecimYapici yapici);
+
+} // namespace zi::ui

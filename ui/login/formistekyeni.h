@@ -10,6 +10,8 @@
 class QPushButton;
 class QWidget;
 
+namespace zi::ui {
+
 class Tformistekyeni final : public QDialog
 {
     Q_OBJECT
@@ -32,3 +34,5 @@ Q_SIGNALS:
 private:
     QUrl m_adres;
 };
+
+} // namespace zi::ui

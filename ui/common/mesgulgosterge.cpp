@@ -1,6 +1,8 @@
-#include "ui/common/mesgul.h"
+#include "ui/common/mesgulgosterge.h"
 
 #include "ui/common/simgeler.h"
+
+namespace zi::ui {
 
 TMesgulGosterge::TMesgulGosterge(QWidget *parent, int boyut)
     : QLabel(parent)
@@ -31,3 +33,5 @@ void TMesgulGosterge::ilerle()
     m_adim = (m_adim + 1) % 12;
     setPixmap(zi::ui::MesgulKaresi(m_adim, m_boyut));
 }
+
+} // namespace zi::ui

@@ -1,4 +1,4 @@
-#include "ui/update/guncelleme.h"
+#include "ui/update/dosyaindir.h"
 
 #include "server/shared/bitir.h"
 #include "ui/common/mesaj.h"
@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <limits>
+
+namespace zi::ui {
 
 namespace {
 
@@ -315,3 +317,5 @@ void Tdosyaindir::NetHTTPClient1RequestError(const QString &hata)
                 TMsgDlgBtn::mbOK);
     ProgramiBitir(0);
 }
+
+} // namespace zi::ui

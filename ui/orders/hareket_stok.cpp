@@ -1,4 +1,4 @@
-#include "ui/orders/hareketstok.h"
+#include "ui/orders/hareket_stok.h"
 
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
+
+namespace zi::ui {
 
 std::unique_ptr<Thareket_stok> Thareket_stok::Ac(QWidget *AOwner, zi::dataset::Table &&_data)
 {
@@ -59,3 +61,5 @@ void Thareket_stok::Button1Click()
 {
     close();
 }
+
+} // namespace zi::ui

@@ -13,6 +13,8 @@ namespace zi::dataset {
 class Dataset;
 }
 
+namespace zi::ui {
+
 class Tayrinti_fatura final : public QDialog
 {
     Q_OBJECT
@@ -47,3 +49,5 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
 };
+
+} // namespace zi::ui

@@ -1,4 +1,4 @@
-#include "ui/statement/ayrintifatura.h"
+#include "ui/statement/ayrinti_fatura.h"
 
 #include "platform/dataset/dataset.h"
 #include "platform/dataset/floatformat.h"
@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace zi::ui {
 
 namespace {
 
@@ -146,3 +148,5 @@ void Tayrinti_fatura::Button2Click()
 {
     zi::ui::ExcelKaydet(*cxGrid2);
 }
+
+} // namespace zi::ui

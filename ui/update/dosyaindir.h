@@ -22,6 +22,8 @@ class QProgressBar;
 class QSaveFile;
 class QWidget;
 
+namespace zi::ui {
+
 class Tdosyaindir final : public QDialog
 {
     Q_OBJECT
@@ -68,3 +70,5 @@ private:
     bool m_indiriyor = false;
     qint64 m_okunan = 0;
 };
+
+} // namespace zi::ui

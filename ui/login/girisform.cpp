@@ -1,4 +1,4 @@
-#include "ui/login/girisformu.h"
+#include "ui/login/girisform.h"
 
 #include "server/client/servermethods.h"
 #include "server/data/baglantiu.h"
@@ -8,12 +8,12 @@
 #include "server/shared/kimlik.h"
 #include "server/shared/klasor.h"
 #include "ui/common/mesaj.h"
-#include "ui/common/mesgul.h"
+#include "ui/common/mesgulgosterge.h"
 #include "ui/config/uclar.h"
 #include "ui/customers/seccari.h"
 #include "ui/login/ayardosyasi.h"
-#include "ui/login/istekformu.h"
-#include "ui/update/guncelleme.h"
+#include "ui/login/formistekyeni.h"
+#include "ui/update/dosyaindir.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +29,8 @@
 #include <QScreen>
 #include <algorithm>
 #include <atomic>
+
+namespace zi::ui {
 
 namespace {
 
@@ -472,3 +474,5 @@ void Tgirisform::Button2Click()
 {
     ProgramiBitir(0);
 }
+
+} // namespace zi::ui

@@ -7,14 +7,14 @@
 #include "tests/standin/fixture/standinprocess.h"
 #include "tests/support/closedport.h"
 #include "ui/common/mesaj.h"
-#include "ui/common/mesgul.h"
+#include "ui/common/mesgulgosterge.h"
 #include "ui/common/salvine.h"
 #include "ui/config/uclar.h"
 #include "ui/customers/seccari.h"
 #include "ui/login/ayardosyasi.h"
-#include "ui/login/girisformu.h"
-#include "ui/login/istekformu.h"
-#include "ui/update/guncelleme.h"
+#include "ui/login/formistekyeni.h"
+#include "ui/login/girisform.h"
+#include "ui/update/dosyaindir.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +29,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
+
+using namespace zi::ui;
 
 using namespace standin::demo;
 

@@ -5,7 +5,7 @@
 #include "tests/support/closedport.h"
 #include "ui/common/mesaj.h"
 #include "ui/config/uclar.h"
-#include "ui/update/guncelleme.h"
+#include "ui/update/dosyaindir.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +19,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
+
+using namespace zi::ui;
 
 namespace {
 

@@ -1,12 +1,14 @@
 // The request form loads the stand-in's page in its browser and "Kapat" closes it.
 #include "tests/standin/fixture/standinprocess.h"
-#include "ui/login/istekformu.h"
+#include "ui/login/formistekyeni.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
+
+using namespace zi::ui;
 
 TEST(Formistekyeni, ShowsTheRequestPageAndCloses)
 {

@@ -14,6 +14,8 @@ namespace zi::dataset {
 class Dataset;
 }
 
+namespace zi::ui {
+
 class Tayrinti_tahsilat final : public QDialog
 {
     Q_OBJECT
@@ -38,3 +40,5 @@ public:
     void KapatClick();
     void Button2Click();
 };
+
+} // namespace zi::ui

@@ -1,4 +1,4 @@
-#include "ui/login/istekformu.h"
+#include "ui/login/formistekyeni.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +11,8 @@
 #else
 #include <QDesktopServices>
 #endif
+
+namespace zi::ui {
 
 namespace {
 
@@ -80,3 +82,5 @@ void Tformistekyeni::Navigate(const QUrl &adres)
     Q_EMIT yuklendi(QDesktopServices::openUrl(adres));
 #endif
 }
+
+} // namespace zi::ui

@@ -6,7 +6,6 @@
 #include <memory>
 
 class QPushButton;
-class TSiparisAltPaneli;
 class TSiparisDipAyrinti;
 namespace zi::grid {
 class GridView;
@@ -14,6 +13,10 @@ class GridView;
 namespace zi::dataset {
 class Dataset;
 }
+
+namespace zi::ui {
+
+class TSiparisAltPaneli;
 
 class Tayrinti_siparis final : public QDialog
 {
@@ -39,3 +42,5 @@ public:
     // Weighted column widths on every resize, whatever the screen's width.
     void cxGrid2Resize();
 };
+
+} // namespace zi::ui

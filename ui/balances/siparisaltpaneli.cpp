@@ -1,4 +1,4 @@
-#include "ui/balances/siparisalti.h"
+#include "ui/balances/siparisaltpaneli.h"
 
 #include "platform/dataset/floatformat.h"
 #include "platform/dataset/table.h"
@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace zi::ui {
 
 SiparisToplamlari SiparisToplamlariHesapla(const zi::dataset::Table &satirlar)
 {
@@ -138,3 +140,5 @@ void TSiparisAltPaneli::ToplamYaz(const SiparisToplamlari &t, const QLocale &yer
     yaz(vergil, t.vergi, zi::dataset::kFloatDisplayFormat);
     yaz(geneltoplaml, t.genel, u"#,###,##00.00");
 }
+
+} // namespace zi::ui

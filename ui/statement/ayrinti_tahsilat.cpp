@@ -1,4 +1,4 @@
-#include "ui/statement/ayrintitahsilat.h"
+#include "ui/statement/ayrinti_tahsilat.h"
 
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+namespace zi::ui {
 
 namespace {
 
@@ -120,3 +122,5 @@ void Tayrinti_tahsilat::Button2Click()
 {
     zi::ui::ExcelKaydet(*cxGrid2);
 }
+
+} // namespace zi::ui

@@ -1,9 +1,9 @@
-#include "ui/orders/ayrintisiparis.h"
+#include "ui/orders/ayrinti_siparis.h"
 
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
 #include "server/data/baglantiu.h"
-#include "ui/balances/siparisalti.h"
+#include "ui/balances/siparisaltpaneli.h"
 #include "ui/common/excelkaydet.h"
 #include "ui/common/izgara.h"
 #include "ui/orders/sipariskolonlari.h"
@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+namespace zi::ui {
 
 Tayrinti_siparis::Tayrinti_siparis(QWidget *AOwner)
     : QDialog(AOwner)
@@ -73,3 +75,5 @@ void Tayrinti_siparis::cxGrid2Resize()
     cxGrid2->sizeColumnsByWeight();
     cxGrid2->endUpdate();
 }
+
+} // namespace zi::ui
