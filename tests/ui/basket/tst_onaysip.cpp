@@ -25,8 +25,9 @@ class OnaySip : public StandinOturumu
 protected:
     std::unique_ptr<TONAYSIP> ac()
     {
-        return TONAYSIP::Ac(nullptr, &bagc, QStringLiteral("Vadesi geçmiş bakiyeniz var."), &sbilgi,
-                            QStringLiteral("1.234,50"));
+        return std::make_unique<TONAYSIP>(nullptr, Baglam{&bagc, &sbilgi},
+                                          QStringLiteral("Vadesi geçmiş bakiyeniz var."),
+                                          QStringLiteral("1.234,50"));
     }
 
     static void kargoSec(TONAYSIP &d, int indeks)

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 
 using namespace zi::ui;
 
@@ -34,7 +35,7 @@ protected:
     std::unique_ptr<Tstokayarinti> ac(double fiyat, zi::ui::IndirimOranlari oranlar, double maxadet = 0,
                                       bool satici = false)
     {
-        auto d = Tstokayarinti::Ac(nullptr, 4711, maxadet);
+        auto d = std::make_unique<Tstokayarinti>(nullptr, 4711, maxadet);
         d->kdvoran = 20;
         d->FiyatDuzenlenebilir(satici, satici);
         d->birimfiyat->setValue(fiyat);
