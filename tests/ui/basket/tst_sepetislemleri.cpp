@@ -1,5 +1,6 @@
 // The basket's actions and what they tell: the three lists' dialogs, the overdue warning, the export, a
-// refused selection, a refused add, a line another client deleted meanwhile, and deleting all.
+// refused selection, selecting all or none and the search box's focus after it, a refused add, a line
+// another client deleted meanwhile, and deleting all.
 #include "platform/edit/amountedit.h"
 #include "platform/grid/savedialog.h"
 #include "tests/ui/basket/sepetfixture.h"
@@ -139,6 +140,24 @@ TEST_F(SepetYolu, SelectAllTicksEveryLineOnTheServerAndNoneClearsThem)
     EXPECT_TRUE(ekrandakiSepet().first.empty());
     EXPECT_EQ(sunucudakiSepet(true), std::multiset<Satir>{});
     EXPECT_EQ(genelToplam(), 0);
+    EXPECT_TRUE(sessiz());
+}
+
+TEST_F(SepetYolu, SelectingAllOrNoneGivesTheSearchBoxTheFocusBackWithItsTextSelected)
+{
+    sepetiGoster();
+    QLineEdit *araedit = y().araedit;
+    araedit->setText(QStringLiteral("FREN"));
+    QWidget *izgara = y().cxGrid2->tableView();
+    for (const char *ad : {"Button4", "Button5"}) {
+        // The dealer was working in the basket grid.
+        izgara->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return izgara->hasFocus(); }, 5000)) << ad;
+        araedit->deselect();
+        QTest::mouseClick(dugme(ad), Qt::LeftButton);
+        EXPECT_TRUE(araedit->hasFocus()) << ad;
+        EXPECT_EQ(araedit->selectedText(), QStringLiteral("FREN")) << ad;
+    }
     EXPECT_TRUE(sessiz());
 }
 
