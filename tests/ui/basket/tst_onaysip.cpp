@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
-#include <optional>
 
 using namespace zi::ui;
 
@@ -22,23 +21,10 @@ namespace {
 class OnaySip : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        standin = new zi::test::StandinProcess();
-        ASSERT_TRUE(standin->start()) << standin->errorString().toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete standin;
-        standin = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_NE(standin, nullptr);
-        oturum.emplace(*standin);
-        ASSERT_TRUE(oturum->baslat());
-        oturum->girisYap(standin::demo::kMachineDealer);
+        ASSERT_TRUE(oturum.baslat()) << oturum.hata().toStdString();
+        oturum.girisYap(standin::demo::kMachineDealer);
     }
 
     static std::unique_ptr<TONAYSIP> ac(zi::test::StandinOturumu &o)
@@ -46,7 +32,7 @@ protected:
         return std::make_unique<TONAYSIP>(nullptr, o.baglam(), QStringLiteral("Vadesi geçmiş bakiyeniz var."),
                                           QStringLiteral("1.234,50"));
     }
-    std::unique_ptr<TONAYSIP> ac() { return ac(*oturum); }
+    std::unique_ptr<TONAYSIP> ac() { return ac(oturum); }
 
     static void kargoSec(TONAYSIP &d, int indeks)
     {
@@ -62,17 +48,16 @@ protected:
         return l;
     }
 
-    static inline zi::test::StandinProcess *standin = nullptr;
-    std::optional<zi::test::StandinOturumu> oturum;
-    zi::test::IstemKaydi istemler{1};
+    zi::test::StandinOturumu oturum;
+    zi::test::IstemKaydi istemler;
 };
 
 TEST_F(OnaySip, ShowsWhoOrdersWhatAndPreselectsTheSecondDeliveryState)
 {
     auto d = ac();
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Sipariş Onay"));
-    EXPECT_EQ(d->Label2->text(), QStringLiteral("Kullanıcı: ") + oturum->sbilgi.ADI() +
-                                     QStringLiteral("\nCari     : ") + oturum->sbilgi.CariAdi() +
+    EXPECT_EQ(d->Label2->text(), QStringLiteral("Kullanıcı: ") + oturum.sbilgi.ADI() +
+                                     QStringLiteral("\nCari     : ") + oturum.sbilgi.CariAdi() +
                                      QStringLiteral("\nTutar    : 1.234,50"));
     EXPECT_EQ(d->Label3->text(), QStringLiteral("Vadesi geçmiş bakiyeniz var."));
     ASSERT_EQ(d->teslimSecimi->buttons().size(), 3);
@@ -162,7 +147,7 @@ TEST_F(OnaySip, CarriersOfTheSameNameStayTwoChoices)
 
 TEST_F(OnaySip, WithoutTheServerTheDialogIsEmptyAndOnlyHayirLeavesIt)
 {
-    oturum->erisilemez();
+    oturum.erisilemez();
     auto d = ac();
     EXPECT_EQ(istemler.denemeler(), kBaglantiDenemeSayisi);
     EXPECT_EQ(uyarilar(), QStringList{zi::test::kBaglantiKurulamiyor});
@@ -194,7 +179,7 @@ TEST_F(OnaySip, CarriersThatCannotBeLoadedLeaveTheListAsItWas)
     auto d = ac();
     d->kargoSecimi->button(1)->click();
     ASSERT_EQ(d->kargocombo->count(), 2);
-    oturum->erisilemez();
+    oturum.erisilemez();
     d->kargoSecimi->button(0)->click();
     EXPECT_EQ(istemler.denemeler(), kBaglantiDenemeSayisi);
     EXPECT_EQ(uyarilar(), QStringList{zi::test::kBaglantiKurulamiyor});
