@@ -28,7 +28,7 @@ struct Secenek
 };
 
 // The rows of a reader whose first column is the id and whose second is the name.
-QList<Secenek> secenekler(zi::rpc::Reader *okuyucu)
+QList<Secenek> Secenekler(zi::rpc::Reader *okuyucu)
 {
     QList<Secenek> l;
     if (!okuyucu)
@@ -38,7 +38,7 @@ QList<Secenek> secenekler(zi::rpc::Reader *okuyucu)
     return l;
 }
 
-QFont sabitAralikli()
+QFont SabitAralikli()
 {
     QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::TypeWriter);
@@ -48,7 +48,7 @@ QFont sabitAralikli()
 }
 
 // A radio group whose items scroll when the server offers more than fit.
-QGroupBox *secimGrubu(const QString &baslik, const char *ad, QWidget *ebeveyn, QButtonGroup **grup)
+QGroupBox *SecimGrubu(const QString &baslik, const char *ad, QWidget *ebeveyn, QButtonGroup **grup)
 {
     auto *kutu = new QGroupBox(baslik, ebeveyn);
     kutu->setObjectName(QString::fromLatin1(ad));
@@ -72,7 +72,7 @@ QGroupBox *secimGrubu(const QString &baslik, const char *ad, QWidget *ebeveyn, Q
     return kutu;
 }
 
-void ogeleriDoldur(QGroupBox *kutu, QButtonGroup *grup, const QList<Secenek> &l, QList<int> &idler)
+void OgeleriDoldur(QGroupBox *kutu, QButtonGroup *grup, const QList<Secenek> &l, QList<int> &idler)
 {
     for (QAbstractButton *b : grup->buttons()) {
         grup->removeButton(b);
@@ -89,43 +89,36 @@ void ogeleriDoldur(QGroupBox *kutu, QButtonGroup *grup, const QList<Secenek> &l,
     }
 }
 
-void uyar(const QString &metin)
+void Uyar(const QString &metin)
 {
     MesajGoster(metin, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
 }
 
 } // namespace
 
-std::unique_ptr<TONAYSIP> TONAYSIP::Ac(QWidget *AOwner, zi::rpc::Connection *_c, const QString &mesaj,
-                                       TSonucBilgisi *_sbilgi, const QString &_toplam)
-{
-    std::unique_ptr<TONAYSIP> d(new TONAYSIP(AOwner, _c, _sbilgi, _toplam));
-    d->Label3->setText(mesaj);
-    d->Label2->setText(QStringLiteral("Kullanıcı: ") + _sbilgi->ADI() + QLatin1Char('\n') +
-                       QStringLiteral("Cari     : ") + _sbilgi->CariAdi() + QLatin1Char('\n') +
-                       QStringLiteral("Tutar    : ") + _toplam);
-    d->TeslimKargoTurleriYukle();
-    return d;
-}
-
-TONAYSIP::TONAYSIP(QWidget *AOwner, zi::rpc::Connection *_c, TSonucBilgisi *_sbilgi, const QString &_toplam)
+TONAYSIP::TONAYSIP(QWidget *AOwner, const Baglam &baglam, const QString &mesaj, const QString &_toplam)
     : QDialog(AOwner)
-    , bagc(_c)
-    , sbilgi(_sbilgi)
+    , bagc(baglam.bag)
+    , sbilgi(baglam.bilgi)
     , toplam(_toplam)
 {
     setObjectName(QStringLiteral("ONAYSIP"));
     setWindowTitle(QStringLiteral("Sipariş Onay"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    yerlesimKur();
+    YerlesimKur();
+    Label3->setText(mesaj);
+    Label2->setText(QStringLiteral("Kullanıcı: ") + sbilgi->ADI() + QLatin1Char('\n') +
+                    QStringLiteral("Cari     : ") + sbilgi->CariAdi() + QLatin1Char('\n') +
+                    QStringLiteral("Tutar    : ") + toplam);
+    m_yukleme = TeslimKargoTurleriYukle();
 }
 
-void TONAYSIP::yerlesimKur()
+void TONAYSIP::YerlesimKur()
 {
     auto *ana = new QVBoxLayout(this);
     auto *ust = new QHBoxLayout;
-    teslimbox = secimGrubu(QStringLiteral("Teslim Durumu"), "teslimbox", this, &teslimSecimi);
-    boxkargo = secimGrubu(QStringLiteral("Kargo Türleri"), "boxkargo", this, &kargoSecimi);
+    teslimbox = SecimGrubu(QStringLiteral("Teslim Durumu"), "teslimbox", this, &teslimSecimi);
+    boxkargo = SecimGrubu(QStringLiteral("Kargo Türleri"), "boxkargo", this, &kargoSecimi);
     ust->addWidget(teslimbox);
     ust->addWidget(boxkargo);
 
@@ -154,11 +147,11 @@ void TONAYSIP::yerlesimKur()
 
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(sabitAralikli());
+    Label2->setFont(SabitAralikli());
     Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(sabitAralikli());
+    Label3->setFont(SabitAralikli());
     Label3->setWordWrap(true);
     Label3->setStyleSheet(QStringLiteral("color: #ff0000;"));
     Label1 = new QLabel(QStringLiteral("Yukarıda bilgileri verilen siparişi onaylıyor musunuz ?"), this);
@@ -196,44 +189,40 @@ QString TONAYSIP::Aciklama() const
     return aciklamagir->toPlainText();
 }
 
-void TONAYSIP::TeslimKargoTurleriYukle()
+KonusmaSonucu TONAYSIP::TeslimKargoTurleriYukle()
 {
     QList<Secenek> teslimler, kargolar;
-    const bool baglandi = Konus(*bagc, BaglantiUyarisi::SonMesajla, [&](TServerMethods1Client &c) {
-        teslimler = secenekler(c.TeslimVer());
-        kargolar = secenekler(c.KargoVer());
+    const KonusmaSonucu sonuc = Konus(*bagc, Acilis::DeneyerekSonMesajla, [&](TServerMethods1Client &c) {
+        teslimler = Secenekler(c.TeslimVer());
+        kargolar = Secenekler(c.KargoVer());
     });
-    if (!baglandi)
-        return;
-    ogeleriDoldur(teslimbox, teslimSecimi, teslimler, m_teslimIdleri);
+    if (!sonuc.Bildir(Bildirim::HataMetniyle))
+        return sonuc;
+    OgeleriDoldur(teslimbox, teslimSecimi, teslimler, m_teslimIdleri);
     // The second state is the usual one; a single state is taken as it is.
     const int ilk = m_teslimIdleri.size() > 1 ? 1 : 0;
     if (QAbstractButton *b = teslimSecimi->button(ilk))
         b->setChecked(true);
-    ogeleriDoldur(boxkargo, kargoSecimi, kargolar, m_kargoTurIdleri);
+    OgeleriDoldur(boxkargo, kargoSecimi, kargolar, m_kargoTurIdleri);
+    return sonuc;
 }
 
 void TONAYSIP::boxkargoClick()
 {
     uyarikargo->clear();
     const int secili = kargoSecimi->checkedId();
-    if (secili < 0)
-        return;
-    try {
+    if (secili >= 0)
         KargolarYukle(m_kargoTurIdleri.value(secili));
-    } catch (...) {
-        BeklenmeyenHataBildir(std::current_exception());
-    }
 }
 
 void TONAYSIP::KargolarYukle(int gn)
 {
     std::optional<zi::dataset::Table> tablo;
-    const bool baglandi = Konus(*bagc, BaglantiUyarisi::SonMesajla, [&](TServerMethods1Client &c) {
+    const KonusmaSonucu sonuc = Konus(*bagc, Acilis::DeneyerekSonMesajla, [&](TServerMethods1Client &c) {
         if (zi::rpc::Reader *r = c.KargolarVer(gn))
             tablo = r->table().clone();
     });
-    if (baglandi && tablo)
+    if (sonuc.Bildir(Bildirim::HataMetniyle) && tablo)
         KargolariDoldur(std::move(*tablo));
 }
 
@@ -253,7 +242,7 @@ void TONAYSIP::KargolariDoldur(zi::dataset::Table &&kargolar)
     }
 }
 
-int TONAYSIP::seciliKargoSatiri() const
+int TONAYSIP::SeciliKargoSatiri() const
 {
     if (kargocombo->currentIndex() <= 0)
         return -1;
@@ -263,7 +252,7 @@ int TONAYSIP::seciliKargoSatiri() const
 
 void TONAYSIP::kargocomboChange()
 {
-    const int satir = seciliKargoSatiri();
+    const int satir = SeciliKargoSatiri();
     const int uyari = kargo.fieldIndex(u"UYARI");
     uyarikargo->setText(satir < 0 || uyari < 0 ? QString() : kargo.displayText(satir, uyari));
 }
@@ -271,16 +260,16 @@ void TONAYSIP::kargocomboChange()
 void TONAYSIP::Button1Click()
 {
     if (teslimSecimi->checkedId() < 0) {
-        uyar(QStringLiteral("Lütfen Teslim Durumu Seçiniz !"));
+        Uyar(QStringLiteral("Lütfen Teslim Durumu Seçiniz !"));
         return;
     }
     if (kargoSecimi->checkedId() < 0) {
-        uyar(QStringLiteral("Lütfen Kargo Türünü Seçiniz !"));
+        Uyar(QStringLiteral("Lütfen Kargo Türünü Seçiniz !"));
         return;
     }
-    const int satir = seciliKargoSatiri();
+    const int satir = SeciliKargoSatiri();
     if (satir < 0) {
-        uyar(QStringLiteral("Lütfen Kargo  Seçiniz !"));
+        Uyar(QStringLiteral("Lütfen Kargo  Seçiniz !"));
         kargocombo->setFocus(Qt::OtherFocusReason);
         return;
     }

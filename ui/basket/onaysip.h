@@ -3,10 +3,11 @@
 // the order, over a summary of who orders what total. The opener reads `td`, `kt`, `KN` and Aciklama()
 // after OK.
 #include "platform/dataset/dataset.h"
+#include "server/conversation/konusma.h"
+#include "ui/common/baglam.h"
 
 #include <QDialog>
 #include <QList>
-#include <memory>
 
 class QButtonGroup;
 class QComboBox;
@@ -15,9 +16,6 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class TSonucBilgisi;
-namespace zi::rpc {
-class Connection;
-}
 
 namespace zi::ui {
 
@@ -26,10 +24,14 @@ class TONAYSIP final : public QDialog
     Q_OBJECT
 
 public:
-    // Fills the dialog and loads the delivery states and cargo types before it is shown. A failure of a
-    // server call itself is thrown (zi::rpc::Error) after the clean-up.
-    static std::unique_ptr<TONAYSIP> Ac(QWidget *AOwner, zi::rpc::Connection *_c, const QString &mesaj,
-                                        TSonucBilgisi *_sbilgi, const QString &_toplam);
+    // Fills the dialog and loads the delivery states and cargo types before it is shown: `mesaj` is the
+    // overdue warning, `_toplam` the basket's general total as the tab shows it. A connection that cannot
+    // be opened leaves both groups empty; a failed call is told, and the order goes no further
+    // (Doldurulamadi).
+    TONAYSIP(QWidget *AOwner, const Baglam &baglam, const QString &mesaj, const QString &_toplam);
+
+    // Whether a call failed while the dialog was filled (told already): the dialog is not to be shown.
+    bool Doldurulamadi() const { return m_yukleme.Sonuc() == KonusmaSonucu::Durum::Hata; }
 
     int td = 0; // chosen delivery state's id
     int kt = 0; // chosen cargo type's id
@@ -58,15 +60,15 @@ public:
     void Button1Click();
 
 private:
-    TONAYSIP(QWidget *AOwner, zi::rpc::Connection *_c, TSonucBilgisi *_sbilgi, const QString &_toplam);
-    void yerlesimKur();
-    void TeslimKargoTurleriYukle();
+    void YerlesimKur();
+    KonusmaSonucu TeslimKargoTurleriYukle();
     void KargolarYukle(int gn);
-    int seciliKargoSatiri() const;
+    int SeciliKargoSatiri() const;
 
     zi::rpc::Connection *bagc;
     TSonucBilgisi *sbilgi;
     QString toplam;
+    KonusmaSonucu m_yukleme;
     QList<int> m_teslimIdleri;
     QList<int> m_kargoTurIdleri;
 };

@@ -2,7 +2,6 @@
 
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
-#include "platform/protocol/rpcerror.h"
 #include "platform/transport/connection.h"
 #include "server/conversation/konusma.h"
 #include "server/data/baglantiu.h"
@@ -30,6 +29,8 @@ SepetDenetcisi::SepetDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kont
                                QObject *parent)
     : Denetci(ortam, parent)
     , m_k(kontroller)
+    , m_yukleyici({.animasyon = kontroller.gifsepet, .izgara = kontroller.cxGrid2, .veri = kontroller.sepet},
+                  Bildirim::HataMetniyle)
 {
     m_k.cxGrid2->setColumns(zi::ui::SepetKolonlari());
     m_k.cxGrid2->setReadOnly(true);
@@ -39,18 +40,17 @@ SepetDenetcisi::SepetDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kont
     m_k.cxGrid2->setFooterVisible(true);
     m_k.cxGrid2->setDataset(m_k.sepet);
     m_s = zi::ui::SepetSekmesiKur(*m_k.ssepet);
-    m_yukleyici = std::make_unique<zi::ui::SekmeYukleyici>(m_k.gifsepet, m_k.cxGrid2, m_k.sepet, nullptr);
 
-    connect(m_yukleyici.get(), &zi::ui::SekmeYukleyici::bitti, this, [this](bool basarili) {
+    connect(&m_yukleyici, &zi::ui::SekmeYukleyici::bitti, this, [this](bool basarili) {
         // A load that came in has written both already. After a failed one the basket shows what it held;
         // a basket never loaded keeps the caption the start-up gave it.
         if (!basarili && m_k.sepet->fieldCount() > 0)
-            toplamlariYaz();
+            ToplamlariYaz();
     });
     connect(m_k.cxGrid2, &zi::grid::GridView::rowDoubleClicked, this,
             [this] { cxGridDBTableView1DblClick(); });
     connect(m_k.cxGrid2, &zi::grid::GridView::resized, this, &SepetDenetcisi::cxGrid2Resize);
-    connect(m_k.cxGrid2, &zi::grid::GridView::excelSaved, this, &SepetDenetcisi::excelBitti);
+    connect(m_k.cxGrid2, &zi::grid::GridView::excelSaved, this, &SepetDenetcisi::ExcelBitti);
     connect(m_k.Deitir1, &QAction::triggered, this, &SepetDenetcisi::Deitir1Click);
     connect(m_k.SatrSil1, &QAction::triggered, this, &SepetDenetcisi::SatrSil1Click);
     connect(m_k.HepsiniSil1, &QAction::triggered, this, &SepetDenetcisi::HepsiniSil1Click);
@@ -73,14 +73,14 @@ SepetDenetcisi::~SepetDenetcisi() = default;
 
 void SepetDenetcisi::MusteriTipiUygula(qint32 tip)
 {
-    m_tip = tip;
+    m_gorunum = zi::ui::Gorunum(tip);
     auto goster = [this](const char *alan, bool acik) {
         m_k.cxGrid2->setColumnVisible(QString::fromLatin1(alan), acik);
         m_k.cxGrid2->setColumnOffered(QString::fromLatin1(alan), acik);
     };
-    if (tip == 1 || tip == 2)
+    if (m_gorunum.stokMiktarlariniGorur)
         goster("KALAN", true);
-    if (tip == 3)
+    if (!m_gorunum.durumuGorur)
         goster("DURUM", false);
 }
 
@@ -89,20 +89,20 @@ void SepetDenetcisi::MusteriTipiUygula(qint32 tip)
 void SepetDenetcisi::ssepetShow()
 {
     m_s.lbluyarbakiye->clear();
-    uyariyiGetir();
+    UyariyiGetir();
     const int nesil = ++m_sonNesil;
     const int carino = m_baglam.bilgi->CARINO();
-    std::shared_ptr<zi::rpc::Connection> sablon = m_baglam.bag->clone();
-    m_yukleyici->Yukle(
-        zi::ui::SekmeYukleyici::Is([this, sablon, carino, nesil]() -> std::optional<std::function<void()>> {
-            std::optional<Table> tablo; // pool thread: `this` rides along for the hand-over only
-            if (!Konus(*sablon, BaglantiUyarisi::Sessiz,
-                       [&](TServerMethods1Client &c) { tablo = c.SepetVer2(carino); }))
-                return std::nullopt;
-            auto satirlar = std::make_shared<Table>(std::move(*tablo));
-            return std::function<void()>(
-                [this, satirlar, nesil] { yuklemeyiUygula(nesil, std::move(*satirlar)); });
-        }));
+    std::shared_ptr<const zi::rpc::Connection> sablon = m_baglam.bag->clone();
+    m_yukleyici.Yukle({
+        .getir =
+            [sablon, carino](Table &satirlar) { // pool thread
+                return Konus(*sablon, Acilis::Deneyerek,
+                             [&](TServerMethods1Client &c) { satirlar = c.SepetVer2(carino); });
+            },
+        // Only the newest answer is applied, and with it the caption and the totals.
+        .uygula = [this, nesil](Table &&satirlar) { YuklemeyiUygula(nesil, std::move(satirlar)); },
+        .yuklendi = {},
+    });
 }
 
 void SepetDenetcisi::SepetAl()
@@ -114,20 +114,16 @@ bool SepetDenetcisi::SepetYukle()
 {
     const int nesil = ++m_sonNesil;
     const int carino = m_baglam.bilgi->CARINO();
-    std::optional<Table> tablo;
-    try {
-        if (!Konus(*m_baglam.bag, BaglantiUyarisi::SonMesajla,
-                   [&](TServerMethods1Client &c) { tablo = c.SepetVer2(carino); }))
-            return false;
-    } catch (...) {
-        BeklenmeyenHataBildir(std::current_exception());
+    Table tablo;
+    const KonusmaSonucu sonuc = Konus(*m_baglam.bag, Acilis::DeneyerekSonMesajla,
+                                      [&](TServerMethods1Client &c) { tablo = c.SepetVer2(carino); });
+    if (!sonuc.Bildir(Bildirim::HataMetniyle))
         return false;
-    }
-    yuklemeyiUygula(nesil, std::move(*tablo));
+    YuklemeyiUygula(nesil, std::move(tablo));
     return true;
 }
 
-void SepetDenetcisi::yuklemeyiUygula(int nesil, Table &&tablo)
+void SepetDenetcisi::YuklemeyiUygula(int nesil, Table &&tablo)
 {
     // An answer older than what the basket shows (a reload or a change made since it was asked for)
     // would bring back a state the server no longer holds.
@@ -138,10 +134,10 @@ void SepetDenetcisi::yuklemeyiUygula(int nesil, Table &&tablo)
     zi::ui::FloatAlanlariBicimle(*m_k.sepet);
     if (nesil > m_belirsizNesli)
         m_sunucuBelirsiz = false;
-    toplamlariYaz();
+    ToplamlariYaz();
 }
 
-void SepetDenetcisi::toplamlariYaz()
+void SepetDenetcisi::ToplamlariYaz()
 {
     zi::ui::SekmeBasligiYaz(*m_k.sPageControl1, *m_k.ssepet, m_k.sepet->recordCount(),
                             QStringLiteral("Sepet"));
@@ -158,19 +154,17 @@ void SepetDenetcisi::SepetToplamHesapla()
     m_s.geneltoplaml->setText(ParaBicimle(t.genel));
 }
 
-void SepetDenetcisi::uyariyiGetir()
+void SepetDenetcisi::UyariyiGetir()
 {
     const int nesil = ++m_uyariNesli;
     const int carino = m_baglam.bilgi->CARINO();
-    std::shared_ptr<zi::rpc::Connection> sablon = m_baglam.bag->clone();
+    std::shared_ptr<const zi::rpc::Connection> sablon = m_baglam.bag->clone();
     auto metin = std::make_shared<QString>();
     Async([sablon, carino, metin] {
-        try {
-            Konus(*sablon, BaglantiUyarisi::Sessiz,
-                  [&](TServerMethods1Client &c) { *metin = c.CariVadeGunGecmismiBul(carino); });
-        } catch (...) {
+        // Whatever fails, the label stays empty and nothing is shown.
+        if (!Konus(*sablon, Acilis::Deneyerek,
+                   [&](TServerMethods1Client &c) { *metin = c.CariVadeGunGecmismiBul(carino); }))
             metin->clear();
-        }
     })->Await(this, [this, metin, nesil] {
         // Only the warning of the latest showing of the tab.
         if (nesil == m_uyariNesli)
@@ -178,44 +172,24 @@ void SepetDenetcisi::uyariyiGetir()
     });
 }
 
-bool SepetDenetcisi::guncelSepet()
+bool SepetDenetcisi::GuncelSepet()
 {
     if (m_k.sepet->fieldCount() > 0 && !m_sunucuBelirsiz)
         return true;
     return SepetYukle();
 }
 
-void SepetDenetcisi::belirsizIsaretle()
+void SepetDenetcisi::BelirsizIsaretle()
 {
     m_sunucuBelirsiz = true;
     m_belirsizNesli = m_sonNesil;
 }
 
-std::optional<int> SepetDenetcisi::cagir(const SayiliCagri &cagri)
+bool SepetDenetcisi::SonucuIsle(const KonusmaSonucu &sonuc)
 {
-    std::unique_ptr<TSonucBilgisi> kopya = Kopya(*m_baglam.bilgi);
-    int sonuc = 0;
-    try {
-        if (!Konus(*m_baglam.bag, BaglantiUyarisi::SonMesajla,
-                   [&](TServerMethods1Client &c) { sonuc = cagri(c, std::move(kopya)); }))
-            return std::nullopt;
-    } catch (...) {
-        cagriHatasi(std::current_exception());
-        return std::nullopt;
-    }
-    return sonuc;
-}
-
-void SepetDenetcisi::cagriHatasi(std::exception_ptr hata)
-{
-    try {
-        std::rethrow_exception(hata);
-    } catch (const zi::rpc::Error &e) {
-        if (e.breaksConnection())
-            belirsizIsaretle();
-    } catch (...) {
-    }
-    BeklenmeyenHataBildir(hata);
+    if (sonuc.CevapKayboldu())
+        BelirsizIsaretle();
+    return sonuc.Bildir(Bildirim::HataMetniyle);
 }
 
 // ---- Grid, export --------------------------------------------------------------------------------------
@@ -232,16 +206,16 @@ void SepetDenetcisi::Button2Click()
 {
     const zi::grid::ExcelSaveResult sonuc = m_k.cxGrid2->saveToExcel();
     if (sonuc.status == zi::grid::ExcelSaveResult::Failed)
-        excelBitti(sonuc);
+        ExcelBitti(sonuc);
 }
 
-void SepetDenetcisi::excelBitti(const zi::grid::ExcelSaveResult &sonuc)
+void SepetDenetcisi::ExcelBitti(const zi::grid::ExcelSaveResult &sonuc)
 {
     if (sonuc.status == zi::grid::ExcelSaveResult::Failed)
         MesajGoster(sonuc.error, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
 }
 
-void SepetDenetcisi::aramaKutusunaDon()
+void SepetDenetcisi::AramaKutusunaDon()
 {
     if (m_k.araedit && m_k.araedit->isEnabled()) {
         m_k.araedit->selectAll();

@@ -9,18 +9,15 @@
 //
 // When the server may hold something else than the screen shows (a call whose answer was lost: a selection,
 // an order), the basket is reloaded before the next order or add, so that nothing is sent twice by accident.
+#include "server/conversation/konusma.h"
 #include "ui/basket/sepetsekmesi.h"
 #include "ui/common/denetci.h"
+#include "ui/common/musteritipi.h"
+#include "ui/common/sekmeyukleyici.h"
 
-#include <QPointer>
-#include <exception>
-#include <functional>
-#include <memory>
 #include <optional>
 
 class QAction;
-class TServerMethods1Client;
-class TSonucBilgisi;
 class QLineEdit;
 class QTabWidget;
 class QWidget;
@@ -36,8 +33,6 @@ class Table;
 namespace zi::ui {
 
 class TMesgulGosterge;
-class Tstokayarinti;
-class SekmeYukleyici;
 
 class SepetDenetcisi final : public Denetci
 {
@@ -62,7 +57,8 @@ public:
         QAction *Deitir1 = nullptr;
         QAction *SatrSil1 = nullptr;
         QAction *HepsiniSil1 = nullptr;
-        QLineEdit *araedit = nullptr; // the search box, focused again after "Hepsini Seç"
+        // The search box, focused again after "Hepsini Seç" and "Seçimleri Kaldır".
+        QLineEdit *araedit = nullptr;
     };
 
     SepetDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
@@ -108,39 +104,36 @@ private:
     // What a line needs of its list row, read before a dialog opens: the list may be reloaded meanwhile.
     struct Satir;
 
-    void yuklemeyiUygula(int nesil, zi::dataset::Table &&tablo);
-    void toplamlariYaz();
-    void uyariyiGetir();
-    bool guncelSepet();
-    void secimiDegistir(int satir);
-    void hepsiniIsaretle(int secim);
-    void aramaKutusunaDon();
-    void excelBitti(const zi::grid::ExcelSaveResult &sonuc);
+    void YuklemeyiUygula(int nesil, zi::dataset::Table &&tablo);
+    void ToplamlariYaz();
+    void UyariyiGetir();
+    bool GuncelSepet();
+    void SecimiDegistir(int satir);
+    void HepsiniIsaretle(int secim);
+    void AramaKutusunaDon();
+    void ExcelBitti(const zi::grid::ExcelSaveResult &sonuc);
 
-    void listedenEkle(zi::grid::GridView *izgara, zi::dataset::Dataset *veri, Kaynak kaynak);
+    void ListedenEkle(zi::grid::GridView *izgara, zi::dataset::Dataset *veri, Kaynak kaynak);
     void SepeteEkleDialog(const zi::dataset::Dataset &veri, Kaynak kaynak, int stokno);
     void SepeteEkleGonder(const Satir &satir, double miktar, double fiyat, double ind1, double ind2,
                           double ind3, double ind4);
-    // The server's result, or nothing when it could not connect or the call failed (reported).
+    // The server's result, or nothing when it could not connect or the call failed (told).
     std::optional<int> SepetGuncelleGonder(int sirano, const Satir &satir, double miktar, double fiyat);
-    // One conversation on the GUI thread whose integer result the action reads, given a fresh copy of the
-    // login record: nothing when it could not connect (the connection routine has said so) or the call
-    // failed (reported here).
-    using SayiliCagri = std::function<int(TServerMethods1Client &, std::unique_ptr<TSonucBilgisi> &&)>;
-    std::optional<int> cagir(const SayiliCagri &cagri);
-    // The call's own failure: reported; a lost answer also marks the basket as uncertain.
-    void cagriHatasi(std::exception_ptr hata);
-    void belirsizIsaretle();
+    // What every change of the basket does with its conversation's result: a failed call is told the
+    // default way (a failed opening has told itself), and one whose answer was lost also leaves the basket
+    // uncertain. Whether the conversation ran to its end.
+    bool SonucuIsle(const KonusmaSonucu &sonuc);
+    void BelirsizIsaretle();
 
     const Kontroller m_k;
     zi::ui::SepetSekmesi m_s;
-    std::unique_ptr<zi::ui::SekmeYukleyici> m_yukleyici;
-    int m_sonNesil = 0;       // number of the latest reload started
-    int m_uygulananNesil = 0; // number of the reload whose rows the basket holds
+    zi::ui::SekmeYukleyici m_yukleyici; // the tab's background reload
+    int m_sonNesil = 0;                 // number of the latest reload started
+    int m_uygulananNesil = 0;           // number of the reload whose rows the basket holds
     int m_uyariNesli = 0;
     bool m_sunucuBelirsiz = false;
-    int m_belirsizNesli = 0; // reloads up to this number may predate what the server now holds
-    qint32 m_tip = 0;
+    int m_belirsizNesli = 0;       // reloads up to this number may predate what the server now holds
+    zi::ui::TipGorunumu m_gorunum; // what the logged-in customer type sees
 };
 
 } // namespace zi::ui

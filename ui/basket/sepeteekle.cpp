@@ -29,34 +29,34 @@ struct SepetDenetcisi::Satir
 
 namespace {
 
-double sayi(const zi::dataset::Dataset &veri, int satir, const char *alan)
+double Sayi(const zi::dataset::Dataset &veri, int satir, const char *alan)
 {
     const int f = veri.fieldIndex(QString::fromLatin1(alan));
     return f < 0 ? 0.0 : veri.table().toDouble(satir, f);
 }
 
-QString yazi(const zi::dataset::Dataset &veri, int satir, const char *alan)
+QString Yazi(const zi::dataset::Dataset &veri, int satir, const char *alan)
 {
     const int f = veri.fieldIndex(QString::fromLatin1(alan));
     return f < 0 ? QString() : veri.displayText(satir, f);
 }
 
 // To a whole number, halves to the even one: the VAT rate sent to the server, a line's quantity.
-double ciftYuvarla(double deger)
+double CiftYuvarla(double deger)
 {
     return std::isfinite(deger) ? std::nearbyint(deger) : 0.0;
 }
 
-void basliklariDoldur(Tstokayarinti &d, const zi::dataset::Dataset &veri, int satir, const char *adAlani)
+void BasliklariDoldur(Tstokayarinti &d, const zi::dataset::Dataset &veri, int satir, const char *adAlani)
 {
-    d.barkod->setText(yazi(veri, satir, "BARKOD"));
-    d.adi->setText(yazi(veri, satir, adAlani));
-    d.marka->setText(yazi(veri, satir, "MARKA"));
-    d.finishkod->setText(yazi(veri, satir, "FINISHKOD"));
-    d.model->setText(yazi(veri, satir, "MODEL"));
+    d.barkod->setText(Yazi(veri, satir, "BARKOD"));
+    d.adi->setText(Yazi(veri, satir, adAlani));
+    d.marka->setText(Yazi(veri, satir, "MARKA"));
+    d.finishkod->setText(Yazi(veri, satir, "FINISHKOD"));
+    d.model->setText(Yazi(veri, satir, "MODEL"));
 }
 
-void uyar(const QString &metin)
+void Uyar(const QString &metin)
 {
     MesajGoster(metin, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
 }
@@ -65,25 +65,25 @@ void uyar(const QString &metin)
 
 void SepetDenetcisi::cxGrid1DBTableView1DblClick()
 {
-    listedenEkle(m_k.cxGrid1, m_k.stok, Kaynak::Stok);
+    ListedenEkle(m_k.cxGrid1, m_k.stok, Kaynak::Stok);
 }
 
 void SepetDenetcisi::S2Click()
 {
-    listedenEkle(m_k.cxGrid1, m_k.stok, Kaynak::Stok);
+    ListedenEkle(m_k.cxGrid1, m_k.stok, Kaynak::Stok);
 }
 
 void SepetDenetcisi::cxGridDBTableView5DblClick()
 {
-    listedenEkle(m_k.cxGrid6, m_k.YENILER, Kaynak::Yeni);
+    ListedenEkle(m_k.cxGrid6, m_k.YENILER, Kaynak::Yeni);
 }
 
 void SepetDenetcisi::cxGridDBTableViewkampanyaliDblClick()
 {
-    listedenEkle(m_k.cxkampanyali, m_k.kampstok, Kaynak::Kampanya);
+    ListedenEkle(m_k.cxkampanyali, m_k.kampstok, Kaynak::Kampanya);
 }
 
-void SepetDenetcisi::listedenEkle(zi::grid::GridView *izgara, zi::dataset::Dataset *veri, Kaynak kaynak)
+void SepetDenetcisi::ListedenEkle(zi::grid::GridView *izgara, zi::dataset::Dataset *veri, Kaynak kaynak)
 {
     if (!izgara || !veri)
         return;
@@ -94,7 +94,7 @@ void SepetDenetcisi::listedenEkle(zi::grid::GridView *izgara, zi::dataset::Datas
     const QVariant stokno = veri->value(satir, alan);
     // Without the basket it is not known whether the item is in it already: adding it then could put it
     // there twice.
-    if (!guncelSepet())
+    if (!GuncelSepet())
         return;
     // The list may have been reloaded while the basket came.
     if (!veri->locate(u"STOK_STOKNO", stokno))
@@ -109,23 +109,23 @@ void SepetDenetcisi::listedenEkle(zi::grid::GridView *izgara, zi::dataset::Datas
 void SepetDenetcisi::SepeteEkleDialog(const zi::dataset::Dataset &veri, Kaynak kaynak, int stokno)
 {
     const int satir = veri.currentRow();
-    const Satir bilgi{stokno, yazi(veri, satir, "BARKOD"), yazi(veri, satir, "ADI"), sayi(veri, satir, "KDV"),
-                      int(sayi(veri, satir, "K"))};
-    std::unique_ptr<Tstokayarinti> d = Tstokayarinti::Ac(m_pencere, stokno, sayi(veri, satir, "KALAN"));
+    const Satir bilgi{stokno, Yazi(veri, satir, "BARKOD"), Yazi(veri, satir, "ADI"), Sayi(veri, satir, "KDV"),
+                      int(Sayi(veri, satir, "K"))};
+    auto d = std::make_unique<Tstokayarinti>(m_pencere, stokno, Sayi(veri, satir, "KALAN"));
     d->kdvoran = bilgi.kdv;
-    basliklariDoldur(*d, veri, satir, "ADI");
-    const bool satici = m_tip == 1 || m_tip == 2;
+    BasliklariDoldur(*d, veri, satir, "ADI");
+    const bool satici = m_gorunum.stokMiktarlariniGorur;
     d->FiyatDuzenlenebilir(satici, satici && kaynak != Kaynak::Kampanya);
 
     // The stock list leaves the price and rates empty for an item whose campaign flag is below 0.
     if (kaynak != Kaynak::Stok || bilgi.k >= 0) {
-        d->birimfiyat->setValue(sayi(veri, satir, "FIYAT"));
-        d->edindirim1->setValue(sayi(veri, satir, "IND1"));
-        d->edindirim2->setValue(sayi(veri, satir, "IND2"));
-        d->edindirim3->setValue(sayi(veri, satir, "IND3"));
-        d->edindirim4->setValue(sayi(veri, satir, "IND4"));
+        d->birimfiyat->setValue(Sayi(veri, satir, "FIYAT"));
+        d->edindirim1->setValue(Sayi(veri, satir, "IND1"));
+        d->edindirim2->setValue(Sayi(veri, satir, "IND2"));
+        d->edindirim3->setValue(Sayi(veri, satir, "IND3"));
+        d->edindirim4->setValue(Sayi(veri, satir, "IND4"));
     }
-    const QString indirimYazisi = yazi(veri, satir, "INDIRIMYAZI");
+    const QString indirimYazisi = Yazi(veri, satir, "INDIRIMYAZI");
     if (bilgi.k > 0 || kaynak == Kaynak::Kampanya) {
         d->Label2->setText(QStringLiteral("Kampanyalı Fiyat:"));
         d->indirimoran->setText(QStringLiteral("Kampanyalı ") + indirimYazisi);
@@ -147,17 +147,17 @@ void SepetDenetcisi::SepeteEkleGonder(const Satir &satir, double miktar, double 
 {
     const int carino = m_baglam.bilgi->CARINO();
     const int verenid = m_baglam.bilgi->Sirano();
-    const std::optional<int> sonuc =
-        cagir([&](TServerMethods1Client &c, std::unique_ptr<TSonucBilgisi> &&kopya) {
-            return c.SepetEkle2(std::move(kopya), carino, satir.stokno, satir.barkod, satir.adi, miktar,
-                                ciftYuvarla(satir.kdv), fiyat, ind1, verenid, satir.k, ind2, ind3, ind4);
-        });
-    if (!sonuc)
+    std::unique_ptr<TSonucBilgisi> kopya = Kopya(*m_baglam.bilgi);
+    int sonuc = 0;
+    if (!SonucuIsle(Konus(*m_baglam.bag, Acilis::DeneyerekSonMesajla, [&](TServerMethods1Client &c) {
+            sonuc = c.SepetEkle2(std::move(kopya), carino, satir.stokno, satir.barkod, satir.adi, miktar,
+                                 CiftYuvarla(satir.kdv), fiyat, ind1, verenid, satir.k, ind2, ind3, ind4);
+        })))
         return;
-    if (*sonuc == 1)
+    if (sonuc == 1)
         SepetYukle();
     else
-        uyar(QStringLiteral("Ürün sepete eklenemedi !"));
+        Uyar(QStringLiteral("Ürün sepete eklenemedi !"));
 }
 
 void SepetDenetcisi::SepetSatirDuzenle(int sirano)
@@ -166,26 +166,25 @@ void SepetDenetcisi::SepetSatirDuzenle(int sirano)
     if (!m_k.sepet->locate(u"SIRANO", sirano))
         return;
     const int satir = sepet.currentRow();
-    const Satir bilgi{int(sayi(sepet, satir, "STOKNO")),
-                      yazi(sepet, satir, "BARKOD"),
-                      yazi(sepet, satir, "STOKADI"),
-                      sayi(sepet, satir, "KDV"),
+    const Satir bilgi{int(Sayi(sepet, satir, "STOKNO")),
+                      Yazi(sepet, satir, "BARKOD"),
+                      Yazi(sepet, satir, "STOKADI"),
+                      Sayi(sepet, satir, "KDV"),
                       0,
-                      {sayi(sepet, satir, "INDIRIMORANI1"), sayi(sepet, satir, "INDIRIMORANI2"),
-                       sayi(sepet, satir, "INDIRIMORANI3"), sayi(sepet, satir, "INDIRIMORANI4")}};
+                      {Sayi(sepet, satir, "INDIRIMORANI1"), Sayi(sepet, satir, "INDIRIMORANI2"),
+                       Sayi(sepet, satir, "INDIRIMORANI3"), Sayi(sepet, satir, "INDIRIMORANI4")}};
     const zi::ui::IndirimOranlari &oranlar = bilgi.oranlar;
-    std::unique_ptr<Tstokayarinti> d =
-        Tstokayarinti::Ac(m_pencere, bilgi.stokno, sayi(sepet, satir, "KALAN"));
-    basliklariDoldur(*d, sepet, satir, "STOKADI");
+    auto d = std::make_unique<Tstokayarinti>(m_pencere, bilgi.stokno, Sayi(sepet, satir, "KALAN"));
+    BasliklariDoldur(*d, sepet, satir, "STOKADI");
     d->kdvoran = bilgi.kdv;
     d->edindirim1->setValue(oranlar[0]);
     d->edindirim2->setValue(oranlar[1]);
     d->edindirim3->setValue(oranlar[2]);
     d->edindirim4->setValue(oranlar[3]);
-    const bool satici = m_tip == 1 || m_tip == 2;
+    const bool satici = m_gorunum.stokMiktarlariniGorur;
     d->FiyatDuzenlenebilir(satici, satici);
-    d->birimfiyat->setValue(sayi(sepet, satir, "BIRIMFIYAT"));
-    const double miktar = ciftYuvarla(sayi(sepet, satir, "MIKTAR"));
+    d->birimfiyat->setValue(Sayi(sepet, satir, "BIRIMFIYAT"));
+    const double miktar = CiftYuvarla(Sayi(sepet, satir, "MIKTAR"));
     d->adet->setValue(miktar > INT_MAX ? INT_MAX : miktar < INT_MIN ? INT_MIN : int(miktar));
 
     if (ModalGoster(*d) != QDialog::Accepted)
@@ -196,7 +195,7 @@ void SepetDenetcisi::SepetSatirDuzenle(int sirano)
         return;
     SepetYukle();
     if (*sonuc != 1)
-        uyar(QStringLiteral("Sepet satırı güncellenemedi !"));
+        Uyar(QStringLiteral("Sepet satırı güncellenemedi !"));
 }
 
 std::optional<int> SepetDenetcisi::SepetGuncelleGonder(int sirano, const Satir &satir, double miktar,
@@ -206,11 +205,15 @@ std::optional<int> SepetDenetcisi::SepetGuncelleGonder(int sirano, const Satir &
     const zi::ui::IndirimOranlari &oranlar = satir.oranlar;
     const int carino = m_baglam.bilgi->CARINO();
     const int verenid = m_baglam.bilgi->Sirano();
-    return cagir([&](TServerMethods1Client &c, std::unique_ptr<TSonucBilgisi> &&kopya) {
-        return c.SepetGuncelle2(std::move(kopya), carino, 0, satir.barkod, satir.adi, miktar,
-                                ciftYuvarla(satir.kdv), fiyat, oranlar[0], verenid, sirano, oranlar[1],
-                                oranlar[2], oranlar[3]);
-    });
+    std::unique_ptr<TSonucBilgisi> kopya = Kopya(*m_baglam.bilgi);
+    int sonuc = 0;
+    if (!SonucuIsle(Konus(*m_baglam.bag, Acilis::DeneyerekSonMesajla, [&](TServerMethods1Client &c) {
+            sonuc = c.SepetGuncelle2(std::move(kopya), carino, 0, satir.barkod, satir.adi, miktar,
+                                     CiftYuvarla(satir.kdv), fiyat, oranlar[0], verenid, sirano, oranlar[1],
+                                     oranlar[2], oranlar[3]);
+        })))
+        return std::nullopt;
+    return sonuc;
 }
 
 } // namespace zi::ui

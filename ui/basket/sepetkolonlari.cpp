@@ -10,15 +10,15 @@ using zi::grid::Summary;
 
 QList<GridColumn> SepetKolonlari()
 {
-    const auto M = Presentation::Number;
+    const auto sayi = Presentation::Number;
     GridColumn sec = Kolon("SEC", "Seç", Acik, 1, Presentation::Check);
     sec.offered = false;
     sec.searchable = false;
     sec.editable = true;
     GridColumn tarih = SatirSayisi(Kolon("VERILISTARIHI", "Sipariş Tarihi", Acik, 1));
-    GridColumn miktar = Kolon("MIKTAR", "Miktar", Acik, 1, M);
+    GridColumn miktar = Kolon("MIKTAR", "Miktar", Acik, 1, sayi);
     miktar.footer = Summary::Sum;
-    GridColumn net = Kolon("NETTUTAR", "Net Tutar", Acik, 1, M);
+    GridColumn net = Kolon("NETTUTAR", "Net Tutar", Acik, 1, sayi);
     net.footer = Summary::Sum;
     QList<GridColumn> l{
         sec,
@@ -28,12 +28,12 @@ QList<GridColumn> SepetKolonlari()
         Kolon("OEMNO", "OEMNo", Acik, 2),
         Kolon("STOKADI", "Stok Açıklama", Acik, 3),
         miktar,
-        Kolon("BIRIMFIYAT", "Birim Fiyat", Acik, 1, M),
-        Kolon("TUTAR", "Tutar", Acik, 1, M),
+        Kolon("BIRIMFIYAT", "Birim Fiyat", Acik, 1, sayi),
+        Kolon("TUTAR", "Tutar", Acik, 1, sayi),
         Ortali(Kolon("INDIRIMYAZI", "İndirim Oran", Acik, 2)),
-        Kolon("NETBIRIMFIYAT", "Net Fiyat", Acik, 1, M),
-        Kolon("KDV", "", Acik, 1, M),
-        Kolon("VERGITUTARI", "Vergi Tutarı", Acik, 1, M),
+        Kolon("NETBIRIMFIYAT", "Net Fiyat", Acik, 1, sayi),
+        Kolon("KDV", "", Acik, 1, sayi),
+        Kolon("VERGITUTARI", "Vergi Tutarı", Acik, 1, sayi),
         net,
         Kolon("VEREN", "Veren", Acik, 1),
         Simgeli(Kolon("DURUM", "Durum", Acik, 1), DurumSimgeleri()),

@@ -14,13 +14,13 @@ namespace zi::ui {
 
 namespace {
 
-bool evetMi(const QString &soru)
+bool EvetMi(const QString &soru)
 {
     return MesajGoster(soru, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo},
                        TMsgDlgBtn::mbNo) == TModalResult::mrYes;
 }
 
-void bildir(const QString &metin, TMsgDlgType tip)
+void Bildir(const QString &metin, TMsgDlgType tip)
 {
     MesajGoster(metin, tip, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
 }
@@ -36,7 +36,7 @@ void SepetDenetcisi::Deitir1Click()
     const QVariant sirano = m_k.sepet->value(satir, siraAlani);
     m_k.sepet->locate(u"SIRANO", sirano);
     if (m_k.cxGrid2->focusedColumnCaption() == QStringLiteral("Seç"))
-        secimiDegistir(m_k.sepet->currentRow());
+        SecimiDegistir(m_k.sepet->currentRow());
     else
         SepetSatirDuzenle(sirano.toInt());
 }
@@ -48,14 +48,11 @@ void SepetDenetcisi::cxGridDBTableView1DblClick()
 
 bool SepetDenetcisi::SepetSecimYaz(int sirano, int secim)
 {
-    return cagir([&](TServerMethods1Client &c, std::unique_ptr<TSonucBilgisi> &&) {
-               c.SepetSecimGuncelle(sirano, secim);
-               return 0;
-           })
-        .has_value();
+    return SonucuIsle(Konus(*m_baglam.bag, Acilis::DeneyerekSonMesajla,
+                            [&](TServerMethods1Client &c) { c.SepetSecimGuncelle(sirano, secim); }));
 }
 
-void SepetDenetcisi::secimiDegistir(int satir)
+void SepetDenetcisi::SecimiDegistir(int satir)
 {
     zi::dataset::Dataset &sepet = *m_k.sepet;
     const int sec = sepet.fieldIndex(u"SEC");
@@ -81,7 +78,7 @@ void SepetDenetcisi::secimiDegistir(int satir)
     SepetToplamHesapla();
 }
 
-void SepetDenetcisi::hepsiniIsaretle(int secim)
+void SepetDenetcisi::HepsiniIsaretle(int secim)
 {
     zi::dataset::Dataset &sepet = *m_k.sepet;
     const int sec = sepet.fieldIndex(u"SEC");
@@ -114,17 +111,17 @@ void SepetDenetcisi::hepsiniIsaretle(int secim)
         m_k.gifsepet->hide();
     }
     SepetToplamHesapla();
-    aramaKutusunaDon();
+    AramaKutusunaDon();
 }
 
 void SepetDenetcisi::Button4Click()
 {
-    hepsiniIsaretle(1);
+    HepsiniIsaretle(1);
 }
 
 void SepetDenetcisi::Button5Click()
 {
-    hepsiniIsaretle(0);
+    HepsiniIsaretle(0);
 }
 
 void SepetDenetcisi::SatrSil1Click()
@@ -136,41 +133,41 @@ void SepetDenetcisi::SatrSil1Click()
         return;
     const QVariant sirano = sepet.value(satir, siraAlani);
     sepet.locate(u"SIRANO", sirano);
-    if (!evetMi(QStringLiteral("Satırı silmek istiyor musunuz ")))
+    if (!EvetMi(QStringLiteral("Satırı silmek istiyor musunuz ")))
         return;
     const QString aciklama = sepet.displayText(satir, sepet.fieldIndex(u"BARKOD")) + QLatin1Char('-') +
                              sepet.displayText(satir, sepet.fieldIndex(u"STOKADI"));
-    const std::optional<int> sonuc =
-        cagir([&](TServerMethods1Client &c, std::unique_ptr<TSonucBilgisi> &&kopya) {
-            return c.SepetSatirSil(std::move(kopya), sirano.toInt(), aciklama);
-        });
-    if (!sonuc)
+    std::unique_ptr<TSonucBilgisi> kopya = Kopya(*m_baglam.bilgi);
+    int sonuc = 0;
+    if (!SonucuIsle(Konus(*m_baglam.bag, Acilis::DeneyerekSonMesajla, [&](TServerMethods1Client &c) {
+            sonuc = c.SepetSatirSil(std::move(kopya), sirano.toInt(), aciklama);
+        })))
         return;
     SepetYukle();
-    if (*sonuc == 1)
-        bildir(QStringLiteral("Satır silindi !"), TMsgDlgType::mtInformation);
+    if (sonuc == 1)
+        Bildir(QStringLiteral("Satır silindi !"), TMsgDlgType::mtInformation);
     else
-        bildir(QStringLiteral("Satır silinemedi !"), TMsgDlgType::mtError);
+        Bildir(QStringLiteral("Satır silinemedi !"), TMsgDlgType::mtError);
 }
 
 void SepetDenetcisi::HepsiniSil1Click()
 {
     if (!VeriVarmi(m_k.sepet))
         return;
-    if (!evetMi(QStringLiteral("Tüm Sepeti Silmek İstiyor musunuz ")))
+    if (!EvetMi(QStringLiteral("Tüm Sepeti Silmek İstiyor musunuz ")))
         return;
-    if (!cagir([](TServerMethods1Client &c, std::unique_ptr<TSonucBilgisi> &&kopya) {
-            return c.SepetHepsiniSil(std::move(kopya));
-        }))
+    std::unique_ptr<TSonucBilgisi> kopya = Kopya(*m_baglam.bilgi);
+    if (!SonucuIsle(Konus(*m_baglam.bag, Acilis::DeneyerekSonMesajla,
+                          [&](TServerMethods1Client &c) { c.SepetHepsiniSil(std::move(kopya)); })))
         return;
     // What the server answers is a count of its own; what it holds afterwards tells whether the basket is
     // empty.
     if (!SepetYukle())
         return;
     if (m_k.sepet->recordCount() == 0)
-        bildir(QStringLiteral("Sepet Silindi !"), TMsgDlgType::mtInformation);
+        Bildir(QStringLiteral("Sepet Silindi !"), TMsgDlgType::mtInformation);
     else
-        bildir(QStringLiteral("Sepet silinemedi !"), TMsgDlgType::mtError);
+        Bildir(QStringLiteral("Sepet silinemedi !"), TMsgDlgType::mtError);
 }
 
 } // namespace zi::ui

@@ -11,7 +11,7 @@ namespace zi::ui {
 namespace {
 
 template<typename T>
-T *adli(T *w, const char *ad)
+T *Adli(T *w, const char *ad)
 {
     w->setObjectName(QString::fromLatin1(ad));
     return w;
@@ -26,12 +26,12 @@ SepetSekmesi SepetSekmesiKur(QWidget &ssepet)
     if (!dikey)
         dikey = new QVBoxLayout(&ssepet);
 
-    s.panelsec = adli(new QFrame(&ssepet), "panelsec");
+    s.panelsec = Adli(new QFrame(&ssepet), "panelsec");
     auto *secim = new QHBoxLayout(s.panelsec);
     secim->setContentsMargins(4, 4, 4, 4);
-    s.Button4 = adli(new QPushButton(QStringLiteral("Hepsini Seç"), s.panelsec), "Button4");
-    s.Button5 = adli(new QPushButton(QStringLiteral("Seçimleri Kaldır"), s.panelsec), "Button5");
-    s.lbluyarbakiye = adli(new QLabel(s.panelsec), "lbluyarbakiye");
+    s.Button4 = Adli(new QPushButton(QStringLiteral("Hepsini Seç"), s.panelsec), "Button4");
+    s.Button5 = Adli(new QPushButton(QStringLiteral("Seçimleri Kaldır"), s.panelsec), "Button5");
+    s.lbluyarbakiye = Adli(new QLabel(s.panelsec), "lbluyarbakiye");
     QFont uyari(QStringLiteral("Tahoma"));
     uyari.setPixelSize(16);
     uyari.setBold(true);
@@ -45,18 +45,18 @@ SepetSekmesi SepetSekmesiKur(QWidget &ssepet)
     secim->addWidget(s.lbluyarbakiye, 1);
     dikey->addWidget(s.panelsec);
 
-    s.altPanel = adli(new QFrame(&ssepet), "Panel4");
+    s.altPanel = Adli(new QFrame(&ssepet), "Panel4");
     auto *alt = new QHBoxLayout(s.altPanel);
     alt->setContentsMargins(4, 4, 4, 4);
-    s.Button1 = adli(new QPushButton(QStringLiteral("Gönder"), s.altPanel), "Button1");
-    s.Button2 = adli(new QPushButton(QStringLiteral("Excel Kaydet"), s.altPanel), "Button2");
+    s.Button1 = Adli(new QPushButton(QStringLiteral("Gönder"), s.altPanel), "Button1");
+    s.Button2 = Adli(new QPushButton(QStringLiteral("Excel Kaydet"), s.altPanel), "Button2");
     for (QPushButton *t : {s.Button1, s.Button2})
         t->setMinimumWidth(120);
     alt->addWidget(s.Button1);
     alt->addWidget(s.Button2);
     alt->addStretch(1);
 
-    s.GroupBox2 = adli(new QGroupBox(QStringLiteral("Mesaj"), s.altPanel), "GroupBox2");
+    s.GroupBox2 = Adli(new QGroupBox(QStringLiteral("Mesaj"), s.altPanel), "GroupBox2");
     auto *toplamlar = new QGridLayout(s.GroupBox2);
     const struct
     {
@@ -71,7 +71,7 @@ SepetSekmesi SepetSekmesiKur(QWidget &ssepet)
     int i = 0;
     for (const auto &r : satirlar) {
         auto *b = new QLabel(QString::fromUtf8(r.baslik), s.GroupBox2);
-        *r.etiket = adli(new QLabel(s.GroupBox2), r.ad);
+        *r.etiket = Adli(new QLabel(s.GroupBox2), r.ad);
         (*r.etiket)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         toplamlar->addWidget(b, i, 0);
         toplamlar->addWidget(*r.etiket, i, 1);

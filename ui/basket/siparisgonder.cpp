@@ -1,5 +1,4 @@
 // "Gönder": the order confirmation and the sending of the order.
-#include "platform/protocol/rpcerror.h"
 #include "server/conversation/konusma.h"
 #include "server/data/baglantiu.h"
 #include "server/shared/arkaplan.h"
@@ -15,7 +14,7 @@ namespace zi::ui {
 
 namespace {
 
-void bildir(const QString &metin, TMsgDlgType tip)
+void Bildir(const QString &metin, TMsgDlgType tip)
 {
     MesajGoster(metin, tip, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
 }
@@ -27,37 +26,31 @@ void SepetDenetcisi::Button1Click()
     // After an answer that was lost the server may hold another basket (an order already stored): the
     // dealer sees it before anything is sent again.
     if (m_sunucuBelirsiz && !SepetYukle()) {
-        bildir(QStringLiteral("Sepetin son hali sunucudan alınamadı. Sipariş, sepet yeniden yüklenmeden "
+        Bildir(QStringLiteral("Sepetin son hali sunucudan alınamadı. Sipariş, sepet yeniden yüklenmeden "
                               "gönderilemez; lütfen tekrar deneyiniz."),
                TMsgDlgType::mtWarning);
         return;
     }
     if (!SeciliVarmi(m_k.sepet)) {
-        bildir(QStringLiteral("Gönderilecek Parça Yok "), TMsgDlgType::mtWarning);
+        Bildir(QStringLiteral("Gönderilecek Parça Yok "), TMsgDlgType::mtWarning);
         return;
     }
-    std::unique_ptr<TONAYSIP> onay;
-    try {
-        onay = TONAYSIP::Ac(m_pencere, m_baglam.bag, m_s.lbluyarbakiye->text(), m_baglam.bilgi,
-                            m_s.geneltoplaml->text());
-    } catch (...) {
-        BeklenmeyenHataBildir(std::current_exception());
-        return;
-    }
-    if (ModalGoster(*onay) != QDialog::Accepted)
+    auto onay =
+        std::make_unique<TONAYSIP>(m_pencere, m_baglam, m_s.lbluyarbakiye->text(), m_s.geneltoplaml->text());
+    if (onay->Doldurulamadi() || ModalGoster(*onay) != QDialog::Accepted)
         return;
     const SiparisSonucu sonuc = SiparisGonder(onay->KN, onay->kt, onay->td, onay->Aciklama());
     onay.reset();
     switch (sonuc) {
     case SiparisSonucu::Gonderildi:
-        bildir(QStringLiteral("Siparişiniz Gönderildi !"), TMsgDlgType::mtInformation);
+        Bildir(QStringLiteral("Siparişiniz Gönderildi !"), TMsgDlgType::mtInformation);
         SepetYukle();
         break;
     case SiparisSonucu::Gonderilmedi:
-        bildir(QStringLiteral("Sipariş Göndermede Hata"), TMsgDlgType::mtError);
+        Bildir(QStringLiteral("Sipariş Göndermede Hata"), TMsgDlgType::mtError);
         break;
     case SiparisSonucu::Belirsiz:
-        bildir(QStringLiteral("Sipariş gönderilirken bağlantı kesildi; siparişin kaydedilip kaydedilmediği "
+        Bildir(QStringLiteral("Sipariş gönderilirken bağlantı kesildi; siparişin kaydedilip kaydedilmediği "
                               "bilinmiyor. Sepet yeniden yüklenecek: tekrar göndermeden önce lütfen sepeti "
                               "ve önceki siparişlerinizi kontrol ediniz."),
                TMsgDlgType::mtWarning);
@@ -73,23 +66,18 @@ SepetDenetcisi::SiparisSonucu SepetDenetcisi::SiparisGonder(int kargoyeni, int k
     const int carino = m_baglam.bilgi->CARINO();
     const int verenid = m_baglam.bilgi->Sirano();
     bool kaydedildi = false;
-    try {
-        if (!Konus(*m_baglam.bag, BaglantiUyarisi::SonMesajla, [&](TServerMethods1Client &c) {
-                kaydedildi =
-                    c.SiparisKaydet(std::move(kopya), carino, teslim, kargo, aciklama, verenid, kargoyeni);
-            }))
-            return SiparisSonucu::Gonderilmedi;
-    } catch (const zi::rpc::Error &e) {
-        if (e.breaksConnection()) {
-            belirsizIsaretle();
-            return SiparisSonucu::Belirsiz;
-        }
-        BeklenmeyenHataBildir(std::current_exception());
-        return SiparisSonucu::Gonderilmedi;
-    } catch (...) {
-        BeklenmeyenHataBildir(std::current_exception());
-        return SiparisSonucu::Gonderilmedi;
+    const KonusmaSonucu sonuc =
+        Konus(*m_baglam.bag, Acilis::DeneyerekSonMesajla, [&](TServerMethods1Client &c) {
+            kaydedildi =
+                c.SiparisKaydet(std::move(kopya), carino, teslim, kargo, aciklama, verenid, kargoyeni);
+        });
+    if (sonuc.CevapKayboldu()) {
+        // Not told as an error: the dealer is told that the order may be stored.
+        BelirsizIsaretle();
+        return SiparisSonucu::Belirsiz;
     }
+    if (!sonuc.Bildir(Bildirim::HataMetniyle))
+        return SiparisSonucu::Gonderilmedi;
     return kaydedildi ? SiparisSonucu::Gonderildi : SiparisSonucu::Gonderilmedi;
 }
 

@@ -29,21 +29,21 @@ constexpr int kEnAzAdet = 1;
 constexpr int kEnCokAdet = 10000;
 
 template<typename T>
-T *adli(T *w, const char *ad)
+T *Adli(T *w, const char *ad)
 {
     w->setObjectName(QString::fromLatin1(ad));
     return w;
 }
 
-AmountEdit *tutarKutusu(QWidget *ebeveyn, const char *ad)
+AmountEdit *TutarKutusu(QWidget *ebeveyn, const char *ad)
 {
-    auto *k = adli(new AmountEdit(ebeveyn), ad);
+    auto *k = Adli(new AmountEdit(ebeveyn), ad);
     k->setReadOnly(true);
     k->setMinimumWidth(140);
     return k;
 }
 
-bool enterMi(const QEvent *olay)
+bool EnterMi(const QEvent *olay)
 {
     if (olay->type() != QEvent::KeyPress)
         return false;
@@ -53,11 +53,6 @@ bool enterMi(const QEvent *olay)
 
 } // namespace
 
-std::unique_ptr<Tstokayarinti> Tstokayarinti::Ac(QWidget *AOwner, int _stokno, double _maxadet)
-{
-    return std::unique_ptr<Tstokayarinti>(new Tstokayarinti(AOwner, _stokno, _maxadet));
-}
-
 Tstokayarinti::Tstokayarinti(QWidget *AOwner, int _stokno, double _maxadet)
     : QDialog(AOwner)
     , stokno(_stokno)
@@ -65,12 +60,12 @@ Tstokayarinti::Tstokayarinti(QWidget *AOwner, int _stokno, double _maxadet)
 {
     setObjectName(QStringLiteral("stokayarinti"));
     setWindowTitle(QStringLiteral("Sepete Ekle"));
-    yerlesimKur();
+    YerlesimKur();
     Fsira = 1;
     adet->setFocus(Qt::OtherFocusReason);
 }
 
-void Tstokayarinti::yerlesimKur()
+void Tstokayarinti::YerlesimKur()
 {
     auto *ana = new QVBoxLayout(this);
 
@@ -83,7 +78,7 @@ void Tstokayarinti::yerlesimKur()
     for (int i = 0; i < 5; ++i) {
         auto *b = new QLabel(QString::fromUtf8(satirlar[i].first), this);
         b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        *satirlar[i].second = adli(new QLabel(this), adlar[i]);
+        *satirlar[i].second = Adli(new QLabel(this), adlar[i]);
         QFont kalin = (*satirlar[i].second)->font();
         kalin.setBold(true);
         (*satirlar[i].second)->setFont(kalin);
@@ -101,33 +96,33 @@ void Tstokayarinti::yerlesimKur()
     resimAlani->setFixedSize(380, 285);
     auto *ust = new QGridLayout(resimAlani);
     ust->setContentsMargins(0, 0, 0, 0);
-    Image1 = adli(new QLabel(resimAlani), "Image1");
+    Image1 = Adli(new QLabel(resimAlani), "Image1");
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setPixmap(zi::ui::YerTutucuResim(QSize(380, 285)));
-    AsyncResim1 = adli(new zi::ui::UrunResmi(resimAlani), "AsyncResim1");
+    AsyncResim1 = Adli(new zi::ui::UrunResmi(resimAlani), "AsyncResim1");
     ust->addWidget(Image1, 0, 0);
     ust->addWidget(AsyncResim1, 0, 0);
     resimSutunu->addWidget(resimAlani);
     auto *resimTuslari = new QHBoxLayout;
-    Button1 = adli(new QPushButton(QStringLiteral("Önceki"), this), "Button1");
-    Button2 = adli(new QPushButton(QStringLiteral("Sonraki"), this), "Button2");
+    Button1 = Adli(new QPushButton(QStringLiteral("Önceki"), this), "Button1");
+    Button2 = Adli(new QPushButton(QStringLiteral("Sonraki"), this), "Button2");
     resimTuslari->addWidget(Button1);
     resimTuslari->addWidget(Button2);
     resimSutunu->addLayout(resimTuslari);
     orta->addLayout(resimSutunu);
 
     auto *tutarlar = new QGridLayout;
-    adet = adli(new QSpinBox(this), "adet");
+    adet = Adli(new QSpinBox(this), "adet");
     adet->setRange(kEnAzAdet, kEnCokAdet);
     adet->setValue(1);
     adet->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     adet->setAlignment(Qt::AlignRight);
-    Label2 = adli(new QLabel(QStringLiteral("Fiyat:"), this), "Label2");
-    birimfiyat = tutarKutusu(this, "birimfiyat");
-    indirimoran = adli(new QLabel(QStringLiteral("İndirim:"), this), "indirimoran");
-    indtutar = tutarKutusu(this, "indtutar");
-    kdvdahiltutar = tutarKutusu(this, "kdvdahiltutar");
-    geneltutar = tutarKutusu(this, "geneltutar");
+    Label2 = Adli(new QLabel(QStringLiteral("Fiyat:"), this), "Label2");
+    birimfiyat = TutarKutusu(this, "birimfiyat");
+    indirimoran = Adli(new QLabel(QStringLiteral("İndirim:"), this), "indirimoran");
+    indtutar = TutarKutusu(this, "indtutar");
+    kdvdahiltutar = TutarKutusu(this, "kdvdahiltutar");
+    geneltutar = TutarKutusu(this, "geneltutar");
     int satir = 0;
     auto ekle = [&](QLabel *etiket, QWidget *kutu) {
         etiket->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -141,14 +136,14 @@ void Tstokayarinti::yerlesimKur()
     ekle(new QLabel(QStringLiteral("KDV Dahil:"), this), kdvdahiltutar);
     ekle(new QLabel(QStringLiteral("Tutar:"), this), geneltutar);
 
-    GridPanel2 = adli(new QWidget(this), "GridPanel2");
+    GridPanel2 = Adli(new QWidget(this), "GridPanel2");
     auto *oranlar = new QGridLayout(GridPanel2);
     oranlar->setContentsMargins(0, 6, 0, 0);
     AmountEdit **kutular[] = {&edindirim1, &edindirim2, &edindirim3, &edindirim4};
     const char *kutuAdlari[] = {"edindirim1", "edindirim2", "edindirim3", "edindirim4"};
     const char *basliklar[] = {"İsk", "İsk2", "İsk3", "İsk4"};
     for (int i = 0; i < 4; ++i) {
-        *kutular[i] = tutarKutusu(GridPanel2, kutuAdlari[i]);
+        *kutular[i] = TutarKutusu(GridPanel2, kutuAdlari[i]);
         (*kutular[i])->setMinimumWidth(70);
         oranlar->addWidget(new QLabel(QString::fromUtf8(basliklar[i]), GridPanel2), 0, i);
         oranlar->addWidget(*kutular[i], 1, i);
@@ -161,8 +156,8 @@ void Tstokayarinti::yerlesimKur()
 
     auto *alt = new QHBoxLayout;
     alt->addStretch(1);
-    ParcaliTus1 = adli(new QPushButton(QStringLiteral("Sipariş ekle"), this), "ParcaliTus1");
-    ParcaliTus2 = adli(new QPushButton(QStringLiteral("Vazgeç"), this), "ParcaliTus2");
+    ParcaliTus1 = Adli(new QPushButton(QStringLiteral("Sipariş ekle"), this), "ParcaliTus1");
+    ParcaliTus2 = Adli(new QPushButton(QStringLiteral("Vazgeç"), this), "ParcaliTus2");
     alt->addWidget(ParcaliTus1);
     alt->addWidget(ParcaliTus2);
     ana->addLayout(alt);
@@ -228,7 +223,7 @@ void Tstokayarinti::KdvCikar()
     SatirHesapla();
 }
 
-void Tstokayarinti::resimYukle(bool numarali)
+void Tstokayarinti::ResimYukle(bool numarali)
 {
     QUrl adres = zi::config::WebAdresi(QStringLiteral("/resimgoster.ashx"));
     QUrlQuery sorgu;
@@ -245,7 +240,7 @@ void Tstokayarinti::FormShow()
     indirimoran->setVisible(indirim);
     indtutar->setVisible(indirim);
     SatirHesapla();
-    resimYukle(false);
+    ResimYukle(false);
 }
 
 void Tstokayarinti::FormActivate()
@@ -280,13 +275,13 @@ void Tstokayarinti::changeEvent(QEvent *olay)
 void Tstokayarinti::Button1Click()
 {
     Fsira = std::max(Fsira - 1, 1);
-    resimYukle(true);
+    ResimYukle(true);
 }
 
 void Tstokayarinti::Button2Click()
 {
     Fsira = std::min(Fsira + 1, 4);
-    resimYukle(true);
+    ResimYukle(true);
 }
 
 void Tstokayarinti::ParcaliTus1Click()
@@ -311,13 +306,13 @@ bool Tstokayarinti::eventFilter(QObject *nesne, QEvent *olay)
 {
     const bool adetKutusu = nesne == adet || nesne->parent() == adet;
     if (adetKutusu) {
-        if (enterMi(olay)) {
+        if (EnterMi(olay)) {
             ParcaliTus1Click();
             return true;
         }
         return QDialog::eventFilter(nesne, olay);
     }
-    if (nesne == birimfiyat && enterMi(olay)) {
+    if (nesne == birimfiyat && EnterMi(olay)) {
         birimfiyat->setValue(birimfiyat->value());
         return true;
     }

@@ -2,13 +2,12 @@
 // The add-to-basket dialog "Sepete Ekle": one stock item with its pictures, the quantity and (for the
 // seller's people) the price and four discount rates, and the line's money worked out as they change.
 //
-// The opener creates it with Ac, fills the header labels, `kdvoran`, the price and rate boxes, the captions
+// The opener creates it, fills the header labels, `kdvoran`, the price and rate boxes, the captions
 // of `Label2` and `indirimoran`, the read-only state of the boxes and the discount panel, shows it modally
 // and after OK reads Adet(), `birimfiyat` and the rates.
 #include "ui/basket/satirhesabi.h"
 
 #include <QDialog>
-#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -27,8 +26,9 @@ class Tstokayarinti final : public QDialog
     Q_OBJECT
 
 public:
-    // `_stokno` picks the item's pictures; `_maxadet`, the remaining stock, limits the quantity.
-    static std::unique_ptr<Tstokayarinti> Ac(QWidget *AOwner, int _stokno, double _maxadet);
+    // `_stokno` picks the item's pictures; `_maxadet`, the remaining stock, limits the quantity. The
+    // dialog asks nothing of the order server: its pictures come from the seller's web host.
+    Tstokayarinti(QWidget *AOwner, int _stokno, double _maxadet);
 
     // The seller's people type the price and the rates; the discount panel shows for them.
     void FiyatDuzenlenebilir(bool acik, bool paneliGoster);
@@ -72,15 +72,14 @@ protected:
     void changeEvent(QEvent *olay) override;
 
 private:
-    Tstokayarinti(QWidget *AOwner, int _stokno, double _maxadet);
-    void yerlesimKur();
+    void YerlesimKur();
     void FormShow();
     void FormActivate();
     void Button1Click();
     void Button2Click();
     void ParcaliTus1Click();
     void KdvCikar();
-    void resimYukle(bool numarali);
+    void ResimYukle(bool numarali);
 
     int stokno = 0;
     double maxadet = 0;

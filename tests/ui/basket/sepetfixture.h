@@ -1,19 +1,18 @@
 #pragma once
-// The real main window, logged in at a stand-in of its own as a demo dealer, for the basket's end-to-end
-// tests: prompts are recorded and answered (dialogs by the test), and a second client of the test's own
-// reads what the server holds.
+// The basket's end-to-end tests: the real main window logged in as the demo dealer at a stand-in of the
+// test's own, its prompts recorded and answered (the add-to-basket dialog and the order confirmation as the
+// test says, questions with `soruYaniti`), the drivers of the basket's controls, and what the server holds
+// read off the screens' paths.
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
-#include "platform/transport/connection.h"
-#include "server/client/servermethods.h"
-#include "server/shared/baglantiac.h"
-#include "server/shared/istem.h"
-#include "tests/standin/fixture/standinprocess.h"
+#include "server/conversation/konusma.h"
+#include "tests/support/anapencereoturumu.h"
+#include "tests/support/istemkaydi.h"
+#include "tests/support/standinoturumu.h"
 #include "ui/basket/onaysip.h"
 #include "ui/basket/stokayarinti.h"
 #include "ui/common/mesgulgosterge.h"
-#include "ui/config/uclar.h"
-#include "ui/shell/anapencere.h"
+#include "ui/shell/yerlesim.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -25,11 +24,12 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <set>
 
 namespace sepettest {
 
-inline const QString kBaglantiYok = QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
+using zi::test::kBaglantiKurulamiyor;
 
 // One line of an order or a basket as the server holds it.
 struct Satir
@@ -42,76 +42,57 @@ struct Satir
 class SepetYolu : public ::testing::Test
 {
 protected:
-    // Extra arguments for the stand-in, before SetUp.
+    SepetYolu()
+    {
+        istemler.diyalog(QStringLiteral("stokayarinti"), [this](QDialog &d) {
+            auto *s = qobject_cast<zi::ui::Tstokayarinti *>(&d);
+            return s && stokYaniti ? stokYaniti(*s) : int(QDialog::Rejected);
+        });
+        istemler.diyalog(QStringLiteral("ONAYSIP"), [this](QDialog &d) {
+            auto *o = qobject_cast<zi::ui::TONAYSIP *>(&d);
+            return o && onayYaniti ? onayYaniti(*o) : int(QDialog::Rejected);
+        });
+        istemler.mesajYaniti = [this](const Istem &i) {
+            return i.tip == TMsgDlgType::mtConfirmation ? soruYaniti : TModalResult::mrOk;
+        };
+    }
+
+    // The stand-in's arguments, set by a derived fixture's constructor.
     QStringList standinSecenekleri{QStringLiteral("--demo")};
 
     void SetUp() override
     {
-        standin = std::make_unique<zi::test::StandinProcess>(standinSecenekleri);
-        ASSERT_TRUE(standin->start()) << standin->errorString().toStdString();
-        zi::config::UclariDegistir({QStringLiteral("127.0.0.1"), standin->port(), standin->httpPort(),
-                                    QStringLiteral("127.0.0.1"), standin->httpPort(),
-                                    QStringLiteral("ortak.example")});
-        zi::ui::TForm1::GirisFormuAyarla([](QWidget *, zi::rpc::Connection *bagim, TSonucBilgisi *bilgi) {
-            std::unique_ptr<zi::rpc::Connection> klon = bagim->clone();
-            klon->open();
-            TServerMethods1Client c(*klon);
-            bilgi->Kopyala(*c.BuyukGetir(QString::fromLatin1(standin::demo::kMachineDealer)));
-            bilgi->setDisip(QStringLiteral("127.0.0.1"));
-            return std::make_unique<QDialog>();
-        });
-        zi::ui::TForm1::AcilisReklamAyarla([](zi::ui::TForm1 *, zi::rpc::Connection *, TSonucBilgisi *) {
-            return zi::ui::TForm1::AcilisReklamPenceresi{};
-        });
-        f = std::make_unique<zi::ui::TForm1>();
-        f->FormCreate();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return f->BaslangicBitti(); }, 30000));
-        f->resize(1350, 652);
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-        mesajlar.clear();
-        gozBaglan();
+        sunucu = std::make_unique<zi::test::StandinOturumu>(standinSecenekleri);
+        ASSERT_TRUE(sunucu->baslat()) << sunucu->hata().toStdString();
+        ana = std::make_unique<zi::test::AnaPencereOturumu>(sunucu->standin());
+        ASSERT_TRUE(ana->hazir()) << ana->hata().toStdString();
+        istemler.temizle();
     }
 
-    void TearDown() override
-    {
-        f.reset();
-        zi::ui::TForm1::GirisFormuAyarla({});
-        zi::ui::TForm1::AcilisReklamAyarla({});
-        zi::config::UclariSifirla();
-    }
-
-    // The test's own client, on the stand-in as it now listens.
-    void gozBaglan()
-    {
-        goz = std::make_unique<zi::rpc::Connection>();
-        goz->setParam(QStringLiteral("HostName"), QStringLiteral("127.0.0.1"));
-        goz->setParam(QStringLiteral("Port"), QString::number(standin->port()));
-        goz->open();
-    }
+    const zi::ui::AnaPencereYerlesimi &y() const { return ana->y(); }
+    TSonucBilgisi &bilgi() const { return ana->bilgi(); }
 
     // ---- Driving the window ----
 
     QPushButton *dugme(const char *ad) const
     {
-        return f->Yerlesim().ssepet->findChild<QPushButton *>(QString::fromLatin1(ad));
+        return y().ssepet->findChild<QPushButton *>(QString::fromLatin1(ad));
     }
 
     void ara(const QString &metin)
     {
-        f->Yerlesim().araedit->setText(metin);
-        QTest::keyClick(f->Yerlesim().araedit, Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return f->Yerlesim().araedit->isEnabled(); }, 60000));
+        y().araedit->setText(metin);
+        QTest::keyClick(y().araedit, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return y().araedit->isEnabled(); }, 60000));
     }
 
     void sepetiGoster()
     {
-        f->Yerlesim().sPageControl1->setCurrentWidget(f->Yerlesim().sstoklistesi);
-        f->Yerlesim().sPageControl1->setCurrentWidget(f->Yerlesim().ssepet);
+        y().sPageControl1->setCurrentWidget(y().sstoklistesi);
+        y().sPageControl1->setCurrentWidget(y().ssepet);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return f->Yerlesim().cxGrid2->isEnabled() && f->Yerlesim().cxGrid2->isAttached() &&
-                       !f->Yerlesim().gifsepet->isVisible();
+                return y().cxGrid2->isEnabled() && y().cxGrid2->isAttached() && !y().gifsepet->isVisible();
             },
             60000));
     }
@@ -126,6 +107,17 @@ protected:
         const QPoint nokta = t->visualRect(hedef).center();
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, nokta);
         QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, nokta);
+    }
+
+    // The dialog shown, a quantity typed and Enter pressed, as the dealer does.
+    static int adetGir(zi::ui::Tstokayarinti &d, const QString &adet)
+    {
+        d.show();
+        d.adet->setFocus();
+        d.adet->selectAll();
+        QTest::keyClicks(d.adet, adet);
+        QTest::keyClick(d.adet, Qt::Key_Return);
+        return d.result();
     }
 
     // ---- Reading ----
@@ -144,103 +136,66 @@ protected:
     }
     double genelToplam() const
     {
-        const QString metin =
-            f->Yerlesim().ssepet->findChild<QLabel *>(QStringLiteral("geneltoplaml"))->text();
+        const QString metin = y().ssepet->findChild<QLabel *>(QStringLiteral("geneltoplaml"))->text();
         return QString(metin).remove(QLatin1Char(',')).toDouble();
     }
     // The basket's lines as the window shows them: selected, and not selected.
     std::pair<std::multiset<Satir>, std::multiset<Satir>> ekrandakiSepet() const
     {
         std::multiset<Satir> secili, secilmemis;
-        for (int s = 0; s < f->Yerlesim().sepet->recordCount(); ++s) {
-            const Satir satir{deger(*f->Yerlesim().sepet, s, u"STOKNO").toInt(),
-                              deger(*f->Yerlesim().sepet, s, u"MIKTAR").toDouble()};
-            (deger(*f->Yerlesim().sepet, s, u"SEC").toInt() == 1 ? secili : secilmemis).insert(satir);
+        for (int s = 0; s < y().sepet->recordCount(); ++s) {
+            const Satir satir{deger(*y().sepet, s, u"STOKNO").toInt(),
+                              deger(*y().sepet, s, u"MIKTAR").toDouble()};
+            (deger(*y().sepet, s, u"SEC").toInt() == 1 ? secili : secilmemis).insert(satir);
         }
         return {secili, secilmemis};
     }
 
-    std::unique_ptr<TSonucBilgisi> kopya() const
-    {
-        auto k = std::make_unique<TSonucBilgisi>();
-        k->Kopyala(*f->sbilgi);
-        return k;
-    }
     std::multiset<Satir> sunucudakiSepet(bool seciliMi) const
     {
-        TServerMethods1Client c(*goz);
-        const zi::dataset::Table t = c.SepetVer2(f->sbilgi->CARINO());
+        zi::dataset::Table t;
+        sunucu->sor([&](TServerMethods1Client &c) { t = c.SepetVer2(bilgi().CARINO()); });
         std::multiset<Satir> l;
         for (int s = 0; s < t.rowCount(); ++s)
             if ((t.int32(s, t.columnIndex(u"SEC")) == 1) == seciliMi)
                 l.insert({t.int32(s, t.columnIndex(u"STOKNO")), t.toDouble(s, t.columnIndex(u"MIKTAR"))});
         return l;
     }
-    // Order numbers the account has, and the lines and note of one.
+    // Order numbers the account has, and the lines of one.
     std::set<int> siparisler() const
     {
-        TServerMethods1Client c(*goz);
-        zi::rpc::Reader *r = c.OncekiSiparisler(f->sbilgi->CARINO());
         std::set<int> l;
-        while (r->next())
-            l.insert(r->getInt32(r->columnIndex(u"IDNO")));
+        sunucu->sor([&](TServerMethods1Client &c) {
+            zi::rpc::Reader *r = c.OncekiSiparisler(bilgi().CARINO());
+            while (r->next())
+                l.insert(r->getInt32(r->columnIndex(u"IDNO")));
+        });
         return l;
     }
     std::multiset<Satir> siparisSatirlari(int idno) const
     {
-        TServerMethods1Client c(*goz);
-        zi::rpc::Reader *r = c.SiparisAyrintisi2(f->sbilgi->CARINO(), idno);
         std::multiset<Satir> l;
-        while (r->next())
-            l.insert({r->getInt32(r->columnIndex(u"STOKNO")), r->getDouble(r->columnIndex(u"MIKTAR"))});
+        sunucu->sor([&](TServerMethods1Client &c) {
+            zi::rpc::Reader *r = c.SiparisAyrintisi2(bilgi().CARINO(), idno);
+            while (r->next())
+                l.insert({r->getInt32(r->columnIndex(u"STOKNO")), r->getDouble(r->columnIndex(u"MIKTAR"))});
+        });
         return l;
     }
 
     // ---- Prompts ----
 
-    QStringList metinler(Istem::Tur tur = Istem::Tur::Mesaj) const
-    {
-        QStringList l;
-        for (const Istem &i : mesajlar)
-            if (i.tur == tur)
-                l.append(i.metin);
-        return l;
-    }
-    qsizetype denemeler() const { return metinler(Istem::Tur::DuzMesaj).size(); }
+    QStringList metinler() const { return istemler.mesajlar(); }
+    qsizetype denemeler() const { return istemler.denemeler(); }
+    // Whether no message box, plain or not, has come up.
+    bool sessiz() const { return istemler.mesajlar(true).isEmpty(); }
 
-    int yanitla(const Istem &i)
-    {
-        if (i.tur == Istem::Tur::Diyalog) {
-            if (auto *d = qobject_cast<zi::ui::Tstokayarinti *>(i.diyalog))
-                return stokYaniti ? stokYaniti(*d) : int(QDialog::Rejected);
-            if (auto *d = qobject_cast<zi::ui::TONAYSIP *>(i.diyalog))
-                return onayYaniti ? onayYaniti(*d) : int(QDialog::Rejected);
-            return QDialog::Accepted; // the login
-        }
-        mesajlar.append(i);
-        return int(i.tip == TMsgDlgType::mtConfirmation ? soruYaniti : TModalResult::mrOk);
-    }
-
-    // The dialog shown, a quantity typed and Enter pressed, as the dealer does.
-    static int adetGir(zi::ui::Tstokayarinti &d, const QString &adet)
-    {
-        d.show();
-        d.adet->setFocus();
-        d.adet->selectAll();
-        QTest::keyClicks(d.adet, adet);
-        QTest::keyClick(d.adet, Qt::Key_Return);
-        return d.result();
-    }
-
-    std::unique_ptr<zi::test::StandinProcess> standin;
-    std::unique_ptr<zi::ui::TForm1> f;
-    std::unique_ptr<zi::rpc::Connection> goz;
-    QList<Istem> mesajlar;
+    zi::test::IstemKaydi istemler;
     TModalResult soruYaniti = TModalResult::mrYes;
     std::function<int(zi::ui::Tstokayarinti &)> stokYaniti;
     std::function<int(zi::ui::TONAYSIP &)> onayYaniti;
-    IstemYanitlayiciKapsami istemler{[this](const Istem &i) { return yanitla(i); }};
-    BaglantiBeklemesiKapsami bekleme{1};
+    std::unique_ptr<zi::test::StandinOturumu> sunucu;
+    std::unique_ptr<zi::test::AnaPencereOturumu> ana;
 };
 
 } // namespace sepettest

@@ -1,11 +1,8 @@
 // The order confirmation against the stand-in: its delivery states, cargo types and carriers, the checks of
 // "Evet" in their order, and what it hands back.
 #include "platform/dataset/table.h"
-#include "platform/transport/connection.h"
-#include "server/client/servermethods.h"
-#include "server/shared/baglantiac.h"
-#include "tests/platform/transport/testserver.h"
-#include "tests/ui/stock/standinoturumu.h"
+#include "tests/support/istemkaydi.h"
+#include "tests/support/standinoturumu.h"
 #include "ui/basket/onaysip.h"
 
 #include <QAbstractButton>
@@ -15,19 +12,27 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace zi::ui;
 
 namespace {
 
-class OnaySip : public StandinOturumu
+class OnaySip : public ::testing::Test
 {
 protected:
-    std::unique_ptr<TONAYSIP> ac()
+    void SetUp() override
     {
-        return TONAYSIP::Ac(nullptr, &bagc, QStringLiteral("Vadesi geçmiş bakiyeniz var."), &sbilgi,
-                            QStringLiteral("1.234,50"));
+        ASSERT_TRUE(oturum.baslat()) << oturum.hata().toStdString();
+        oturum.girisYap(standin::demo::kMachineDealer);
     }
+
+    static std::unique_ptr<TONAYSIP> ac(zi::test::StandinOturumu &o)
+    {
+        return std::make_unique<TONAYSIP>(nullptr, o.baglam(), QStringLiteral("Vadesi geçmiş bakiyeniz var."),
+                                          QStringLiteral("1.234,50"));
+    }
+    std::unique_ptr<TONAYSIP> ac() { return ac(oturum); }
 
     static void kargoSec(TONAYSIP &d, int indeks)
     {
@@ -38,18 +43,21 @@ protected:
     // The texts of the message boxes asked so far, emptied.
     QStringList uyarilar()
     {
-        const QStringList l = metinler();
-        mesajlar.clear();
+        const QStringList l = istemler.mesajlar();
+        istemler.temizle();
         return l;
     }
+
+    zi::test::StandinOturumu oturum;
+    zi::test::IstemKaydi istemler;
 };
 
 TEST_F(OnaySip, ShowsWhoOrdersWhatAndPreselectsTheSecondDeliveryState)
 {
     auto d = ac();
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Sipariş Onay"));
-    EXPECT_EQ(d->Label2->text(), QStringLiteral("Kullanıcı: ") + sbilgi.ADI() +
-                                     QStringLiteral("\nCari     : ") + sbilgi.CariAdi() +
+    EXPECT_EQ(d->Label2->text(), QStringLiteral("Kullanıcı: ") + oturum.sbilgi.ADI() +
+                                     QStringLiteral("\nCari     : ") + oturum.sbilgi.CariAdi() +
                                      QStringLiteral("\nTutar    : 1.234,50"));
     EXPECT_EQ(d->Label3->text(), QStringLiteral("Vadesi geçmiş bakiyeniz var."));
     ASSERT_EQ(d->teslimSecimi->buttons().size(), 3);
@@ -58,6 +66,7 @@ TEST_F(OnaySip, ShowsWhoOrdersWhatAndPreselectsTheSecondDeliveryState)
     EXPECT_EQ(d->kargoSecimi->buttons().size(), 3);
     EXPECT_EQ(d->kargoSecimi->checkedId(), -1);
     EXPECT_TRUE(uyarilar().isEmpty());
+    EXPECT_FALSE(d->Doldurulamadi());
 }
 
 TEST_F(OnaySip, OneCarrierIsTakenAtOnceSeveralWaitForTheDealersChoice)
@@ -138,17 +147,44 @@ TEST_F(OnaySip, CarriersOfTheSameNameStayTwoChoices)
 
 TEST_F(OnaySip, WithoutTheServerTheDialogIsEmptyAndOnlyHayirLeavesIt)
 {
-    BaglantiBeklemesiKapsami bekleme(1);
-    baglan(zi::rpc::test::TestServer::closedPort());
+    oturum.erisilemez();
     auto d = ac();
-    EXPECT_EQ(denemeler(), kBaglantiDenemeSayisi);
-    EXPECT_EQ(uyarilar(), QStringList{QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!")});
+    EXPECT_EQ(istemler.denemeler(), kBaglantiDenemeSayisi);
+    EXPECT_EQ(uyarilar(), QStringList{zi::test::kBaglantiKurulamiyor});
+    EXPECT_FALSE(d->Doldurulamadi()) << "shown empty";
     EXPECT_TRUE(d->teslimSecimi->buttons().isEmpty());
     EXPECT_TRUE(d->kargoSecimi->buttons().isEmpty());
     d->Button1->click();
     EXPECT_EQ(uyarilar(), QStringList{QStringLiteral("Lütfen Teslim Durumu Seçiniz !")});
     d->Button2->click();
     EXPECT_EQ(d->result(), QDialog::Rejected);
+}
+
+TEST_F(OnaySip, ACallThatFailsIsToldOnceWithItsOwnTextAndTheOrderGoesNoFurther)
+{
+    for (const char *yontem : {"TeslimVer", "KargoVer"}) {
+        zi::test::StandinOturumu reddeden({QStringLiteral("--demo"), QStringLiteral("--fail"),
+                                           QString::fromLatin1(yontem) + QStringLiteral("=Liste okunamadı")});
+        ASSERT_TRUE(reddeden.baslat()) << reddeden.hata().toStdString();
+        reddeden.girisYap(standin::demo::kMachineDealer);
+        auto d = ac(reddeden);
+        EXPECT_EQ(uyarilar(), QStringList{QStringLiteral("Liste okunamadı")}) << yontem;
+        EXPECT_EQ(istemler.denemeler(), 0) << yontem;
+        EXPECT_TRUE(d->Doldurulamadi()) << yontem;
+    }
+}
+
+TEST_F(OnaySip, CarriersThatCannotBeLoadedLeaveTheListAsItWas)
+{
+    auto d = ac();
+    d->kargoSecimi->button(1)->click();
+    ASSERT_EQ(d->kargocombo->count(), 2);
+    oturum.erisilemez();
+    d->kargoSecimi->button(0)->click();
+    EXPECT_EQ(istemler.denemeler(), kBaglantiDenemeSayisi);
+    EXPECT_EQ(uyarilar(), QStringList{zi::test::kBaglantiKurulamiyor});
+    EXPECT_EQ(d->kargocombo->count(), 2);
+    EXPECT_EQ(d->kargocombo->currentIndex(), 1);
 }
 
 } // namespace

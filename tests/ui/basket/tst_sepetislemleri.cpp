@@ -1,5 +1,6 @@
 // The basket's actions and what they tell: the three lists' dialogs, the overdue warning, the export, a
-// refused selection, a refused add, a line another client deleted meanwhile, and deleting all.
+// refused selection, selecting all or none and the search box's focus after it, a refused add, a line
+// another client deleted meanwhile, and deleting all.
 #include "platform/edit/amountedit.h"
 #include "platform/grid/savedialog.h"
 #include "tests/ui/basket/sepetfixture.h"
@@ -19,17 +20,17 @@ TEST_F(SepetYolu, EachListOpensTheDialogWithItsOwnCaptionsAndPrices)
     sepetiGoster();
     ara(QString());
     // The new-items and campaign lists with rows of the same shape as the stock list's.
-    for (zi::dataset::Dataset *liste : {f->Yerlesim().YENILER, f->Yerlesim().kampstok})
-        liste->setData(f->Yerlesim().stok->table().clone());
+    for (zi::dataset::Dataset *liste : {y().YENILER, y().kampstok})
+        liste->setData(y().stok->table().clone());
     int satir = -1;
-    for (int s = 0; s < f->Yerlesim().stok->recordCount() && satir < 0; ++s) {
-        if (satirBul(*f->Yerlesim().sepet, u"STOKNO", deger(*f->Yerlesim().stok, s, u"STOK_STOKNO")) < 0 &&
-            !deger(*f->Yerlesim().stok, s, u"INDIRIMYAZI").toString().isEmpty())
+    for (int s = 0; s < y().stok->recordCount() && satir < 0; ++s) {
+        if (satirBul(*y().sepet, u"STOKNO", deger(*y().stok, s, u"STOK_STOKNO")) < 0 &&
+            !deger(*y().stok, s, u"INDIRIMYAZI").toString().isEmpty())
             satir = s;
     }
     ASSERT_GE(satir, 0);
-    const QString oran = deger(*f->Yerlesim().stok, satir, u"INDIRIMYAZI").toString();
-    const double fiyat = deger(*f->Yerlesim().stok, satir, u"FIYAT").toDouble();
+    const QString oran = deger(*y().stok, satir, u"INDIRIMYAZI").toString();
+    const double fiyat = deger(*y().stok, satir, u"FIYAT").toDouble();
 
     const struct
     {
@@ -41,25 +42,23 @@ TEST_F(SepetYolu, EachListOpensTheDialogWithItsOwnCaptionsAndPrices)
         QString fiyatBasligi, indirimBasligi;
         bool fiyatVar;
     } durumlar[] = {
-        {"stock, list price", f->Yerlesim().cxGrid1, f->Yerlesim().stok,
-         [&] { Q_EMIT f->Yerlesim().cxGrid1->rowDoubleClicked(f->Yerlesim().cxGrid1->focusedRow(), 0); }, 0,
+        {"stock, list price", y().cxGrid1, y().stok,
+         [&] { Q_EMIT y().cxGrid1->rowDoubleClicked(y().cxGrid1->focusedRow(), 0); }, 0,
          QStringLiteral("Fiyat:"), QStringLiteral("İndirim: %") + oran, true},
-        {"stock, campaign", f->Yerlesim().cxGrid1, f->Yerlesim().stok, [&] { f->Yerlesim().S2->trigger(); },
-         1, QStringLiteral("Kampanyalı Fiyat:"), QStringLiteral("Kampanyalı ") + oran, true},
-        {"stock, no flag", f->Yerlesim().cxGrid1, f->Yerlesim().stok,
-         [&] { Q_EMIT f->Yerlesim().cxGrid1->rowDoubleClicked(f->Yerlesim().cxGrid1->focusedRow(), 0); }, -1,
-         QStringLiteral("Fiyat:"), QStringLiteral("İndirim:"), false},
-        {"new items", f->Yerlesim().cxGrid6, f->Yerlesim().YENILER,
-         [&] { Q_EMIT f->Yerlesim().cxGrid6->rowDoubleClicked(f->Yerlesim().cxGrid6->focusedRow(), 0); }, 0,
-         QStringLiteral("Fiyat:"), QStringLiteral("İndirim:  % ") + oran, true},
-        {"new items, campaign", f->Yerlesim().cxGrid6, f->Yerlesim().YENILER,
-         [&] { Q_EMIT f->Yerlesim().cxGrid6->rowDoubleClicked(f->Yerlesim().cxGrid6->focusedRow(), 0); }, 1,
+        {"stock, campaign", y().cxGrid1, y().stok, [&] { y().S2->trigger(); }, 1,
          QStringLiteral("Kampanyalı Fiyat:"), QStringLiteral("Kampanyalı ") + oran, true},
-        {"campaign items", f->Yerlesim().cxkampanyali, f->Yerlesim().kampstok,
-         [&] {
-             Q_EMIT f->Yerlesim().cxkampanyali->rowDoubleClicked(f->Yerlesim().cxkampanyali->focusedRow(), 0);
-         },
-         0, QStringLiteral("Kampanyalı Fiyat:"), QStringLiteral("Kampanyalı ") + oran, true},
+        {"stock, no flag", y().cxGrid1, y().stok,
+         [&] { Q_EMIT y().cxGrid1->rowDoubleClicked(y().cxGrid1->focusedRow(), 0); }, -1,
+         QStringLiteral("Fiyat:"), QStringLiteral("İndirim:"), false},
+        {"new items", y().cxGrid6, y().YENILER,
+         [&] { Q_EMIT y().cxGrid6->rowDoubleClicked(y().cxGrid6->focusedRow(), 0); }, 0,
+         QStringLiteral("Fiyat:"), QStringLiteral("İndirim:  % ") + oran, true},
+        {"new items, campaign", y().cxGrid6, y().YENILER,
+         [&] { Q_EMIT y().cxGrid6->rowDoubleClicked(y().cxGrid6->focusedRow(), 0); }, 1,
+         QStringLiteral("Kampanyalı Fiyat:"), QStringLiteral("Kampanyalı ") + oran, true},
+        {"campaign items", y().cxkampanyali, y().kampstok,
+         [&] { Q_EMIT y().cxkampanyali->rowDoubleClicked(y().cxkampanyali->focusedRow(), 0); }, 0,
+         QStringLiteral("Kampanyalı Fiyat:"), QStringLiteral("Kampanyalı ") + oran, true},
     };
     for (const auto &d : durumlar) {
         d.veri->setCurrentRow(satir);
@@ -80,30 +79,27 @@ TEST_F(SepetYolu, EachListOpensTheDialogWithItsOwnCaptionsAndPrices)
         d.cift();
         EXPECT_TRUE(soruldu) << d.liste;
     }
-    EXPECT_TRUE(mesajlar.isEmpty());
+    EXPECT_TRUE(sessiz());
 }
 
 TEST_F(SepetYolu, TheTabShowsTheOverdueWarningAndExportsTheBasket)
 {
     sepetiGoster();
     QString uyari;
-    {
-        TServerMethods1Client c(*goz);
-        uyari = c.CariVadeGunGecmismiBul(f->sbilgi->CARINO());
-    }
+    sunucu->sor([&](TServerMethods1Client &c) { uyari = c.CariVadeGunGecmismiBul(bilgi().CARINO()); });
     ASSERT_FALSE(uyari.isEmpty()) << "the demo dealer is overdue";
-    auto *etiket = f->Yerlesim().ssepet->findChild<QLabel *>(QStringLiteral("lbluyarbakiye"));
+    auto *etiket = y().ssepet->findChild<QLabel *>(QStringLiteral("lbluyarbakiye"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return etiket->text() == uyari; }, 10000));
 
     QTemporaryDir klasor;
     const QString yazilan = klasor.filePath(QStringLiteral("sepetim"));
     zi::grid::setSaveFileNameHook([&](QWidget *, const QString &, const QString &) { return yazilan; });
-    QSignalSpy yazildi(f->Yerlesim().cxGrid2, &zi::grid::GridView::excelSaved);
+    QSignalSpy yazildi(y().cxGrid2, &zi::grid::GridView::excelSaved);
     dugme("Button2")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return yazildi.count() == 1; }, 10000));
     zi::grid::setSaveFileNameHook({});
     EXPECT_TRUE(QFileInfo(yazilan + QStringLiteral(".xls")).size() > 0);
-    EXPECT_TRUE(mesajlar.isEmpty());
+    EXPECT_TRUE(sessiz());
 }
 
 class SecimReddi : public SepetYolu
@@ -121,11 +117,11 @@ TEST_F(SecimReddi, ARefusedSelectionLeavesTheTicksAsTheServerHoldsThem)
     sepetiGoster();
     const auto ekranda = ekrandakiSepet();
     const double toplam = genelToplam();
-    ciftTikla(f->Yerlesim().cxGrid2, 0, u"SEC");
+    ciftTikla(y().cxGrid2, 0, u"SEC");
     EXPECT_EQ(metinler(), QStringList{QStringLiteral("Seçim kaydedilemedi")});
     EXPECT_EQ(ekrandakiSepet(), ekranda);
     EXPECT_EQ(genelToplam(), toplam);
-    mesajlar.clear();
+    istemler.temizle();
     dugme("Button4")->click();
     EXPECT_EQ(metinler(), QStringList{QStringLiteral("Seçim kaydedilemedi")}) << "told once";
     EXPECT_EQ(ekrandakiSepet(), ekranda);
@@ -139,12 +135,30 @@ TEST_F(SepetYolu, SelectAllTicksEveryLineOnTheServerAndNoneClearsThem)
     EXPECT_TRUE(ekrandakiSepet().second.empty());
     EXPECT_EQ(sunucudakiSepet(false), std::multiset<Satir>{});
     EXPECT_GT(genelToplam(), 0);
-    EXPECT_TRUE(f->Yerlesim().araedit->hasFocus());
+    EXPECT_TRUE(y().araedit->hasFocus());
     dugme("Button5")->click();
     EXPECT_TRUE(ekrandakiSepet().first.empty());
     EXPECT_EQ(sunucudakiSepet(true), std::multiset<Satir>{});
     EXPECT_EQ(genelToplam(), 0);
-    EXPECT_TRUE(mesajlar.isEmpty());
+    EXPECT_TRUE(sessiz());
+}
+
+TEST_F(SepetYolu, SelectingAllOrNoneGivesTheSearchBoxTheFocusBackWithItsTextSelected)
+{
+    sepetiGoster();
+    QLineEdit *araedit = y().araedit;
+    araedit->setText(QStringLiteral("FREN"));
+    QWidget *izgara = y().cxGrid2->tableView();
+    for (const char *ad : {"Button4", "Button5"}) {
+        // The dealer was working in the basket grid.
+        izgara->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return izgara->hasFocus(); }, 5000)) << ad;
+        araedit->deselect();
+        QTest::mouseClick(dugme(ad), Qt::LeftButton);
+        EXPECT_TRUE(araedit->hasFocus()) << ad;
+        EXPECT_EQ(araedit->selectedText(), QStringLiteral("FREN")) << ad;
+    }
+    EXPECT_TRUE(sessiz());
 }
 
 TEST_F(SepetYolu, AnAddTheServerRefusesIsToldAndTheBasketStays)
@@ -153,11 +167,11 @@ TEST_F(SepetYolu, AnAddTheServerRefusesIsToldAndTheBasketStays)
     ara(QString());
     const auto ekranda = ekrandakiSepet();
     // An item the catalogue no longer has.
-    f->Yerlesim().stok->setCurrentRow(0);
-    f->Yerlesim().stok->setValue(u"STOK_STOKNO", 99999999);
-    ASSERT_TRUE(f->Yerlesim().stok->post());
+    y().stok->setCurrentRow(0);
+    y().stok->setValue(u"STOK_STOKNO", 99999999);
+    ASSERT_TRUE(y().stok->post());
     stokYaniti = [](Tstokayarinti &d) { return adetGir(d, QStringLiteral("1")); };
-    ciftTikla(f->Yerlesim().cxGrid1, 0, u"ADI");
+    ciftTikla(y().cxGrid1, 0, u"ADI");
     EXPECT_EQ(metinler(), QStringList{QStringLiteral("Ürün sepete eklenemedi !")});
     EXPECT_EQ(ekrandakiSepet(), ekranda);
 }
@@ -165,71 +179,72 @@ TEST_F(SepetYolu, AnAddTheServerRefusesIsToldAndTheBasketStays)
 TEST_F(SepetYolu, AnEditOfALineAnotherClientDeletedIsToldAndTheBasketShowsItGone)
 {
     sepetiGoster();
-    const int sirano = deger(*f->Yerlesim().sepet, 0, u"SIRANO").toInt();
+    const int sirano = deger(*y().sepet, 0, u"SIRANO").toInt();
     stokYaniti = [&](Tstokayarinti &d) {
-        TServerMethods1Client c(*goz);
-        EXPECT_EQ(c.SepetSatirSil(kopya(), sirano, QStringLiteral("başka istemci")), 1);
+        sunucu->sor([&](TServerMethods1Client &c) {
+            EXPECT_EQ(c.SepetSatirSil(Kopya(bilgi()), sirano, QStringLiteral("başka istemci")), 1);
+        });
         return adetGir(d, QStringLiteral("4"));
     };
-    ciftTikla(f->Yerlesim().cxGrid2, 0, u"STOKADI");
+    ciftTikla(y().cxGrid2, 0, u"STOKADI");
     EXPECT_EQ(metinler(), QStringList{QStringLiteral("Sepet satırı güncellenemedi !")});
-    EXPECT_EQ(satirBul(*f->Yerlesim().sepet, u"SIRANO", sirano), -1);
+    EXPECT_EQ(satirBul(*y().sepet, u"SIRANO", sirano), -1);
 }
 
 TEST_F(SepetYolu, DeletesTellWhatTheServerDid)
 {
     sepetiGoster();
-    ASSERT_GE(f->Yerlesim().sepet->recordCount(), 2);
-    const int satirSayisi = f->Yerlesim().sepet->recordCount();
+    ASSERT_GE(y().sepet->recordCount(), 2);
+    const int satirSayisi = y().sepet->recordCount();
 
     // Another client deletes the first line; this one then tries.
-    const int baskasi = deger(*f->Yerlesim().sepet, 0, u"SIRANO").toInt();
-    const int stokno = deger(*f->Yerlesim().sepet, 0, u"STOKNO").toInt();
-    {
-        TServerMethods1Client c(*goz);
-        ASSERT_EQ(c.SepetSatirSil(kopya(), baskasi, QStringLiteral("başka istemci")), 1);
-    }
-    f->Yerlesim().cxGrid2->focusRow(0);
-    f->Yerlesim().SatrSil1->trigger();
+    const int baskasi = deger(*y().sepet, 0, u"SIRANO").toInt();
+    const int stokno = deger(*y().sepet, 0, u"STOKNO").toInt();
+    int silindi = 0;
+    sunucu->sor([&](TServerMethods1Client &c) {
+        silindi = c.SepetSatirSil(Kopya(bilgi()), baskasi, QStringLiteral("başka istemci"));
+    });
+    ASSERT_EQ(silindi, 1);
+    y().cxGrid2->focusRow(0);
+    y().SatrSil1->trigger();
     EXPECT_EQ(metinler(), (QStringList{QStringLiteral("Satırı silmek istiyor musunuz "),
                                        QStringLiteral("Satır silinemedi !")}));
-    EXPECT_EQ(f->Yerlesim().sepet->recordCount(), satirSayisi - 1)
-        << "the basket shows what the server holds";
-    EXPECT_EQ(satirBul(*f->Yerlesim().sepet, u"SIRANO", baskasi), -1);
-    mesajlar.clear();
+    EXPECT_EQ(y().sepet->recordCount(), satirSayisi - 1) << "the basket shows what the server holds";
+    EXPECT_EQ(satirBul(*y().sepet, u"SIRANO", baskasi), -1);
+    istemler.temizle();
 
-    f->Yerlesim().cxGrid2->focusRow(0);
-    f->Yerlesim().SatrSil1->trigger();
+    y().cxGrid2->focusRow(0);
+    y().SatrSil1->trigger();
     EXPECT_EQ(metinler().last(), QStringLiteral("Satır silindi !"));
-    EXPECT_EQ(f->Yerlesim().sepet->recordCount(), satirSayisi - 2);
+    EXPECT_EQ(y().sepet->recordCount(), satirSayisi - 2);
 
     // Two lines more, from another client, for deleting all.
-    {
-        TServerMethods1Client c(*goz);
+    QList<int> eklendi;
+    sunucu->sor([&](TServerMethods1Client &c) {
         for (int i = 0; i < 2; ++i)
-            ASSERT_EQ(c.SepetEkle2(kopya(), f->sbilgi->CARINO(), stokno, QString(), QString(), 1, 20, 10, 0,
-                                   f->sbilgi->Sirano(), 0, 0, 0, 0),
-                      1);
-    }
+            eklendi << c.SepetEkle2(Kopya(bilgi()), bilgi().CARINO(), stokno, QString(), QString(), 1, 20, 10,
+                                    0, bilgi().Sirano(), 0, 0, 0, 0);
+    });
+    ASSERT_EQ(eklendi, (QList<int>{1, 1}));
     sepetiGoster();
-    ASSERT_GE(f->Yerlesim().sepet->recordCount(), 2);
-    const int kalan = f->Yerlesim().sepet->recordCount();
-    mesajlar.clear();
+    ASSERT_GE(y().sepet->recordCount(), 2);
+    const int kalan = y().sepet->recordCount();
+    istemler.temizle();
     soruYaniti = TModalResult::mrNo;
-    f->Yerlesim().HepsiniSil1->trigger();
-    EXPECT_EQ(f->Yerlesim().sepet->recordCount(), kalan);
+    y().HepsiniSil1->trigger();
+    EXPECT_EQ(y().sepet->recordCount(), kalan);
     EXPECT_EQ(sunucudakiSepet(true).size() + sunucudakiSepet(false).size(), std::size_t(kalan));
     soruYaniti = TModalResult::mrYes;
-    mesajlar.clear();
-    f->Yerlesim().HepsiniSil1->trigger();
+    istemler.temizle();
+    y().HepsiniSil1->trigger();
     EXPECT_EQ(metinler(), (QStringList{QStringLiteral("Tüm Sepeti Silmek İstiyor musunuz "),
                                        QStringLiteral("Sepet Silindi !")}));
-    EXPECT_EQ(f->Yerlesim().sepet->recordCount(), 0);
-    EXPECT_EQ(f->Yerlesim().sPageControl1->tabText(1), QStringLiteral("0=Sepet"));
+    EXPECT_EQ(y().sepet->recordCount(), 0);
+    EXPECT_EQ(y().sPageControl1->tabText(1), QStringLiteral("0=Sepet"));
     EXPECT_EQ(genelToplam(), 0);
-    mesajlar.clear();
-    f->Yerlesim().HepsiniSil1->trigger();
-    EXPECT_TRUE(mesajlar.isEmpty()) << "an empty basket asks nothing";
+    istemler.temizle();
+    y().HepsiniSil1->trigger();
+    EXPECT_TRUE(sessiz()) << "an empty basket asks nothing";
 }
 
 class YavasSepet : public SepetYolu
@@ -247,17 +262,17 @@ TEST_F(YavasSepet, AReloadAskedForBeforeATickNeverUndoesIt)
     const bool secimVar = !ekrandakiSepet().first.empty();
     // Showing the tab again starts a reload; by the time the ticks change the server has read the basket,
     // and its answer, a second on its way, comes while they are being sent.
-    f->Yerlesim().sPageControl1->setCurrentWidget(f->Yerlesim().sstoklistesi);
-    f->Yerlesim().sPageControl1->setCurrentWidget(f->Yerlesim().ssepet);
+    y().sPageControl1->setCurrentWidget(y().sstoklistesi);
+    y().sPageControl1->setCurrentWidget(y().ssepet);
     QTest::qWait(1500);
     dugme(secimVar ? "Button5" : "Button4")->click();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return f->Yerlesim().cxGrid2->isEnabled() && f->Yerlesim().cxGrid2->isAttached(); }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return y().cxGrid2->isEnabled() && y().cxGrid2->isAttached(); }, 30000));
     const auto [secili, secilmemis] = ekrandakiSepet();
     EXPECT_TRUE(secimVar ? secili.empty() : secilmemis.empty());
     EXPECT_EQ(sunucudakiSepet(true), secili);
     EXPECT_EQ(sunucudakiSepet(false), secilmemis);
-    EXPECT_TRUE(mesajlar.isEmpty());
+    EXPECT_TRUE(sessiz());
 }
 
 class HepsiniSilReddi : public SepetYolu
@@ -274,7 +289,7 @@ TEST_F(HepsiniSilReddi, IsNotAnnouncedAsDone)
 {
     sepetiGoster();
     const auto ekranda = ekrandakiSepet();
-    f->Yerlesim().HepsiniSil1->trigger();
+    y().HepsiniSil1->trigger();
     EXPECT_TRUE(metinler().contains(QStringLiteral("Sepet şu an silinemiyor")));
     EXPECT_FALSE(metinler().contains(QStringLiteral("Sepet Silindi !")));
     EXPECT_EQ(ekrandakiSepet(), ekranda);

@@ -17,20 +17,19 @@ namespace {
 TEST_F(SepetYolu, SearchAddAddAgainUntickSendAndTheServerHoldsExactlyTheTickedLines)
 {
     sepetiGoster();
-    const int ilkSatirlar = f->Yerlesim().sepet->recordCount();
+    const int ilkSatirlar = y().sepet->recordCount();
     ASSERT_GT(ilkSatirlar, 0);
-    EXPECT_EQ(f->Yerlesim().sPageControl1->tabText(1),
-              QString::number(ilkSatirlar) + QStringLiteral("=Sepet"));
+    EXPECT_EQ(y().sPageControl1->tabText(1), QString::number(ilkSatirlar) + QStringLiteral("=Sepet"));
     const double ilkToplam = genelToplam();
 
     ara(QString());
     int satir = -1;
-    for (int s = 0; s < f->Yerlesim().stok->recordCount() && satir < 0; ++s) {
-        if (satirBul(*f->Yerlesim().sepet, u"STOKNO", deger(*f->Yerlesim().stok, s, u"STOK_STOKNO")) < 0)
+    for (int s = 0; s < y().stok->recordCount() && satir < 0; ++s) {
+        if (satirBul(*y().sepet, u"STOKNO", deger(*y().stok, s, u"STOK_STOKNO")) < 0)
             satir = s;
     }
     ASSERT_GE(satir, 0);
-    const int stokno = deger(*f->Yerlesim().stok, satir, u"STOK_STOKNO").toInt();
+    const int stokno = deger(*y().stok, satir, u"STOK_STOKNO").toInt();
 
     // A new line.
     QString barkod;
@@ -38,18 +37,16 @@ TEST_F(SepetYolu, SearchAddAddAgainUntickSendAndTheServerHoldsExactlyTheTickedLi
         barkod = d.barkod->text();
         return adetGir(d, QStringLiteral("2"));
     };
-    ciftTikla(f->Yerlesim().cxGrid1, satir, u"ADI");
-    EXPECT_EQ(barkod, deger(*f->Yerlesim().stok, satir, u"BARKOD").toString());
-    ASSERT_EQ(f->Yerlesim().sepet->recordCount(), ilkSatirlar + 1);
-    const int yeni = satirBul(*f->Yerlesim().sepet, u"STOKNO", stokno);
+    ciftTikla(y().cxGrid1, satir, u"ADI");
+    EXPECT_EQ(barkod, deger(*y().stok, satir, u"BARKOD").toString());
+    ASSERT_EQ(y().sepet->recordCount(), ilkSatirlar + 1);
+    const int yeni = satirBul(*y().sepet, u"STOKNO", stokno);
     ASSERT_GE(yeni, 0);
-    EXPECT_EQ(deger(*f->Yerlesim().sepet, yeni, u"MIKTAR").toDouble(), 2);
-    EXPECT_EQ(f->Yerlesim().sPageControl1->tabText(1),
-              QString::number(ilkSatirlar + 1) + QStringLiteral("=Sepet"));
+    EXPECT_EQ(deger(*y().sepet, yeni, u"MIKTAR").toDouble(), 2);
+    EXPECT_EQ(y().sPageControl1->tabText(1), QString::number(ilkSatirlar + 1) + QStringLiteral("=Sepet"));
     // The totals follow the reload that the add made: the order confirmation shows what will be ordered.
     const auto satirToplami = [&](int s) {
-        return deger(*f->Yerlesim().sepet, s, u"NETTUTAR").toDouble() +
-               deger(*f->Yerlesim().sepet, s, u"VERGITUTARI").toDouble();
+        return deger(*y().sepet, s, u"NETTUTAR").toDouble() + deger(*y().sepet, s, u"VERGITUTARI").toDouble();
     };
     EXPECT_NEAR(genelToplam(), ilkToplam + satirToplami(yeni), 0.005);
 
@@ -59,20 +56,19 @@ TEST_F(SepetYolu, SearchAddAddAgainUntickSendAndTheServerHoldsExactlyTheTickedLi
         gosterilenAdet = d.adet->value();
         return adetGir(d, QStringLiteral("5"));
     };
-    ciftTikla(f->Yerlesim().cxGrid1, satir, u"ADI");
+    ciftTikla(y().cxGrid1, satir, u"ADI");
     EXPECT_EQ(gosterilenAdet, 2);
-    ASSERT_EQ(f->Yerlesim().sepet->recordCount(), ilkSatirlar + 1);
-    const int duzenlenen = satirBul(*f->Yerlesim().sepet, u"STOKNO", stokno);
-    EXPECT_EQ(deger(*f->Yerlesim().sepet, duzenlenen, u"MIKTAR").toDouble(), 5);
+    ASSERT_EQ(y().sepet->recordCount(), ilkSatirlar + 1);
+    const int duzenlenen = satirBul(*y().sepet, u"STOKNO", stokno);
+    EXPECT_EQ(deger(*y().sepet, duzenlenen, u"MIKTAR").toDouble(), 5);
     EXPECT_NEAR(genelToplam(), ilkToplam + satirToplami(duzenlenen), 0.005);
 
     // Untick the new line in the basket: on screen, in the totals and on the server.
     sepetiGoster();
-    const int isaretli = satirBul(*f->Yerlesim().sepet, u"STOKNO", stokno);
-    ASSERT_EQ(deger(*f->Yerlesim().sepet, isaretli, u"SEC").toInt(), 1);
-    ciftTikla(f->Yerlesim().cxGrid2, isaretli, u"SEC");
-    EXPECT_EQ(deger(*f->Yerlesim().sepet, satirBul(*f->Yerlesim().sepet, u"STOKNO", stokno), u"SEC").toInt(),
-              0);
+    const int isaretli = satirBul(*y().sepet, u"STOKNO", stokno);
+    ASSERT_EQ(deger(*y().sepet, isaretli, u"SEC").toInt(), 1);
+    ciftTikla(y().cxGrid2, isaretli, u"SEC");
+    EXPECT_EQ(deger(*y().sepet, satirBul(*y().sepet, u"STOKNO", stokno), u"SEC").toInt(), 0);
     EXPECT_NEAR(genelToplam(), ilkToplam, 0.005);
     const auto [secili, secilmemis] = ekrandakiSepet();
     ASSERT_FALSE(secili.empty());
@@ -87,7 +83,7 @@ TEST_F(SepetYolu, SearchAddAddAgainUntickSendAndTheServerHoldsExactlyTheTickedLi
         d.Button1->click();
         return d.result();
     };
-    mesajlar.clear();
+    istemler.temizle();
     dugme("Button1")->click();
     EXPECT_EQ(metinler(), QStringList{QStringLiteral("Siparişiniz Gönderildi !")});
 
@@ -108,41 +104,41 @@ TEST_F(SepetYolu, WithTheServerGoneEveryStepSaysSoAndNothingIsSentOrLost)
     ara(QString());
     const auto ekranda = ekrandakiSepet();
     const double toplam = genelToplam();
-    const QString baslik = f->Yerlesim().sPageControl1->tabText(1);
+    const QString baslik = y().sPageControl1->tabText(1);
     ASSERT_FALSE(ekranda.first.empty());
     int satir = -1;
-    for (int s = 0; s < f->Yerlesim().stok->recordCount() && satir < 0; ++s) {
-        if (satirBul(*f->Yerlesim().sepet, u"STOKNO", deger(*f->Yerlesim().stok, s, u"STOK_STOKNO")) < 0)
+    for (int s = 0; s < y().stok->recordCount() && satir < 0; ++s) {
+        if (satirBul(*y().sepet, u"STOKNO", deger(*y().stok, s, u"STOK_STOKNO")) < 0)
             satir = s;
     }
     ASSERT_GE(satir, 0);
-    standin->stop();
+    sunucu->standin().stop();
     const auto birKezSoylendi = [&] {
         EXPECT_EQ(denemeler(), kBaglantiDenemeSayisi) << "each try's own text";
-        EXPECT_EQ(metinler(), QStringList{kBaglantiYok});
-        mesajlar.clear();
+        EXPECT_EQ(metinler(), QStringList{kBaglantiKurulamiyor});
+        istemler.temizle();
     };
 
     // Add: the dialog confirms, the send cannot connect.
     stokYaniti = [](Tstokayarinti &d) { return adetGir(d, QStringLiteral("3")); };
-    ciftTikla(f->Yerlesim().cxGrid1, satir, u"ADI");
+    ciftTikla(y().cxGrid1, satir, u"ADI");
     birKezSoylendi();
     EXPECT_EQ(ekrandakiSepet(), ekranda);
 
     // The basket tab: the reload and the warning each try, one failure message, the basket as it was.
-    f->Yerlesim().sPageControl1->setCurrentWidget(f->Yerlesim().sstoklistesi);
-    f->Yerlesim().sPageControl1->setCurrentWidget(f->Yerlesim().ssepet);
+    y().sPageControl1->setCurrentWidget(y().sstoklistesi);
+    y().sPageControl1->setCurrentWidget(y().ssepet);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return denemeler() == 2 * kBaglantiDenemeSayisi && !metinler().isEmpty(); }, 60000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->Yerlesim().cxGrid2->isEnabled(); }, 10000));
-    EXPECT_EQ(metinler(), QStringList{kBaglantiYok});
-    mesajlar.clear();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return y().cxGrid2->isEnabled(); }, 10000));
+    EXPECT_EQ(metinler(), QStringList{kBaglantiKurulamiyor});
+    istemler.temizle();
     EXPECT_EQ(ekrandakiSepet(), ekranda);
-    EXPECT_EQ(f->Yerlesim().sPageControl1->tabText(1), baslik);
+    EXPECT_EQ(y().sPageControl1->tabText(1), baslik);
 
     // The selection of a line, and of all: the ticks stay as the server holds them.
-    const int secili = satirBul(*f->Yerlesim().sepet, u"SEC", 1);
-    ciftTikla(f->Yerlesim().cxGrid2, secili, u"SEC");
+    const int secili = satirBul(*y().sepet, u"SEC", 1);
+    ciftTikla(y().cxGrid2, secili, u"SEC");
     birKezSoylendi();
     EXPECT_EQ(ekrandakiSepet(), ekranda);
     dugme("Button5")->click();
@@ -151,12 +147,12 @@ TEST_F(SepetYolu, WithTheServerGoneEveryStepSaysSoAndNothingIsSentOrLost)
     EXPECT_EQ(genelToplam(), toplam);
 
     // Deleting a line.
-    ciftTikla(f->Yerlesim().cxGrid2, secili, u"STOKADI");
-    mesajlar.clear(); // the line dialog was not answered: nothing happened
-    f->Yerlesim().cxGrid2->focusRow(secili);
-    f->Yerlesim().SatrSil1->trigger();
+    ciftTikla(y().cxGrid2, secili, u"STOKADI");
+    istemler.temizle(); // the line dialog was not answered: nothing happened
+    y().cxGrid2->focusRow(secili);
+    y().SatrSil1->trigger();
     EXPECT_EQ(metinler().first(), QStringLiteral("Satırı silmek istiyor musunuz "));
-    mesajlar.removeFirst();
+    istemler.istemler.removeFirst();
     birKezSoylendi();
 
     // The order: the dialog comes up empty, "Evet" stops at the first check, "Hayır" leaves.
@@ -170,22 +166,29 @@ TEST_F(SepetYolu, WithTheServerGoneEveryStepSaysSoAndNothingIsSentOrLost)
     dugme("Button1")->click();
     EXPECT_TRUE(onaySoruldu);
     EXPECT_EQ(denemeler(), kBaglantiDenemeSayisi);
-    EXPECT_EQ(metinler(), (QStringList{kBaglantiYok, QStringLiteral("Lütfen Teslim Durumu Seçiniz !")}));
-    mesajlar.clear();
+    EXPECT_EQ(metinler(),
+              (QStringList{kBaglantiKurulamiyor, QStringLiteral("Lütfen Teslim Durumu Seçiniz !")}));
+    istemler.temizle();
 
     // The search: the list empties.
     ara(QStringLiteral("FREN"));
     birKezSoylendi();
-    EXPECT_EQ(f->Yerlesim().stok->recordCount(), 0);
-    EXPECT_EQ(f->Yerlesim().sPageControl1->tabText(0), QStringLiteral("Stok Listesi"));
+    EXPECT_EQ(y().stok->recordCount(), 0);
+    EXPECT_EQ(y().sPageControl1->tabText(0), QStringLiteral("Stok Listesi"));
     EXPECT_EQ(ekrandakiSepet(), ekranda);
 }
 
-TEST_F(SepetYolu, AnOrderWhoseAnswerIsLostIsNeverSentTwice)
+class GecikmeliSunucu : public SepetYolu
 {
-    standinSecenekleri = {QStringLiteral("--demo"), QStringLiteral("--latency"), QStringLiteral("150")};
-    TearDown();
-    SetUp();
+protected:
+    GecikmeliSunucu()
+    {
+        standinSecenekleri = {QStringLiteral("--demo"), QStringLiteral("--latency"), QStringLiteral("150")};
+    }
+};
+
+TEST_F(GecikmeliSunucu, AnOrderWhoseAnswerIsLostIsNeverSentTwice)
+{
     sepetiGoster();
     const auto [secili, secilmemis] = ekrandakiSepet();
     ASSERT_FALSE(secili.empty());
@@ -194,7 +197,7 @@ TEST_F(SepetYolu, AnOrderWhoseAnswerIsLostIsNeverSentTwice)
     onayYaniti = [&](TONAYSIP &d) {
         d.kargoSecimi->button(1)->click();
         // The order's own call outlasts the client's patience; the server stores it all the same.
-        f->bagc->setParam(QStringLiteral("CommunicationTimeout"), QStringLiteral("50"));
+        ana->pencere().bagc->setParam(QStringLiteral("CommunicationTimeout"), QStringLiteral("50"));
         d.Button1->click();
         return d.result();
     };
@@ -204,10 +207,10 @@ TEST_F(SepetYolu, AnOrderWhoseAnswerIsLostIsNeverSentTwice)
     EXPECT_FALSE(metinler().contains(QStringLiteral("Siparişiniz Gönderildi !")));
     EXPECT_FALSE(metinler().contains(QStringLiteral("Sipariş Göndermede Hata")));
     ASSERT_EQ(siparisler().size(), onceki.size() + 1) << "the server did store it";
-    mesajlar.clear();
+    istemler.temizle();
 
     // The dealer presses "Gönder" again: the basket is reloaded first and shows the order gone.
-    f->bagc->setParam(QStringLiteral("CommunicationTimeout"), QStringLiteral("30000"));
+    ana->pencere().bagc->setParam(QStringLiteral("CommunicationTimeout"), QStringLiteral("30000"));
     bool onaySoruldu = false;
     onayYaniti = [&](TONAYSIP &) {
         onaySoruldu = true;

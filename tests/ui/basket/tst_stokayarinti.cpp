@@ -1,7 +1,7 @@
 // The add-to-basket dialog through its widgets: the line's money as the boxes change, F4, the quantity's
 // limits and confirmation, and the pictures it asks for.
 #include "platform/edit/amountedit.h"
-#include "server/shared/istem.h"
+#include "tests/support/istemkaydi.h"
 #include "ui/basket/stokayarinti.h"
 #include "ui/common/asyncresim.h"
 #include "ui/config/uclar.h"
@@ -15,6 +15,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 
 using namespace zi::ui;
 
@@ -34,7 +35,7 @@ protected:
     std::unique_ptr<Tstokayarinti> ac(double fiyat, zi::ui::IndirimOranlari oranlar, double maxadet = 0,
                                       bool satici = false)
     {
-        auto d = Tstokayarinti::Ac(nullptr, 4711, maxadet);
+        auto d = std::make_unique<Tstokayarinti>(nullptr, 4711, maxadet);
         d->kdvoran = 20;
         d->FiyatDuzenlenebilir(satici, satici);
         d->birimfiyat->setValue(fiyat);
@@ -55,11 +56,7 @@ protected:
         QTest::keyClicks(d.adet, metin);
     }
 
-    QList<Istem> mesajlar;
-    IstemYanitlayiciKapsami istemler{[this](const Istem &i) {
-        mesajlar.append(i);
-        return int(TModalResult::mrOk);
-    }};
+    zi::test::IstemKaydi istemler;
 };
 
 TEST_F(StokAyarinti, ShowsTheWorkedExampleAndFollowsTheQuantity)
@@ -162,19 +159,20 @@ TEST_F(StokAyarinti, EnterConfirmsAQuantityWithinTheLimitsAndOtherwiseSaysWhatIt
         {"", false, 0}, {"13", true, 1}, // the 3 is refused as it is typed
     };
     for (const auto &d : durumlar) {
-        mesajlar.clear();
+        istemler.temizle();
         auto diyalog = ac(10, {0, 0, 0, 0}, 12);
         adetYaz(*diyalog, QString::fromLatin1(d.yazilan));
         QTest::keyClick(diyalog->adet, Qt::Key_Return);
         if (d.kabul) {
             EXPECT_EQ(diyalog->result(), QDialog::Accepted) << d.yazilan;
             EXPECT_EQ(diyalog->Adet(), d.adet) << d.yazilan;
-            EXPECT_TRUE(mesajlar.isEmpty());
+            EXPECT_TRUE(istemler.istemler.isEmpty());
         } else {
             EXPECT_TRUE(diyalog->isVisible()) << d.yazilan;
-            ASSERT_EQ(mesajlar.size(), 1) << d.yazilan;
-            EXPECT_EQ(mesajlar[0].metin, QStringLiteral("Lütfen 1 ile 12 arasında bir adet giriniz !"));
-            EXPECT_EQ(mesajlar[0].tip, TMsgDlgType::mtWarning);
+            ASSERT_EQ(istemler.istemler.size(), 1) << d.yazilan;
+            EXPECT_EQ(istemler.istemler[0].metin,
+                      QStringLiteral("Lütfen 1 ile 12 arasında bir adet giriniz !"));
+            EXPECT_EQ(istemler.istemler[0].tip, TMsgDlgType::mtWarning);
         }
     }
 }
