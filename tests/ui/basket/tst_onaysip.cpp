@@ -4,8 +4,7 @@
 #include "platform/transport/connection.h"
 #include "server/client/servermethods.h"
 #include "server/shared/baglantiac.h"
-#include "tests/platform/transport/testserver.h"
-#include "tests/ui/stock/standinoturumu.h"
+#include "tests/support/ortakstandin.h"
 #include "ui/basket/onaysip.h"
 
 #include <QAbstractButton>
@@ -20,13 +19,13 @@ using namespace zi::ui;
 
 namespace {
 
-class OnaySip : public StandinOturumu
+class OnaySip : public zi::test::OrtakStandin
 {
 protected:
     std::unique_ptr<TONAYSIP> ac()
     {
-        return TONAYSIP::Ac(nullptr, &bagc, QStringLiteral("Vadesi geçmiş bakiyeniz var."), &sbilgi,
-                            QStringLiteral("1.234,50"));
+        return TONAYSIP::Ac(nullptr, &oturum.bagc, QStringLiteral("Vadesi geçmiş bakiyeniz var."),
+                            &oturum.sbilgi, QStringLiteral("1.234,50"));
     }
 
     static void kargoSec(TONAYSIP &d, int indeks)
@@ -38,8 +37,8 @@ protected:
     // The texts of the message boxes asked so far, emptied.
     QStringList uyarilar()
     {
-        const QStringList l = metinler();
-        mesajlar.clear();
+        const QStringList l = istemler.mesajlar();
+        istemler.temizle();
         return l;
     }
 };
@@ -48,8 +47,8 @@ TEST_F(OnaySip, ShowsWhoOrdersWhatAndPreselectsTheSecondDeliveryState)
 {
     auto d = ac();
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Sipariş Onay"));
-    EXPECT_EQ(d->Label2->text(), QStringLiteral("Kullanıcı: ") + sbilgi.ADI() +
-                                     QStringLiteral("\nCari     : ") + sbilgi.CariAdi() +
+    EXPECT_EQ(d->Label2->text(), QStringLiteral("Kullanıcı: ") + oturum.sbilgi.ADI() +
+                                     QStringLiteral("\nCari     : ") + oturum.sbilgi.CariAdi() +
                                      QStringLiteral("\nTutar    : 1.234,50"));
     EXPECT_EQ(d->Label3->text(), QStringLiteral("Vadesi geçmiş bakiyeniz var."));
     ASSERT_EQ(d->teslimSecimi->buttons().size(), 3);
@@ -138,11 +137,10 @@ TEST_F(OnaySip, CarriersOfTheSameNameStayTwoChoices)
 
 TEST_F(OnaySip, WithoutTheServerTheDialogIsEmptyAndOnlyHayirLeavesIt)
 {
-    BaglantiBeklemesiKapsami bekleme(1);
-    baglan(zi::rpc::test::TestServer::closedPort());
+    oturum.erisilemez();
     auto d = ac();
-    EXPECT_EQ(denemeler(), kBaglantiDenemeSayisi);
-    EXPECT_EQ(uyarilar(), QStringList{QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!")});
+    EXPECT_EQ(istemler.denemeler(), kBaglantiDenemeSayisi);
+    EXPECT_EQ(uyarilar(), QStringList{zi::test::kBaglantiKurulamiyor});
     EXPECT_TRUE(d->teslimSecimi->buttons().isEmpty());
     EXPECT_TRUE(d->kargoSecimi->buttons().isEmpty());
     d->Button1->click();
