@@ -1,6 +1,7 @@
 #include "ui/announcements/acilisreklam.h"
 
 #include "platform/transport/connection.h"
+#include "server/conversation/konusma.h"
 #include "server/data/baglantiu.h"
 #include "server/shared/arkaplan.h"
 #include "ui/announcements/ekranyukle.h"
@@ -44,8 +45,10 @@ QToolButton *ResimliDugme(QWidget *ebeveyn, const QString &ad, QStyle::StandardP
 
 } // namespace
 
-Tacilisreklam::Tacilisreklam(QWidget *AOwner)
+Tacilisreklam::Tacilisreklam(QWidget *AOwner, const Baglam &b)
     : QDialog(AOwner, Qt::Dialog | Qt::FramelessWindowHint)
+    , con(b.bag->clone())
+    , Bilgim(Kopya(*b.bilgi))
 {
     setObjectName(QStringLiteral("acilisreklam"));
     setWindowTitle(QStringLiteral("Duyurular"));
@@ -105,18 +108,12 @@ Tacilisreklam::Tacilisreklam(QWidget *AOwner)
         w->setFocusPolicy(Qt::NoFocus);
         w->installEventFilter(this);
     }
-}
 
-Tacilisreklam::~Tacilisreklam() = default;
-
-void Tacilisreklam::Ac(QWidget *, zi::rpc::Connection *_c, TSonucBilgisi *_b)
-{
-    con = _c->clone();
-    Bilgim = std::make_unique<TSonucBilgisi>();
-    Bilgim->Kopyala(*_b);
     sirasi = 1;
     REsimGoster(1);
 }
+
+Tacilisreklam::~Tacilisreklam() = default;
 
 void Tacilisreklam::REsimGoster(int i)
 {

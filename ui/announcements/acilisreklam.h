@@ -1,10 +1,13 @@
 #pragma once
 // The opening announcements dialog `Tacilisreklam`: pages through the seller's announcements once after
-// start-up. The main window creates it, calls Ac, shows it modally and, on OK, reads `arama`.
+// start-up. The main window creates it with its connection and login record, which starts loading the
+// first screen, shows it modally and, on OK, reads `arama`.
 //
 // Each screen is fetched from the server when it is shown, in the background, while the paging waits.
 // The arrow keys page; any other key closes the dialog without a result; a click on a picture whose
 // search action is not blank closes it with OK.
+#include "ui/common/baglam.h"
+
 #include <QDialog>
 #include <QString>
 #include <memory>
@@ -28,11 +31,10 @@ class Tacilisreklam : public QDialog
     Q_OBJECT
 
 public:
-    explicit Tacilisreklam(QWidget *AOwner);
+    // Keeps its own clone of the connection and copy of the login record, and starts loading the first
+    // screen at once, before the dialog shows.
+    Tacilisreklam(QWidget *AOwner, const Baglam &b);
     ~Tacilisreklam() override;
-
-    // Keeps its own clone of `_c` and copy of `_b`, and starts loading the first screen.
-    void Ac(QWidget *AOwner, zi::rpc::Connection *_c, TSonucBilgisi *_b);
 
     // Loads and shows screen `i` (counted from 1) in the background.
     void REsimGoster(int i);

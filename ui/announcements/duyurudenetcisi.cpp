@@ -6,29 +6,40 @@
 #include "ui/announcements/duyurukolonlari.h"
 #include "ui/announcements/duyurutablosu.h"
 #include "ui/common/sekmeolaylari.h"
-#include "ui/common/sekmeyukleyici.h"
 
-#include <QPointer>
 #include <QTabWidget>
 
 namespace zi::ui {
 
-DuyuruDenetcisi::DuyuruDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller,
-                                 QObject *parent)
-    : Denetci(ortam, parent)
-    , m_k(kontroller)
+namespace {
+
+// Sets the announcements view up and gives it its own records.
+zi::dataset::Dataset *GorunumuKur(zi::grid::GridView &g)
 {
-    zi::grid::GridView &g = *m_k.cxGridduyuru;
     g.setColumns(zi::ui::DuyuruKolonlari());
-    m_kayitlar = g.makeUnbound(DuyuruAlanlari());
+    zi::dataset::Dataset *kayitlar = g.makeUnbound(DuyuruAlanlari());
     g.setReadOnly(true);
     g.setHeaderVisible(false);
     g.setSortingEnabled(false);
     g.setRowHeight(kDuyuruSatirYuksekligi);
     g.setColumnWidth(QStringLiteral("duyuru"), kDuyuruResimGenisligi);
-    // The view holds its own records, so the loader fills them while the view is locked and disabled.
-    m_yukleyici = new zi::ui::SekmeYukleyici(m_k.gifduyuru, m_k.cxGridduyuru, nullptr, this);
-    connect(&g, &zi::grid::GridView::rowDoubleClicked, this,
+    return kayitlar;
+}
+
+} // namespace
+
+DuyuruDenetcisi::DuyuruDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller,
+                                 QObject *parent)
+    : Denetci(ortam, parent)
+    , m_k(kontroller)
+    , m_kayitlar(GorunumuKur(*kontroller.cxGridduyuru))
+    , m_yukleyici({.animasyon = kontroller.gifduyuru,
+                   .izgara = kontroller.cxGridduyuru,
+                   .veri = m_kayitlar,
+                   .kendiKayitlari = true},
+                  Bildirim::HataMetniyle)
+{
+    connect(m_k.cxGridduyuru, &zi::grid::GridView::rowDoubleClicked, this,
             &DuyuruDenetcisi::cxGridduyuruBandedDuyuruDblClick);
     zi::ui::SekmeOlaylariniDinle(*m_k.sPageControl1, *m_k.sTabSheetduyuru, *this,
                                  [this] { sTabSheetduyuruShow(); });
@@ -37,28 +48,25 @@ DuyuruDenetcisi::DuyuruDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Ko
 void DuyuruDenetcisi::sTabSheetduyuruShow()
 {
     std::shared_ptr<const zi::rpc::Connection> sablon = m_baglam.bag->clone();
-    QPointer<zi::dataset::Dataset> kayitlar(m_kayitlar);
-    // While a load runs a second showing starts nothing: the view has one writer at a time.
-    m_yukleyici->Yukle([sablon, kayitlar]() -> std::optional<std::function<void()>> {
+    // While a load runs a second showing starts nothing: the view has one writer at a time. The tab's
+    // caption is the start-up's: its own load writes none.
+    m_yukleyici.Yukle({.getir = [sablon](zi::dataset::Table &satirlar) { // pool thread
         std::vector<DuyuruKaydi> liste;
-        if (!Konus(*sablon, BaglantiUyarisi::Sessiz, [&](TServerMethods1Client &c) {
-                const TAcilisEkranlariki *ekranlar = c.AcilisEkranlarVer2();
-                if (!ekranlar)
-                    return;
-                for (const auto &e : ekranlar->Ekranlar()) {
-                    if (e)
-                        liste.push_back({e->ResimText(), e->Baslik(), e->Arama()});
-                }
-            }))
-            return std::nullopt;
-        // Decoding and fitting the pictures is the slow part: it runs here, on the pool, and a bad picture
-        // text fails the whole load before any record of the view is touched.
-        auto tablo = std::make_shared<zi::dataset::Table>(DuyuruTablosu(liste));
-        return std::function<void()>([kayitlar, tablo] {
-            if (kayitlar)
-                kayitlar->setData(std::move(*tablo));
+        const KonusmaSonucu sonuc = Konus(*sablon, Acilis::Deneyerek, [&](TServerMethods1Client &c) {
+            const TAcilisEkranlariki *ekranlar = c.AcilisEkranlarVer2();
+            if (!ekranlar)
+                return;
+            for (const auto &e : ekranlar->Ekranlar()) {
+                if (e)
+                    liste.push_back({e->ResimText(), e->Baslik(), e->Arama()});
+            }
         });
-    });
+        // Decoding and fitting the pictures is the slow part: it runs here, on the pool, and a bad picture
+        // text fails the whole load (DuyuruResmiHatasi) before any record of the view is touched.
+        if (sonuc)
+            satirlar = DuyuruTablosu(liste);
+        return sonuc;
+    }});
 }
 
 void DuyuruDenetcisi::cxGridduyuruBandedDuyuruDblClick()

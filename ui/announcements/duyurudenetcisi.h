@@ -1,6 +1,7 @@
 #pragma once
 // The tab "Duyurular".
 #include "ui/common/denetci.h"
+#include "ui/common/sekmeyukleyici.h"
 
 #include <functional>
 
@@ -17,7 +18,6 @@ class Dataset;
 namespace zi::ui {
 
 class TMesgulGosterge;
-class SekmeYukleyici;
 
 class DuyuruDenetcisi final : public Denetci
 {
@@ -48,13 +48,15 @@ public:
     void DuyuruAramasi(const QString &arama);
 
     // The loader of the list (tests watch its `bitti`) and the view's own records.
-    zi::ui::SekmeYukleyici &Yukleyici() const { return *m_yukleyici; }
+    zi::ui::SekmeYukleyici &Yukleyici() { return m_yukleyici; }
     zi::dataset::Dataset &Kayitlar() const { return *m_kayitlar; }
 
 private:
     const Kontroller m_k;
-    zi::dataset::Dataset *m_kayitlar;    // the unbound view's, owned by it
-    zi::ui::SekmeYukleyici *m_yukleyici; // child
+    zi::dataset::Dataset *const m_kayitlar; // the unbound view's, owned by it
+    // The view holds its own records, filled while it is locked and disabled; a failed call is told by
+    // its own text.
+    zi::ui::SekmeYukleyici m_yukleyici;
 };
 
 } // namespace zi::ui

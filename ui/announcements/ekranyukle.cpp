@@ -10,20 +10,16 @@ EkranSonucu EkranYukle(const zi::rpc::Connection &con, int i)
 {
     EkranSonucu sonuc;
     std::optional<WireText> resim;
-    try {
-        Konus(con, BaglantiUyarisi::SonMesajla, [&](TServerMethods1Client &c) {
-            try {
-                sonuc.adet = c.AcilisReklamAdet();
-                const TAcilisEkran *ekran = c.AcilisREklamVer(i - 1);
-                if (!ekran)
-                    return; // a missing screen ends the load like an error
-                sonuc.ekran = EkranSonucu::Ekran{ekran->Baslik(), ekran->Arama()};
-                resim = ekran->ResimText();
-            } catch (...) {
-            }
-        });
-    } catch (...) {
-    }
+    // Stops at the first failure, which is dropped: an opening that failed has told it by its boxes, and
+    // what came before a failed call stays in the result.
+    static_cast<void>(Konus(con, Acilis::DeneyerekSonMesajla, [&](TServerMethods1Client &c) {
+        sonuc.adet = c.AcilisReklamAdet();
+        const TAcilisEkran *ekran = c.AcilisREklamVer(i - 1);
+        if (!ekran)
+            return; // a missing screen ends the load like an error
+        sonuc.ekran = EkranSonucu::Ekran{ekran->Baslik(), ekran->Arama()};
+        resim = ekran->ResimText();
+    }));
     if (resim)
         sonuc.resim = EkranResmiCoz(*resim);
     return sonuc;

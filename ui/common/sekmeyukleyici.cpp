@@ -46,8 +46,10 @@ bool SekmeYukleyici::Yukle(Yukleme yukleme)
     {
         KonusmaSonucu sonuc;
         zi::dataset::Table satirlar;
+        std::function<void()> basarisiz;
     };
     auto durum = std::make_shared<Durum>();
+    durum->basarisiz = std::move(yukleme.basarisiz);
     Async([getir = std::move(yukleme.getir), durum] { // pool thread
         try {
             durum->sonuc = getir(durum->satirlar);
@@ -78,6 +80,8 @@ bool SekmeYukleyici::Yukle(Yukleme yukleme)
                     if (m_animasyon)
                         m_animasyon->hide();
                     m_yukleniyor = false;
+                    if (!sonuc && durum->basarisiz)
+                        durum->basarisiz();
                     if (sonuc.Baglanamadi())
                         BaglantiKurulamadiGoster();
                     else

@@ -20,9 +20,9 @@
 // content (double fields formatted) or go to `uygula`, `yuklendi` runs with the row count, the grid is
 // attached, unlocked and enabled, the animation hides, and `bitti` is emitted.
 //
-// A failure leaves the dataset as it was and is told once the grid is usable again: a connection that
-// could not be opened by "Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!", a failed call (or work that
-// threw) by the tab's rule (Bildirim).
+// A failure leaves the dataset as it was (unless `basarisiz` changes it) and is told once the grid is
+// usable again: a connection that could not be opened by "Bağlantı Kurulamıyor Lütfen Tekrar Deneyin
+// ...!", a failed call (or work that threw) by the tab's rule (Bildirim).
 //
 // One writer at a time: while a load runs, Yukle does nothing and returns false, so a second showing of a
 // tab never starts a second writer of the same dataset.
@@ -68,9 +68,12 @@ public:
         // Pool thread: the conversation, on copies made on the GUI thread; fills `satirlar`.
         std::function<KonusmaSonucu(zi::dataset::Table &satirlar)> getir;
         // GUI thread, optional: takes the rows in place of their becoming the dataset's whole content.
-        std::function<void(zi::dataset::Table &&satirlar)> uygula;
+        std::function<void(zi::dataset::Table &&satirlar)> uygula = {};
         // GUI thread, optional: once the rows are in, with the dataset's row count (the tab's caption).
-        std::function<void(int kayitSayisi)> yuklendi;
+        std::function<void(int kayitSayisi)> yuklendi = {};
+        // GUI thread, optional: after a failed load, once the grid is usable again and before the failure
+        // is told (the stock search empties its list there, so the message shows over the emptied list).
+        std::function<void()> basarisiz = {};
     };
     bool Yukle(Yukleme yukleme);
 

@@ -5,8 +5,8 @@
 #include "platform/transport/connection.h"
 #include "server/conversation/konusma.h"
 #include "ui/common/izgara.h"
+#include "ui/common/musteritipi.h"
 #include "ui/common/sekmeolaylari.h"
-#include "ui/common/sekmeyukleyici.h"
 #include "ui/newitems/yenikolonlari.h"
 
 #include <QHeaderView>
@@ -30,6 +30,13 @@ YeniStokDenetcisi::YeniStokDenetcisi(const zi::ui::AnaPencereOrtami &ortam, cons
                                      QObject *parent)
     : Denetci(ortam, parent)
     , m_k(kontroller)
+    , m_yeniler(
+          {.animasyon = kontroller.gifyeniler, .izgara = kontroller.cxGrid6, .veri = kontroller.YENILER},
+          Bildirim::HataMetniyle)
+    , m_kampanyalilar({.animasyon = kontroller.gifkampanyali,
+                       .izgara = kontroller.cxkampanyali,
+                       .veri = kontroller.kampstok},
+                      Bildirim::HataMetniyle)
 {
     m_k.cxGrid6->setColumns(zi::ui::YenilerKolonlari());
     zi::ui::SaltOkunurListe(*m_k.cxGrid6, 40, true);
@@ -43,8 +50,6 @@ YeniStokDenetcisi::YeniStokDenetcisi(const zi::ui::AnaPencereOrtami &ortam, cons
     for (zi::grid::GridView *g : {m_k.cxGrid6, m_k.cxkampanyali})
         g->tableView()->horizontalHeader()->setResizeContentsPrecision(50);
 
-    m_yeniler = new zi::ui::SekmeYukleyici(m_k.gifyeniler, m_k.cxGrid6, m_k.YENILER, this);
-    m_kampanyalilar = new zi::ui::SekmeYukleyici(m_k.gifkampanyali, m_k.cxkampanyali, m_k.kampstok, this);
     connect(m_k.cxGrid6, &zi::grid::GridView::resized, this, &YeniStokDenetcisi::cxGrid6Resize);
     connect(m_k.cxkampanyali, &zi::grid::GridView::resized, this, &YeniStokDenetcisi::cxkampanyaliResize);
     zi::ui::SekmeOlaylariniDinle(*m_k.sPageControl1, *m_k.syeniler, *this, [this] { syenilerShow(); });
@@ -53,17 +58,18 @@ YeniStokDenetcisi::YeniStokDenetcisi(const zi::ui::AnaPencereOrtami &ortam, cons
 
 void YeniStokDenetcisi::MusteriTipiUygula(qint32 tip)
 {
+    const TipGorunumu &gorunum = zi::ui::Gorunum(tip);
     auto goster = [](zi::grid::GridView *g, const char *alan, bool acik) {
         g->setColumnVisible(QString::fromLatin1(alan), acik);
         g->setColumnOffered(QString::fromLatin1(alan), acik);
     };
-    if (tip == 1 || tip == 2) {
+    if (gorunum.stokMiktarlariniGorur) {
         for (zi::grid::GridView *g : {m_k.cxGrid6, m_k.cxkampanyali}) {
             for (const char *alan : {"KALAN", "ALINANSIPARIS", "VERILENSIPARIS"})
                 goster(g, alan, true);
         }
     }
-    if (tip == 4) {
+    if (!gorunum.kampanyalariGorur) {
         m_k.sPageControl1->setTabVisible(m_k.sPageControl1->indexOf(m_k.skampanyali), false);
         goster(m_k.cxGrid6, "K", false);
         goster(m_k.cxGrid6, "KAMPFIYAT", false);
@@ -72,43 +78,36 @@ void YeniStokDenetcisi::MusteriTipiUygula(qint32 tip)
 
 void YeniStokDenetcisi::syenilerShow()
 {
-    // The work reads copies made here, never the window's record.
-    const int carino = m_baglam.bilgi->CARINO();
-    std::shared_ptr<const zi::rpc::Connection> sablon = m_baglam.bag->clone();
-    QTabWidget *sekmeler = m_k.sPageControl1;
-    QWidget *sekme = m_k.syeniler;
-    // While a load runs a second showing starts nothing: the list has one writer at a time.
-    m_yeniler->Yukle(
-        [sablon, carino]() -> std::optional<zi::dataset::Table> {
-            std::optional<zi::dataset::Table> tablo;
-            if (!Konus(*sablon, BaglantiUyarisi::Sessiz,
-                       [&](TServerMethods1Client &c) { tablo = c.YenilerVer2(carino); }))
-                return std::nullopt;
-            return tablo;
-        },
-        [sekmeler, sekme](int adet) {
-            zi::ui::SekmeBasligiYaz(*sekmeler, *sekme, adet, QStringLiteral("Yeni Stoklar"));
-        });
+    ListeYukle(
+        m_yeniler, [](TServerMethods1Client &c, int carino) { return c.YenilerVer2(carino); }, *m_k.syeniler,
+        QStringLiteral("Yeni Stoklar"));
 }
 
 void YeniStokDenetcisi::skampanyaliShow()
 {
-    const int carino = m_baglam.bilgi->CARINO();
     const int tip = m_baglam.bilgi->MusteriTipi();
+    ListeYukle(
+        m_kampanyalilar,
+        [tip](TServerMethods1Client &c, int carino) { return c.KampanyaliVer2(carino, tip); },
+        *m_k.skampanyali, QStringLiteral("Kampanyalı"));
+}
+
+void YeniStokDenetcisi::ListeYukle(zi::ui::SekmeYukleyici &yukleyici, ListeCagrisi cagri, QWidget &sekme,
+                                   const QString &baslik)
+{
+    // The work reads copies made here, never the window's record. While a load runs a second showing
+    // starts nothing: the list has one writer at a time.
+    const int carino = m_baglam.bilgi->CARINO();
     std::shared_ptr<const zi::rpc::Connection> sablon = m_baglam.bag->clone();
-    QTabWidget *sekmeler = m_k.sPageControl1;
-    QWidget *sekme = m_k.skampanyali;
-    m_kampanyalilar->Yukle(
-        [sablon, carino, tip]() -> std::optional<zi::dataset::Table> {
-            std::optional<zi::dataset::Table> tablo;
-            if (!Konus(*sablon, BaglantiUyarisi::Sessiz,
-                       [&](TServerMethods1Client &c) { tablo = c.KampanyaliVer2(carino, tip); }))
-                return std::nullopt;
-            return tablo;
-        },
-        [sekmeler, sekme](int adet) {
-            zi::ui::SekmeBasligiYaz(*sekmeler, *sekme, adet, QStringLiteral("Kampanyalı"));
-        });
+    yukleyici.Yukle({
+        .getir =
+            [sablon, carino, cagri = std::move(cagri)](zi::dataset::Table &satirlar) { // pool thread
+                return Konus(*sablon, Acilis::Deneyerek,
+                             [&](TServerMethods1Client &c) { satirlar = cagri(c, carino); });
+            },
+        .yuklendi = [sekmeler = m_k.sPageControl1, sekme = &sekme,
+                     baslik](int adet) { zi::ui::SekmeBasligiYaz(*sekmeler, *sekme, adet, baslik); },
+    });
 }
 
 void YeniStokDenetcisi::cxGrid6Resize()

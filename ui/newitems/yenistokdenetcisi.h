@@ -1,8 +1,7 @@
 #pragma once
 // The tabs "Yeni Stoklar" and "Kampanyalı Stoklar".
 #include "ui/common/denetci.h"
-
-#include <functional>
+#include "ui/common/sekmeyukleyici.h"
 
 class QTabWidget;
 class QWidget;
@@ -16,7 +15,6 @@ class Dataset;
 namespace zi::ui {
 
 class TMesgulGosterge;
-class SekmeYukleyici;
 
 class YeniStokDenetcisi final : public Denetci
 {
@@ -47,13 +45,20 @@ public:
     void cxkampanyaliResize(); // column sizing
 
     // The loaders of the two lists (tests and benchmarks watch their `bitti`).
-    zi::ui::SekmeYukleyici &YenilerYukleyicisi() const { return *m_yeniler; }
-    zi::ui::SekmeYukleyici &KampanyalilarYukleyicisi() const { return *m_kampanyalilar; }
+    zi::ui::SekmeYukleyici &YenilerYukleyicisi() { return m_yeniler; }
+    zi::ui::SekmeYukleyici &KampanyalilarYukleyicisi() { return m_kampanyalilar; }
 
 private:
+    // Loads one of the two lists: `cagri` asks the server for the rows of the account `carino`; the count
+    // goes into the caption of `sekme` with `baslik`.
+    using ListeCagrisi = std::function<zi::dataset::Table(TServerMethods1Client &c, int carino)>;
+    void ListeYukle(zi::ui::SekmeYukleyici &yukleyici, ListeCagrisi cagri, QWidget &sekme,
+                    const QString &baslik);
+
     const Kontroller m_k;
-    zi::ui::SekmeYukleyici *m_yeniler;       // child
-    zi::ui::SekmeYukleyici *m_kampanyalilar; // child
+    // A failed call is told by its own text.
+    zi::ui::SekmeYukleyici m_yeniler;
+    zi::ui::SekmeYukleyici m_kampanyalilar;
 };
 
 } // namespace zi::ui

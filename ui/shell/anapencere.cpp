@@ -377,8 +377,7 @@ void TForm1::AcilisReklamGoster()
     if (AcilisReklamUreticisi()) {
         p = AcilisReklamUreticisi()(this, bagc.get(), sbilgi.get());
     } else {
-        auto d = std::make_unique<Tacilisreklam>(this);
-        d->Ac(this, bagc.get(), sbilgi.get());
+        auto d = std::make_unique<Tacilisreklam>(this, Baglam{.bag = bagc.get(), .bilgi = sbilgi.get()});
         Tacilisreklam *ham = d.get();
         p.arama = [ham] { return ham->arama; };
         p.diyalog = std::move(d);

@@ -7,7 +7,7 @@
 #include "server/data/baglantiu.h"
 #include "ui/common/izgara.h"
 #include "ui/common/mesgulgosterge.h"
-#include "ui/common/sekmeyukleyici.h"
+#include "ui/common/musteritipi.h"
 #include "ui/stock/aramakutusu.h"
 #include "ui/stock/fiyatbilgisi.h"
 #include "ui/stock/stokkolonlari.h"
@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <algorithm>
+#include <stdexcept>
 
 namespace zi::ui {
 
@@ -33,17 +34,19 @@ StokDenetcisi::StokDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontro
                              QObject *parent)
     : Denetci(ortam, parent)
     , m_k(kontroller)
+    , m_yukleyici({.animasyon = kontroller.gifstokara, .izgara = kontroller.cxGrid1, .veri = kontroller.stok},
+                  Bildirim::BaglantiMetniyle)
 {
     m_k.cxGrid1->setColumns(zi::ui::StokKolonlari());
     zi::ui::SaltOkunurListe(*m_k.cxGrid1, 60, false);
     m_k.cxGrid1->setDataset(m_k.stok);
     m_k.cxGrid1->setCellPainter(
         QString::fromLatin1(zi::ui::FiyatBilgisiBasligi), [this](const zi::grid::CellPaint &hucre) {
-            zi::ui::FiyatBilgisiCiz(hucre, zi::ui::FiyatBilgisiMetni(*m_k.stok, hucre.row, m_tip != 4));
+            zi::ui::FiyatBilgisiCiz(hucre,
+                                    zi::ui::FiyatBilgisiMetni(*m_k.stok, hucre.row, m_kampanyalariGorur));
             return true;
         });
-    m_yukleyici = std::make_unique<zi::ui::SekmeYukleyici>(m_k.gifstokara, m_k.cxGrid1, m_k.stok, nullptr);
-    connect(m_yukleyici.get(), &zi::ui::SekmeYukleyici::bitti, this, &StokDenetcisi::aramaBitince);
+    connect(&m_yukleyici, &zi::ui::SekmeYukleyici::bitti, this, &StokDenetcisi::AramaBitince);
 
     zi::ui::BuyukHarfYap(*m_k.araedit);
     m_k.araedit->installEventFilter(this);
@@ -52,20 +55,19 @@ StokDenetcisi::StokDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontro
     connect(m_k.cxGrid1, &zi::grid::GridView::resized, this, &StokDenetcisi::cxGrid1Resize);
 }
 
-StokDenetcisi::~StokDenetcisi() = default;
-
 void StokDenetcisi::MusteriTipiUygula(qint32 tip)
 {
-    m_tip = tip;
+    const TipGorunumu &gorunum = zi::ui::Gorunum(tip);
+    m_kampanyalariGorur = gorunum.kampanyalariGorur;
     auto goster = [this](const char *alan, bool acik) {
         m_k.cxGrid1->setColumnVisible(QString::fromLatin1(alan), acik);
         m_k.cxGrid1->setColumnOffered(QString::fromLatin1(alan), acik);
     };
-    if (tip == 1 || tip == 2) {
+    if (gorunum.stokMiktarlariniGorur) {
         for (const char *alan : {"KALAN", "ALINANSIPARIS", "VERILENSIPARIS"})
             goster(alan, true);
     }
-    if (tip == 4) {
+    if (!gorunum.kampanyalariGorur) {
         goster("KAMPFIYAT", false);
         goster("K", false);
     }
@@ -113,59 +115,63 @@ void StokDenetcisi::StokAraAl()
         return;
     m_k.araedit->setEnabled(false);
     m_k.cxGrid1->clearFilter();
+    m_aramaNesli = m_nesil;
     // The work reads what it is given here: the box's text, a clone and a copy of the login record.
     const QString metin = m_k.araedit->text();
-    std::shared_ptr<zi::rpc::Connection> sablon = m_baglam.bag->clone();
-    std::shared_ptr<TSonucBilgisi> bilgi = Kopya(*m_baglam.bilgi);
-    const int nesil = m_nesil;
-    m_yukleyici->Yukle(zi::ui::SekmeYukleyici::Is(
-        [this, metin, sablon, bilgi, nesil]() -> std::optional<std::function<void()>> {
-            auto tablo = std::make_shared<std::optional<zi::dataset::Table>>();
-            try {
-                Konus(*sablon, BaglantiUyarisi::Sessiz,
-                      [&](TServerMethods1Client &c) { *tablo = c.StokAraGetir(metin, Kopya(*bilgi)); });
-            } catch (...) {
-                tablo->reset(); // the failure message says it all
-            }
-            // `this` is used in the hand-over only, on the GUI thread.
-            return std::function<void()>([this, nesil, tablo] { aramaSonucu(nesil, tablo); });
-        }));
+    std::shared_ptr<const zi::rpc::Connection> sablon = m_baglam.bag->clone();
+    std::shared_ptr<const TSonucBilgisi> bilgi = Kopya(*m_baglam.bilgi);
+    m_yukleyici.Yukle({
+        .getir =
+            [metin, sablon, bilgi](zi::dataset::Table &satirlar) { // pool thread
+                const KonusmaSonucu sonuc = Konus(*sablon, Acilis::Deneyerek, [&](TServerMethods1Client &c) {
+                    satirlar = c.StokAraGetir(metin, Kopya(*bilgi));
+                });
+                if (sonuc && satirlar.columnIndex(u"DEPO2") < 0)
+                    return KonusmaSonucu(
+                        KonusmaSonucu::Durum::Hata,
+                        std::make_exception_ptr(std::runtime_error("StokAraGetir: DEPO2 yok")));
+                return sonuc;
+            },
+        .uygula =
+            [this](zi::dataset::Table &&satirlar) {
+                // After an account switch these are the old account's items and prices: dropped.
+                if (Eskidi())
+                    return;
+                m_k.stok->setData(std::move(satirlar));
+                zi::ui::FloatAlanlariBicimle(*m_k.stok);
+            },
+        .yuklendi =
+            [this](int adet) {
+                if (!Eskidi())
+                    zi::ui::SekmeBasligiYaz(*m_k.sPageControl1, *m_k.sstoklistesi, adet, kBaslik);
+            },
+        .basarisiz = [this] { AramaBasarisiz(); },
+    });
 }
 
-void StokDenetcisi::aramaSonucu(int nesil, std::shared_ptr<std::optional<zi::dataset::Table>> tablo)
+void StokDenetcisi::AramaBasarisiz()
 {
-    if (nesil != m_nesil) {
-        // The account changed meanwhile: these are the old account's items and prices.
-        m_sonuc = Sonuc::Eskidi;
-        return;
-    }
-    if (*tablo && (*tablo)->columnIndex(u"DEPO2") >= 0) {
-        m_k.stok->setData(std::move(**tablo));
-        zi::ui::FloatAlanlariBicimle(*m_k.stok);
-        m_sonuc = Sonuc::Basarili;
-        return;
-    }
-    if (m_k.stok->fieldCount() > 0)
+    if (!Eskidi() && m_k.stok->fieldCount() > 0)
         m_k.stok->emptyDataset();
-    m_sonuc = Sonuc::Basarisiz;
+    m_k.araedit->setEnabled(true);
+    KutuyaDon();
+    cxGrid1Resize();
 }
 
-void StokDenetcisi::aramaBitince()
+void StokDenetcisi::AramaBitince(bool basarili)
 {
-    m_k.araedit->setEnabled(true);
-    if (m_sonuc == Sonuc::Basarili)
-        zi::ui::SekmeBasligiYaz(*m_k.sPageControl1, *m_k.sstoklistesi, m_k.stok->recordCount(), kBaslik);
-    kutuyaDon();
-    // A resize while the search ran left the columns as they were.
-    cxGrid1Resize();
-    if (m_sonuc == Sonuc::Basarisiz) {
-        ::BaglantiKurulamadiGoster();
+    if (basarili) {
+        m_k.araedit->setEnabled(true);
+        KutuyaDon();
+        // A resize while the search ran left the columns as they were.
+        cxGrid1Resize();
+    } else if (!Eskidi()) {
         m_k.sPageControl1->setTabText(m_k.sPageControl1->indexOf(m_k.sstoklistesi), kBaslik);
     }
-    Q_EMIT aramaBitti(m_sonuc == Sonuc::Basarili);
+    Q_EMIT aramaBitti(basarili && !Eskidi());
 }
 
-void StokDenetcisi::kutuyaDon()
+void StokDenetcisi::KutuyaDon()
 {
     m_k.araedit->selectAll();
     m_k.araedit->setFocus(Qt::OtherFocusReason);
@@ -196,7 +202,7 @@ void StokDenetcisi::SpeedButton1Click()
     m_k.sPageControl1->setCurrentWidget(m_k.sstoklistesi);
     m_k.cxGrid1->clearFilter();
     m_k.araedit->clear();
-    kutuyaDon();
+    KutuyaDon();
 }
 
 void StokDenetcisi::cxGrid1Resize()
@@ -210,7 +216,7 @@ void StokDenetcisi::cxGrid1Resize()
     for (const char *alan : {"KDVDAHIL", "NETFIYAT", "LISTEFIYAT1"})
         g.setColumnVisible(QString::fromLatin1(alan), genis);
     // A customer who sees no campaigns does not get the campaign price back with the wide set.
-    g.setColumnVisible(u"KAMPFIYAT", genis && m_tip != 4);
+    g.setColumnVisible(u"KAMPFIYAT", genis && m_kampanyalariGorur);
     g.setColumnVisible(fiyat, !genis);
     g.setRowHeight(genis ? 60 : 100);
     g.sizeColumnsByWeight();
@@ -244,7 +250,7 @@ void StokDenetcisi::HesapDegisti()
     zi::ui::SekmeBasligiYaz(*m_k.sPageControl1, *m_k.sstoklistesi, 0, kBaslik);
     if (m_k.sPageControl1->currentWidget() != m_k.sstoklistesi)
         m_k.sPageControl1->setCurrentWidget(m_k.sstoklistesi);
-    kutuyaDon();
+    KutuyaDon();
 }
 
 } // namespace zi::ui

@@ -3,14 +3,11 @@
 // grid.
 //
 // The enabled search box is the one sign that no search runs. The stock dataset has one writer at a time:
-// it is written on the GUI thread only, when a search ends, by "Temizle" and by an account switch; a search
-// still running when the account changes is dropped when it ends, for its rows are the old account's.
-#include "platform/dataset/table.h"
+// it is written on the GUI thread only, when a search ends, by "Temizle" and by an account switch; the rows
+// of a search still running when the account changes are dropped when it ends, for they are the old
+// account's (a failure of it is still told, as any failure of a search is).
 #include "ui/common/denetci.h"
-
-#include <functional>
-#include <memory>
-#include <optional>
+#include "ui/common/sekmeyukleyici.h"
 
 class QLineEdit;
 class QTabWidget;
@@ -27,7 +24,6 @@ class Dataset;
 namespace zi::ui {
 
 class TMesgulGosterge;
-class SekmeYukleyici;
 
 class StokDenetcisi final : public Denetci
 {
@@ -48,7 +44,6 @@ public:
     };
 
     StokDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kontroller &kontroller, QObject *parent);
-    ~StokDenetcisi() override;
 
     void MusteriTipiUygula(qint32 tip) override;
 
@@ -71,18 +66,19 @@ protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
-    enum class Sonuc { Basarili, Basarisiz, Eskidi };
-
     void StokAraAl();
-    void aramaSonucu(int nesil, std::shared_ptr<std::optional<zi::dataset::Table>> tablo);
-    void aramaBitince();
-    void kutuyaDon();
+    // Whether the search that runs or ran last belongs to an earlier account.
+    bool Eskidi() const { return m_aramaNesli != m_nesil; }
+    void AramaBasarisiz();
+    void AramaBitince(bool basarili);
+    void KutuyaDon();
 
     const Kontroller m_k;
-    std::unique_ptr<zi::ui::SekmeYukleyici> m_yukleyici;
-    int m_nesil = 0; // counts the account switches: a search of an earlier one is dropped
-    Sonuc m_sonuc = Sonuc::Basarili;
-    qint32 m_tip = 0;
+    // Any failure of the search is told by the connection text.
+    zi::ui::SekmeYukleyici m_yukleyici;
+    int m_nesil = 0;      // counts the account switches: a search of an earlier one is dropped
+    int m_aramaNesli = 0; // the account switch the search that runs or ran last started under
+    bool m_kampanyalariGorur = true;
 };
 
 } // namespace zi::ui

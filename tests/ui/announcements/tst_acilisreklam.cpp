@@ -1,10 +1,8 @@
 // The opening announcements dialog against the stand-in: paging with its counter, the keys, the click on
 // a picture that hands the action over, loads that fail, and a dialog closed while it loads.
-#include "platform/transport/connection.h"
 #include "server/data/baglantiu.h"
-#include "server/shared/baglantiac.h"
-#include "server/shared/istem.h"
-#include "tests/standin/fixture/standinprocess.h"
+#include "tests/support/istemkaydi.h"
+#include "tests/support/standinoturumu.h"
 #include "ui/announcements/acilisreklam.h"
 #include "ui/announcements/ekranyukle.h"
 #include "ui/announcements/resimkutusu.h"
@@ -23,8 +21,8 @@ using namespace zi::ui;
 namespace zi::ui {
 struct TacilisreklamErisim
 {
-    static void uygula(Tacilisreklam &d, const EkranSonucu &s) { d.Uygula(s); }
-    static void sirasi(Tacilisreklam &d, int i) { d.sirasi = i; }
+    static void Uygula(Tacilisreklam &d, const EkranSonucu &s) { d.Uygula(s); }
+    static void Sirasi(Tacilisreklam &d, int i) { d.sirasi = i; }
 };
 } // namespace zi::ui
 
@@ -33,15 +31,12 @@ namespace {
 class AcilisReklam : public ::testing::Test
 {
 protected:
-    AcilisReklam() { bagc.setParam(QStringLiteral("HostName"), QStringLiteral("127.0.0.1")); }
-
-    // A dialog opened on the stand-in, shown, with its first load ended.
-    std::unique_ptr<Tacilisreklam> ac(quint16 port, bool bekle = true)
+    // A dialog opened on the stand-in of `o` (started here), shown, with its first load ended.
+    std::unique_ptr<Tacilisreklam> Ac(zi::test::StandinOturumu &o, bool bekle = true)
     {
-        bagc.setParam(QStringLiteral("Port"), QString::number(port));
-        auto d = std::make_unique<Tacilisreklam>(&sahip);
+        EXPECT_TRUE(o.baslat()) << o.hata().toStdString();
+        auto d = std::make_unique<Tacilisreklam>(&sahip, o.baglam());
         QSignalSpy yuklendi(d.get(), &Tacilisreklam::yuklendi);
-        d->Ac(&sahip, &bagc, &sbilgi);
         EXPECT_TRUE(d->Yukleniyor()) << "the first screen loads at once, before the dialog shows";
         d->show();
         if (bekle) {
@@ -50,27 +45,19 @@ protected:
         return d;
     }
 
-    static bool bekle(Tacilisreklam &d)
+    static bool Bekle(Tacilisreklam &d)
     {
         return QTest::qWaitFor([&] { return !d.Yukleniyor(); }, 60000);
     }
 
+    zi::test::IstemKaydi istemler;
     QWidget sahip;
-    zi::rpc::Connection bagc;
-    TSonucBilgisi sbilgi;
-    QList<Istem> istemler;
-    IstemYanitlayiciKapsami yanitlayici{[this](const Istem &i) {
-        istemler.append(i);
-        return int(TModalResult::mrOk);
-    }};
-    BaglantiBeklemesiKapsami bekleme{0};
 };
 
 TEST_F(AcilisReklam, PagesThroughTheScreensWithTheCounterAtOnceAndTheScreenAfter)
 {
-    zi::test::StandinProcess standin;
-    ASSERT_TRUE(standin.start()) << standin.errorString().toStdString();
-    auto d = ac(standin.port());
+    zi::test::StandinOturumu o;
+    auto d = Ac(o);
     EXPECT_EQ(d->Label2->text(), QStringLiteral("1 / 3"));
     EXPECT_EQ(d->Label1->text(), QStringLiteral("Bahar Kampanyası Başladı"));
     EXPECT_EQ(d->cxImage1->Resim().size(), QSize(480, 320));
@@ -91,7 +78,7 @@ TEST_F(AcilisReklam, PagesThroughTheScreensWithTheCounterAtOnceAndTheScreenAfter
     QTest::keyClick(d->cxImage1, Qt::Key_Right);
     d->Button2->click();
     EXPECT_EQ(d->Sirasi(), 2);
-    ASSERT_TRUE(bekle(*d));
+    ASSERT_TRUE(Bekle(*d));
     EXPECT_EQ(d->Label1->text(), QStringLiteral("Yeni Gelen Ürünler"));
     EXPECT_EQ(d->arama, QStringLiteral("#YENİ#"));
     EXPECT_TRUE(d->isVisible()) << "the arrow keys page; they close nothing";
@@ -111,19 +98,18 @@ TEST_F(AcilisReklam, PagesThroughTheScreensWithTheCounterAtOnceAndTheScreenAfter
     };
     for (const auto &a : adimlar) {
         ((*d).*a.dugme)->click();
-        ASSERT_TRUE(bekle(*d));
+        ASSERT_TRUE(Bekle(*d));
         EXPECT_EQ(d->Sirasi(), a.sirasi);
         EXPECT_EQ(d->Label2->text(), QStringLiteral("%1 / 3").arg(a.sirasi));
         EXPECT_EQ(d->Label1->text(), QString::fromUtf8(a.baslik));
     }
-    EXPECT_TRUE(istemler.isEmpty());
+    EXPECT_TRUE(istemler.istemler.isEmpty());
 }
 
 TEST_F(AcilisReklam, AnyOtherKeyClosesWithoutAResultAndAClickHandsTheActionOver)
 {
-    zi::test::StandinProcess standin;
-    ASSERT_TRUE(standin.start()) << standin.errorString().toStdString();
-    auto d = ac(standin.port());
+    zi::test::StandinOturumu o;
+    auto d = Ac(o);
     for (const Qt::Key tus : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Shift, Qt::Key_Control,
                               Qt::Key_Space, Qt::Key_A, Qt::Key_F4}) {
         d->setResult(-1);
@@ -169,15 +155,13 @@ TEST_F(AcilisReklam, AFirstLoadThatFailsShowsNothingAndLeavesNextOpen)
          0},
     };
     for (const auto &c : durumlar) {
-        zi::test::StandinProcess standin(c.argumanlar);
-        ASSERT_TRUE(standin.start()) << standin.errorString().toStdString();
-        istemler.clear();
-        auto d = ac(standin.port());
-        ASSERT_EQ(istemler.size(), c.istem) << c.ad;
+        zi::test::StandinOturumu o(c.argumanlar);
+        istemler.temizle();
+        auto d = Ac(o);
+        ASSERT_EQ(istemler.istemler.size(), c.istem) << c.ad;
         if (c.istem) {
-            EXPECT_EQ(istemler.last().metin,
-                      QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"));
-            EXPECT_EQ(istemler.first().tur, Istem::Tur::DuzMesaj);
+            EXPECT_EQ(istemler.istemler.last().metin, zi::test::kBaglantiKurulamiyor);
+            EXPECT_EQ(istemler.istemler.first().tur, Istem::Tur::DuzMesaj);
         }
         EXPECT_TRUE(d->Label1->text().isEmpty()) << c.ad;
         EXPECT_TRUE(d->cxImage1->Resim().isNull()) << c.ad;
@@ -188,18 +172,17 @@ TEST_F(AcilisReklam, AFirstLoadThatFailsShowsNothingAndLeavesNextOpen)
         QTest::keyClick(d.get(), Qt::Key_Right);
         EXPECT_EQ(d->Sirasi(), 2) << c.ad;
         EXPECT_EQ(d->Label2->text(), QStringLiteral("2 / 0")) << c.ad;
-        ASSERT_TRUE(bekle(*d));
+        ASSERT_TRUE(Bekle(*d));
     }
 }
 
 TEST_F(AcilisReklam, AScreenWhosePictureFailsShowsItsTitleOverThePreviousPicture)
 {
-    zi::test::StandinProcess standin;
-    ASSERT_TRUE(standin.start()) << standin.errorString().toStdString();
-    auto d = ac(standin.port());
+    zi::test::StandinOturumu o;
+    auto d = Ac(o);
     const QImage onceki = d->cxImage1->Resim();
-    TacilisreklamErisim::sirasi(*d, 2);
-    TacilisreklamErisim::uygula(
+    TacilisreklamErisim::Sirasi(*d, 2);
+    TacilisreklamErisim::Uygula(
         *d, {4, EkranSonucu::Ekran{QStringLiteral("Bozuk"), QStringLiteral("FREN")}, std::nullopt});
     EXPECT_EQ(d->Adet(), 4);
     EXPECT_EQ(d->Label1->text(), QStringLiteral("Bozuk"));
@@ -208,7 +191,7 @@ TEST_F(AcilisReklam, AScreenWhosePictureFailsShowsItsTitleOverThePreviousPicture
     EXPECT_EQ(d->arama, QStringLiteral("FREN")) << "the screen's action counts all the same";
 
     // A screen that did not come: the count alone.
-    TacilisreklamErisim::uygula(*d, {5, std::nullopt, std::nullopt});
+    TacilisreklamErisim::Uygula(*d, {5, std::nullopt, std::nullopt});
     EXPECT_EQ(d->Adet(), 5);
     EXPECT_EQ(d->Label1->text(), QStringLiteral("Bozuk"));
     EXPECT_EQ(d->arama, QStringLiteral("FREN"));
@@ -216,18 +199,17 @@ TEST_F(AcilisReklam, AScreenWhosePictureFailsShowsItsTitleOverThePreviousPicture
 
 TEST_F(AcilisReklam, ADialogClosedWhileItLoadsTakesNoLateAnswer)
 {
-    zi::test::StandinProcess yavas(
+    zi::test::StandinOturumu yavas(
         {QStringLiteral("--demo"), QStringLiteral("--latency"), QStringLiteral("300")});
-    ASSERT_TRUE(yavas.start()) << yavas.errorString().toStdString();
-    auto d = ac(yavas.port(), false);
+    auto d = Ac(yavas, false);
     QPointer<Tacilisreklam> izle(d.get());
     QTest::keyClick(d.get(), Qt::Key_Escape);
     d.reset();
     EXPECT_TRUE(izle.isNull());
     // A second dialog's load, as slow, ends after the first's would have.
-    auto ikinci = ac(yavas.port());
+    auto ikinci = Ac(yavas);
     EXPECT_EQ(ikinci->Label2->text(), QStringLiteral("1 / 3"));
-    EXPECT_TRUE(istemler.isEmpty());
+    EXPECT_TRUE(istemler.istemler.isEmpty());
 }
 
 } // namespace

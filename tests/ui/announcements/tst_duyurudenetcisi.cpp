@@ -2,11 +2,9 @@
 // failing call, and what a double click on an announcement does.
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
-#include "platform/transport/connection.h"
 #include "server/data/baglantiu.h"
-#include "server/shared/baglantiac.h"
-#include "server/shared/istem.h"
-#include "tests/standin/fixture/standinprocess.h"
+#include "tests/support/istemkaydi.h"
+#include "tests/support/standinoturumu.h"
 #include "ui/announcements/duyurudenetcisi.h"
 #include "ui/common/mesgulgosterge.h"
 #include "ui/common/sekmeyukleyici.h"
@@ -38,11 +36,8 @@ protected:
         cxGridduyuru = new zi::grid::GridView(sTabSheetduyuru);
         (new QVBoxLayout(sTabSheetduyuru))->addWidget(cxGridduyuru);
         gifduyuru.hide();
-        bagc.setParam(QStringLiteral("HostName"), QStringLiteral("127.0.0.1"));
-        // The tab stands shown before its controller listens: each test starts the loads itself.
-        sekmeler.setCurrentWidget(sTabSheetduyuru);
         denetci = std::make_unique<DuyuruDenetcisi>(
-            zi::ui::AnaPencereOrtami{.pencere = &pencere, .baglam = {.bag = &bagc, .bilgi = &sbilgi}},
+            zi::ui::AnaPencereOrtami{.pencere = &pencere, .baglam = oturum.baglam()},
             DuyuruDenetcisi::Kontroller{.sPageControl1 = &sekmeler,
                                         .sTabSheetduyuru = sTabSheetduyuru,
                                         .syeniler = syeniler,
@@ -55,15 +50,23 @@ protected:
         pencere.show();
     }
 
-    bool yukle(zi::test::StandinProcess &s)
+    // Shows the tab as the user does, coming from the stock list; the load has begun when it returns.
+    void Goster()
     {
-        bagc.setParam(QStringLiteral("Port"), QString::number(s.port()));
+        sekmeler.setCurrentWidget(sstoklistesi);
+        sekmeler.setCurrentWidget(sTabSheetduyuru);
+    }
+
+    // Shows the tab with the connection pointed at `port` and waits for the load to end.
+    bool Yukle(quint16 port)
+    {
+        oturum.bagc.setParam(QStringLiteral("Port"), QString::number(port));
         QSignalSpy bitti(&denetci->Yukleyici(), &zi::ui::SekmeYukleyici::bitti);
-        denetci->sTabSheetduyuruShow();
+        Goster();
         return bitti.wait(60000);
     }
 
-    QStringList basliklar() const
+    QStringList Basliklar() const
     {
         QStringList l;
         const zi::dataset::Dataset &k = denetci->Kayitlar();
@@ -72,21 +75,15 @@ protected:
         return l;
     }
 
+    zi::test::IstemKaydi istemler;
+    zi::test::StandinOturumu oturum; // the demo data, started by the test that needs it
     QWidget pencere;
     TMesgulGosterge gifduyuru{&pencere};
     QTabWidget sekmeler{&pencere};
     QWidget *sstoklistesi = nullptr, *syeniler = nullptr, *skampanyali = nullptr, *sTabSheetduyuru = nullptr;
     zi::grid::GridView *cxGridduyuru = nullptr;
-    zi::rpc::Connection bagc;
-    TSonucBilgisi sbilgi;
     std::unique_ptr<DuyuruDenetcisi> denetci;
     QStringList aramalar;
-    QList<Istem> istemler;
-    IstemYanitlayiciKapsami yanitlayici{[this](const Istem &i) {
-        istemler.append(i);
-        return int(TModalResult::mrOk);
-    }};
-    BaglantiBeklemesiKapsami bekleme{0};
 };
 
 const QStringList kDemoBasliklari{QStringLiteral("Bahar Kampanyası Başladı"),
@@ -95,17 +92,15 @@ const QStringList kDemoBasliklari{QStringLiteral("Bahar Kampanyası Başladı"),
 
 TEST_F(Duyurular, ShowsTheServersAnnouncementsWithTheirPicturesAndActions)
 {
-    zi::test::StandinProcess standin;
-    ASSERT_TRUE(standin.start()) << standin.errorString().toStdString();
+    ASSERT_TRUE(oturum.baslat()) << oturum.hata().toStdString();
     QSignalSpy bitti(&denetci->Yukleyici(), &zi::ui::SekmeYukleyici::bitti);
-    bagc.setParam(QStringLiteral("Port"), QString::number(standin.port()));
-    denetci->sTabSheetduyuruShow();
+    Goster();
     EXPECT_TRUE(gifduyuru.isVisible());
     EXPECT_FALSE(cxGridduyuru->isEnabled());
     EXPECT_TRUE(cxGridduyuru->isLocked());
     ASSERT_TRUE(bitti.wait(60000));
 
-    EXPECT_EQ(basliklar(), kDemoBasliklari);
+    EXPECT_EQ(Basliklar(), kDemoBasliklari);
     const zi::dataset::Table &t = denetci->Kayitlar().table();
     EXPECT_EQ(t.string(0, 2), QStringLiteral("#KAMPANYA#"));
     EXPECT_EQ(t.string(1, 2), QStringLiteral("#YENİ#"));
@@ -120,45 +115,41 @@ TEST_F(Duyurular, ShowsTheServersAnnouncementsWithTheirPicturesAndActions)
     EXPECT_FALSE(gifduyuru.isVisible());
     // The caption is the start-up's; the tab's own load writes none.
     EXPECT_EQ(sekmeler.tabText(3), QStringLiteral("3=Duyurular"));
-    EXPECT_TRUE(istemler.isEmpty());
+    EXPECT_TRUE(istemler.istemler.isEmpty());
 
     // An empty list empties the view.
     zi::test::StandinProcess bos(QStringList{});
     ASSERT_TRUE(bos.start()) << bos.errorString().toStdString();
-    ASSERT_TRUE(yukle(bos));
+    ASSERT_TRUE(Yukle(bos.port()));
     EXPECT_EQ(denetci->Kayitlar().recordCount(), 0);
-    EXPECT_TRUE(istemler.isEmpty());
+    EXPECT_TRUE(istemler.istemler.isEmpty());
 }
 
 TEST_F(Duyurular, AFailedLoadLeavesTheEarlierAnnouncements)
 {
-    zi::test::StandinProcess standin;
     zi::test::StandinProcess hatali({QStringLiteral("--demo"), QStringLiteral("--fail"),
                                      QStringLiteral("AcilisEkranlarVer2=Duyuru hatası")});
-    ASSERT_TRUE(standin.start()) << standin.errorString().toStdString();
+    ASSERT_TRUE(oturum.baslat()) << oturum.hata().toStdString();
     ASSERT_TRUE(hatali.start()) << hatali.errorString().toStdString();
-    ASSERT_TRUE(yukle(standin));
+    ASSERT_TRUE(Yukle(oturum.standin().port()));
 
     // The call fails: its error is reported, once.
-    ASSERT_TRUE(yukle(hatali));
-    ASSERT_EQ(istemler.size(), 1);
-    EXPECT_EQ(istemler[0].metin, QStringLiteral("Duyuru hatası"));
-    EXPECT_EQ(basliklar(), kDemoBasliklari);
+    ASSERT_TRUE(Yukle(hatali.port()));
+    ASSERT_EQ(istemler.istemler.size(), 1);
+    EXPECT_EQ(istemler.istemler[0].metin, QStringLiteral("Duyuru hatası"));
+    EXPECT_EQ(Basliklar(), kDemoBasliklari);
     EXPECT_TRUE(cxGridduyuru->isEnabled());
 
     // The server cannot be reached: its tries, then the failure, once.
-    istemler.clear();
-    const quint16 port = standin.port();
-    standin.stop();
-    bagc.setParam(QStringLiteral("Port"), QString::number(port));
+    istemler.temizle();
+    oturum.erisilemez();
     QSignalSpy bitti(&denetci->Yukleyici(), &zi::ui::SekmeYukleyici::bitti);
-    denetci->sTabSheetduyuruShow();
+    Goster();
     ASSERT_TRUE(bitti.wait(60000));
-    ASSERT_EQ(istemler.size(), 12);
-    for (int i = 0; i < 11; ++i)
-        EXPECT_EQ(istemler[i].tur, Istem::Tur::DuzMesaj);
-    EXPECT_EQ(istemler[11].metin, QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"));
-    EXPECT_EQ(basliklar(), kDemoBasliklari);
+    ASSERT_EQ(istemler.istemler.size(), 12);
+    EXPECT_EQ(istemler.denemeler(), 11);
+    EXPECT_EQ(istemler.istemler[11].metin, zi::test::kBaglantiKurulamiyor);
+    EXPECT_EQ(Basliklar(), kDemoBasliklari);
     EXPECT_TRUE(cxGridduyuru->isEnabled());
     EXPECT_EQ(cxGridduyuru->visibleRowCount(), 3);
 }
@@ -168,6 +159,9 @@ TEST_F(Duyurular, ADoubleClickOpensATabOrSearchesForTheAction)
     const QStringList eylemler{QStringLiteral(" \t "),       QStringLiteral("#YENİ#"),
                                QStringLiteral("#KAMPANYA#"), QStringLiteral("#kampanya#"),
                                QStringLiteral(" FILTRE"),    QString()};
+    // The tab shown as the user shows it, and then records of the test's own.
+    ASSERT_TRUE(oturum.baslat()) << oturum.hata().toStdString();
+    ASSERT_TRUE(Yukle(oturum.standin().port()));
     zi::dataset::Table t(denetci->Kayitlar().table().columns());
     for (const QString &e : eylemler) {
         t.beginRow();
@@ -177,7 +171,7 @@ TEST_F(Duyurular, ADoubleClickOpensATabOrSearchesForTheAction)
     }
     denetci->Kayitlar().setData(std::move(t));
 
-    // The grid's own double click reaches it (its tab stands shown).
+    // The grid's own double click reaches it.
     QTableView *v = cxGridduyuru->tableView();
     cxGridduyuru->focusRow(4);
     const QModelIndex resim = v->model()->index(v->currentIndex().row(), 0);
@@ -204,7 +198,7 @@ TEST_F(Duyurular, ADoubleClickOpensATabOrSearchesForTheAction)
         {2, true, sstoklistesi, {}},
     };
     for (const auto &d : durumlar) {
-        sekmeler.setCurrentWidget(sstoklistesi); // a tab without a load of its own
+        sekmeler.setCurrentWidget(sstoklistesi); // a tab without a load of its own: the records stay
         sekmeler.setTabVisible(2, !d.kampanyaGizli);
         aramalar.clear();
         cxGridduyuru->focusRow(d.satir);

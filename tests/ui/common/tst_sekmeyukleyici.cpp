@@ -152,4 +152,45 @@ TEST_F(SekmeYukleme, ASecondShowingWhileALoadRunsStartsNoSecondWriter)
     EXPECT_EQ(veri.recordCount(), 7);
 }
 
+TEST_F(SekmeYukleme, AFailedLoadHandsItsHookTheUsableGridBeforeTheFailureIsTold)
+{
+    zi::ui::SekmeYukleyici yeni({.animasyon = &animasyon, .izgara = &izgara, .veri = &veri},
+                                Bildirim::BaglantiMetniyle);
+    const struct
+    {
+        const char *ad;
+        KonusmaSonucu sonuc;
+        bool basarisiz;
+    } durumlar[] = {
+        {"no connection", KonusmaSonucu(KonusmaSonucu::Durum::Baglanamadi), true},
+        {"a failed call",
+         KonusmaSonucu(KonusmaSonucu::Durum::Hata,
+                       std::make_exception_ptr(std::runtime_error("Sunucu hatası"))),
+         true},
+        {"success", KonusmaSonucu(), false},
+    };
+    for (const auto &d : durumlar) {
+        istemler.clear();
+        int cagri = 0;
+        QSignalSpy bitti(&yeni, &zi::ui::SekmeYukleyici::bitti);
+        ASSERT_TRUE(yeni.Yukle({.getir =
+                                    [sonuc = d.sonuc](Table &satirlar) {
+                                        satirlar = tablo(4);
+                                        return sonuc;
+                                    },
+                                .basarisiz =
+                                    [&] {
+                                        ++cagri;
+                                        EXPECT_TRUE(istemler.isEmpty()) << d.ad << ": not yet told";
+                                        EXPECT_TRUE(izgara.isEnabled()) << d.ad;
+                                        EXPECT_TRUE(izgara.isAttached()) << d.ad;
+                                        EXPECT_FALSE(yeni.Yukleniyor()) << d.ad;
+                                    }}));
+        ASSERT_TRUE(bitti.wait(10000)) << d.ad;
+        EXPECT_EQ(cagri, d.basarisiz ? 1 : 0) << d.ad;
+        EXPECT_EQ(istemler.size(), d.basarisiz ? 1 : 0) << d.ad;
+        EXPECT_EQ(veri.recordCount(), d.basarisiz ? 2 : 4) << d.ad;
+    }
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 // "İletişim": the seller's contact page in the tab's web view, loaded again at every showing; a web host
 // that cannot be reached leaves an empty page and asks nothing.
-#include "server/shared/istem.h"
 #include "tests/standin/fixture/standinprocess.h"
+#include "tests/support/istemkaydi.h"
 #include "ui/config/uclar.h"
 #include "ui/contact/iletisimdenetcisi.h"
 
@@ -27,14 +27,14 @@ protected:
     }
     ~Iletisim() override { zi::config::UclariSifirla(); }
 
-    void webHost(quint16 port)
+    void WebHost(quint16 port)
     {
         zi::config::UclariDegistir({QStringLiteral("127.0.0.1"), 1, port, QStringLiteral("127.0.0.1"), port,
                                     QStringLiteral("ortak.example")});
     }
 
     // Shows the tab and returns whether the page loaded.
-    std::optional<bool> goster()
+    std::optional<bool> Goster()
     {
         QSignalSpy yuklendi(&denetci, &IletisimDenetcisi::yuklendi);
         sekmeler.setCurrentIndex(0);
@@ -49,14 +49,10 @@ protected:
     IletisimDenetcisi denetci{
         zi::ui::AnaPencereOrtami{},
         IletisimDenetcisi::Kontroller{.sPageControl1 = &sekmeler, .tab_iletisim = &tab_iletisim}, nullptr};
-    QList<Istem> istemler;
-    IstemYanitlayiciKapsami yanitlayici{[this](const Istem &i) {
-        istemler.append(i);
-        return int(TModalResult::mrOk);
-    }};
+    zi::test::IstemKaydi istemler;
 };
 
-QString sayfaMetni(QWebEngineView *v)
+QString SayfaMetni(QWebEngineView *v)
 {
     QString metin;
     bool geldi = false;
@@ -72,22 +68,22 @@ TEST_F(Iletisim, EachShowingLoadsTheContactPageIntoTheTab)
 {
     zi::test::StandinProcess standin;
     ASSERT_TRUE(standin.start()) << standin.errorString().toStdString();
-    webHost(standin.httpPort());
+    WebHost(standin.httpPort());
     EXPECT_EQ(denetci.WebBrowser1(), nullptr) << "made at the first showing, not before";
-    EXPECT_EQ(goster(), std::optional<bool>(true));
+    EXPECT_EQ(Goster(), std::optional<bool>(true));
     auto *tarayici = qobject_cast<QWebEngineView *>(denetci.WebBrowser1());
     ASSERT_NE(tarayici, nullptr);
     EXPECT_EQ(tarayici->objectName(), QStringLiteral("WebBrowser1"));
     EXPECT_EQ(tarayici->parentWidget(), &tab_iletisim);
     EXPECT_EQ(tarayici->url(), QUrl(standin.httpBase() + QStringLiteral("/iletisim.html")));
     EXPECT_EQ(tarayici->title(), QStringLiteral("İletişim"));
-    EXPECT_TRUE(sayfaMetni(tarayici).contains(QStringLiteral("0312 444 12 00")));
+    EXPECT_TRUE(SayfaMetni(tarayici).contains(QStringLiteral("0312 444 12 00")));
 
     // Shown again: loaded again, into the same view.
-    EXPECT_EQ(goster(), std::optional<bool>(true));
+    EXPECT_EQ(Goster(), std::optional<bool>(true));
     EXPECT_EQ(denetci.WebBrowser1(), tarayici);
     EXPECT_EQ(tab_iletisim.findChildren<QWebEngineView *>().size(), 1);
-    EXPECT_TRUE(istemler.isEmpty());
+    EXPECT_TRUE(istemler.istemler.isEmpty());
 }
 
 TEST_F(Iletisim, AWebHostThatCannotBeReachedAsksNothing)
@@ -96,9 +92,9 @@ TEST_F(Iletisim, AWebHostThatCannotBeReachedAsksNothing)
     ASSERT_TRUE(standin.start()) << standin.errorString().toStdString();
     const quint16 port = standin.httpPort();
     standin.stop();
-    webHost(port);
-    EXPECT_EQ(goster(), std::optional<bool>(false));
-    EXPECT_TRUE(istemler.isEmpty());
+    WebHost(port);
+    EXPECT_EQ(Goster(), std::optional<bool>(false));
+    EXPECT_TRUE(istemler.istemler.isEmpty());
     EXPECT_TRUE(denetci.WebBrowser1()->isVisible());
 }
 

@@ -1,14 +1,14 @@
 // "Yeni Stoklar" and "Kampanyalı Stoklar" against the stand-in: each showing loads the list in the
-// background and writes the count into the caption; an unreachable server leaves the rows; a second
-// showing while a load runs starts no second writer; the campaign list is not sized while it loads.
+// background and writes the count into the caption; an unreachable server and a failing call leave the
+// rows; a second showing while a load runs starts no second writer; the campaign list is not sized while
+// it loads.
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
-#include "platform/transport/connection.h"
 #include "server/data/baglantiu.h"
-#include "server/shared/baglantiac.h"
-#include "server/shared/istem.h"
-#include "tests/standin/fixture/standinprocess.h"
+#include "tests/support/istemkaydi.h"
+#include "tests/support/standinoturumu.h"
 #include "ui/common/mesgulgosterge.h"
+#include "ui/common/musteritipi.h"
 #include "ui/common/sekmeyukleyici.h"
 #include "ui/newitems/yenistokdenetcisi.h"
 
@@ -22,8 +22,6 @@
 using namespace zi::ui;
 
 namespace {
-
-const QString kBaglantiYok = QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
 
 class YeniStoklar : public ::testing::Test
 {
@@ -44,11 +42,21 @@ protected:
         }
         gifyeniler.hide();
         gifkampanyali.hide();
-        bagc.setParam(QStringLiteral("HostName"), QStringLiteral("127.0.0.1"));
-        sbilgi.setCARINO(1001);
-        sbilgi.setMusteriTipi(3);
+        pencere.resize(1000, 600);
+        pencere.show();
+    }
+
+    // Starts a stand-in of the test's own with `argumanlar`, and the controller on it with a dealer's
+    // record.
+    bool Baslat(QStringList argumanlar = {QStringLiteral("--demo")})
+    {
+        oturum = std::make_unique<zi::test::StandinOturumu>(std::move(argumanlar));
+        if (!oturum->baslat())
+            return false;
+        oturum->sbilgi.setCARINO(1001);
+        oturum->sbilgi.setMusteriTipi(qint32(MusteriTipi::Bayi));
         denetci = std::make_unique<YeniStokDenetcisi>(
-            zi::ui::AnaPencereOrtami{.pencere = &pencere, .baglam = {.bag = &bagc, .bilgi = &sbilgi}},
+            zi::ui::AnaPencereOrtami{.pencere = &pencere, .baglam = oturum->baglam()},
             YeniStokDenetcisi::Kontroller{.sPageControl1 = &sekmeler,
                                           .syeniler = syeniler,
                                           .skampanyali = skampanyali,
@@ -59,73 +67,59 @@ protected:
                                           .YENILER = &YENILER,
                                           .kampstok = &kampstok},
             nullptr);
-        pencere.resize(1000, 600);
-        pencere.show();
-    }
-
-    bool baslat(zi::test::StandinProcess &s)
-    {
-        if (!s.start())
-            return false;
-        bagc.setParam(QStringLiteral("Port"), QString::number(s.port()));
         return true;
     }
+    QString Hata() const { return oturum ? oturum->hata() : QString(); }
 
-    // Shows the tab of `hangi` (0 new items, 1 campaign items) and waits for its load to end.
-    bool goster(int hangi)
+    zi::ui::SekmeYukleyici &Yukleyici(QWidget *sekme)
     {
-        zi::ui::SekmeYukleyici &y =
-            hangi == 0 ? denetci->YenilerYukleyicisi() : denetci->KampanyalilarYukleyicisi();
-        QSignalSpy bitti(&y, &zi::ui::SekmeYukleyici::bitti);
-        hangi == 0 ? denetci->syenilerShow() : denetci->skampanyaliShow();
+        return sekme == syeniler ? denetci->YenilerYukleyicisi() : denetci->KampanyalilarYukleyicisi();
+    }
+
+    // Shows `sekme` as the user does, coming from the stock list, and waits for its load to end.
+    bool Goster(QWidget *sekme)
+    {
+        QSignalSpy bitti(&Yukleyici(sekme), &zi::ui::SekmeYukleyici::bitti);
+        sekmeler.setCurrentIndex(0);
+        sekmeler.setCurrentWidget(sekme);
         return bitti.wait(60000);
     }
 
-    QString baslik(QWidget *sekme) const { return sekmeler.tabText(sekmeler.indexOf(sekme)); }
+    QString Baslik(QWidget *sekme) const { return sekmeler.tabText(sekmeler.indexOf(sekme)); }
 
+    zi::test::IstemKaydi istemler;
     QWidget pencere;
     TMesgulGosterge gifyeniler{&pencere}, gifkampanyali{&pencere};
     QTabWidget sekmeler{&pencere};
     QWidget *syeniler = nullptr, *skampanyali = nullptr;
     zi::grid::GridView *cxGrid6 = nullptr, *cxkampanyali = nullptr;
     zi::dataset::Dataset YENILER, kampstok;
-    zi::rpc::Connection bagc;
-    TSonucBilgisi sbilgi;
+    std::unique_ptr<zi::test::StandinOturumu> oturum;
     std::unique_ptr<YeniStokDenetcisi> denetci;
-    QList<Istem> istemler;
-    IstemYanitlayiciKapsami yanitlayici{[this](const Istem &i) {
-        istemler.append(i);
-        return int(TModalResult::mrOk);
-    }};
-    BaglantiBeklemesiKapsami bekleme{0};
 };
 
 TEST_F(YeniStoklar, EachShowingLoadsTheListAndWritesItsCount)
 {
-    zi::test::StandinProcess standin;
-    ASSERT_TRUE(baslat(standin)) << standin.errorString().toStdString();
+    ASSERT_TRUE(Baslat()) << Hata().toStdString();
     const struct
     {
-        int hangi;
         QWidget *sekme;
         zi::dataset::Dataset *veri;
         zi::grid::GridView *izgara;
         TMesgulGosterge *animasyon;
         const char *baslik;
     } durumlar[] = {
-        {0, syeniler, &YENILER, cxGrid6, &gifyeniler, "=Yeni Stoklar"},
-        {1, skampanyali, &kampstok, cxkampanyali, &gifkampanyali, "=Kampanyalı"},
+        {syeniler, &YENILER, cxGrid6, &gifyeniler, "=Yeni Stoklar"},
+        {skampanyali, &kampstok, cxkampanyali, &gifkampanyali, "=Kampanyalı"},
     };
     for (const auto &d : durumlar) {
-        zi::ui::SekmeYukleyici &y =
-            d.hangi == 0 ? denetci->YenilerYukleyicisi() : denetci->KampanyalilarYukleyicisi();
-        QSignalSpy bitti(&y, &zi::ui::SekmeYukleyici::bitti);
-        d.hangi == 0 ? denetci->syenilerShow() : denetci->skampanyaliShow();
+        QSignalSpy bitti(&Yukleyici(d.sekme), &zi::ui::SekmeYukleyici::bitti);
+        sekmeler.setCurrentWidget(d.sekme);
         EXPECT_TRUE(d.animasyon->isVisible());
         EXPECT_FALSE(d.izgara->isEnabled());
         ASSERT_TRUE(bitti.wait(60000));
         EXPECT_GT(d.veri->recordCount(), 0);
-        EXPECT_EQ(baslik(d.sekme), QString::number(d.veri->recordCount()) + QString::fromUtf8(d.baslik));
+        EXPECT_EQ(Baslik(d.sekme), QString::number(d.veri->recordCount()) + QString::fromUtf8(d.baslik));
         EXPECT_TRUE(d.izgara->isEnabled());
         EXPECT_FALSE(d.animasyon->isVisible());
         // Prices show "#,###,##0.00".
@@ -135,60 +129,89 @@ TEST_F(YeniStoklar, EachShowingLoadsTheListAndWritesItsCount)
         EXPECT_TRUE(fiyat.contains(QRegularExpression(QStringLiteral("^\\d{1,3}(,\\d{3})*\\.\\d\\d$"))))
             << fiyat.toStdString();
     }
-    EXPECT_TRUE(istemler.isEmpty());
+    EXPECT_TRUE(istemler.istemler.isEmpty());
 }
 
 TEST_F(YeniStoklar, AnEmptyCampaignListWritesZero)
 {
-    zi::test::StandinProcess bos(QStringList{}); // no demo data: no stock at all
-    ASSERT_TRUE(baslat(bos)) << bos.errorString().toStdString();
-    ASSERT_TRUE(goster(1));
+    ASSERT_TRUE(Baslat(QStringList{})) << Hata().toStdString(); // no demo data: no stock at all
+    ASSERT_TRUE(Goster(skampanyali));
     EXPECT_EQ(kampstok.recordCount(), 0);
-    EXPECT_EQ(baslik(skampanyali), QStringLiteral("0=Kampanyalı"));
+    EXPECT_EQ(Baslik(skampanyali), QStringLiteral("0=Kampanyalı"));
 }
 
 TEST_F(YeniStoklar, AnUnreachableServerShowsItsTriesAndOneFailureAndLeavesTheRows)
 {
-    zi::test::StandinProcess standin;
-    ASSERT_TRUE(baslat(standin)) << standin.errorString().toStdString();
-    ASSERT_TRUE(goster(0));
-    ASSERT_TRUE(goster(1));
+    ASSERT_TRUE(Baslat()) << Hata().toStdString();
+    ASSERT_TRUE(Goster(syeniler));
+    ASSERT_TRUE(Goster(skampanyali));
     const int yeniler = YENILER.recordCount(), kampanyalilar = kampstok.recordCount();
-    const QString yeniBaslik = baslik(syeniler), kampanyaBaslik = baslik(skampanyali);
-    standin.stop();
+    const QString yeniBaslik = Baslik(syeniler), kampanyaBaslik = Baslik(skampanyali);
+    oturum->standin().stop();
 
-    for (int hangi : {0, 1}) {
-        istemler.clear();
-        ASSERT_TRUE(goster(hangi));
-        ASSERT_EQ(istemler.size(), 12) << hangi;
-        for (int i = 0; i < 11; ++i)
-            EXPECT_EQ(istemler[i].tur, Istem::Tur::DuzMesaj) << hangi;
-        EXPECT_EQ(istemler[11].metin, kBaglantiYok);
-        EXPECT_EQ(istemler[11].tip, TMsgDlgType::mtError);
+    for (QWidget *sekme : {syeniler, skampanyali}) {
+        istemler.temizle();
+        ASSERT_TRUE(Goster(sekme));
+        ASSERT_EQ(istemler.istemler.size(), 12) << Baslik(sekme).toStdString();
+        EXPECT_EQ(istemler.denemeler(), 11) << Baslik(sekme).toStdString();
+        EXPECT_EQ(istemler.istemler[11].metin, zi::test::kBaglantiKurulamiyor);
+        EXPECT_EQ(istemler.istemler[11].tip, TMsgDlgType::mtError);
     }
     EXPECT_EQ(YENILER.recordCount(), yeniler);
     EXPECT_EQ(kampstok.recordCount(), kampanyalilar);
-    EXPECT_EQ(baslik(syeniler), yeniBaslik);
-    EXPECT_EQ(baslik(skampanyali), kampanyaBaslik);
+    EXPECT_EQ(Baslik(syeniler), yeniBaslik);
+    EXPECT_EQ(Baslik(skampanyali), kampanyaBaslik);
     EXPECT_TRUE(cxGrid6->isEnabled());
     EXPECT_TRUE(cxkampanyali->isEnabled());
     EXPECT_TRUE(cxGrid6->isAttached());
     EXPECT_EQ(cxGrid6->visibleRowCount(), yeniler);
 }
 
+TEST_F(YeniStoklar, AFailedCallIsToldByItsOwnTextAndLeavesTheRows)
+{
+    ASSERT_TRUE(Baslat({QStringLiteral("--demo"), QStringLiteral("--fail"),
+                        QStringLiteral("YenilerVer2=Yeni stoklar alınamadı"), QStringLiteral("--fail"),
+                        QStringLiteral("KampanyaliVer2=Kampanyalar alınamadı")}))
+        << Hata().toStdString();
+    const struct
+    {
+        QWidget *sekme;
+        zi::dataset::Dataset *veri;
+        const char *hata;
+    } durumlar[] = {
+        {syeniler, &YENILER, "Yeni stoklar alınamadı"},
+        {skampanyali, &kampstok, "Kampanyalar alınamadı"},
+    };
+    for (const auto &d : durumlar) {
+        zi::dataset::Table onceki({{QStringLiteral("ADI"), zi::dataset::FieldType::String}});
+        onceki.beginRow();
+        onceki.setString(0, QStringLiteral("Balata"));
+        onceki.endRow();
+        d.veri->setData(std::move(onceki));
+        const QString baslik = Baslik(d.sekme);
+        istemler.temizle();
+        ASSERT_TRUE(Goster(d.sekme));
+        EXPECT_EQ(istemler.mesajlar(true), QStringList{QString::fromUtf8(d.hata)}) << d.hata;
+        EXPECT_EQ(istemler.istemler.value(0).tip, TMsgDlgType::mtError) << d.hata;
+        EXPECT_EQ(d.veri->recordCount(), 1) << d.hata;
+        EXPECT_EQ(Baslik(d.sekme), baslik) << d.hata;
+    }
+}
+
 TEST_F(YeniStoklar, ASecondShowingWhileTheListLoadsStartsNoSecondLoad)
 {
-    zi::test::StandinProcess yavas(
-        {QStringLiteral("--demo"), QStringLiteral("--latency"), QStringLiteral("300")});
-    ASSERT_TRUE(baslat(yavas)) << yavas.errorString().toStdString();
+    ASSERT_TRUE(Baslat({QStringLiteral("--demo"), QStringLiteral("--latency"), QStringLiteral("300")}))
+        << Hata().toStdString();
     QSignalSpy bitti(&denetci->YenilerYukleyicisi(), &zi::ui::SekmeYukleyici::bitti);
-    denetci->syenilerShow();
-    denetci->syenilerShow();
-    sekmeler.setCurrentWidget(syeniler); // the user clicks the tab too: nothing more
+    // Shown three times while the first load runs: one load.
+    for (int i = 0; i < 3; ++i) {
+        sekmeler.setCurrentIndex(0);
+        sekmeler.setCurrentWidget(syeniler);
+    }
     ASSERT_TRUE(bitti.wait(60000));
     // Let a second load, had one started, come back too.
     QSignalSpy sonraki(&denetci->YenilerYukleyicisi(), &zi::ui::SekmeYukleyici::bitti);
-    denetci->skampanyaliShow();
+    sekmeler.setCurrentWidget(skampanyali);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !denetci->KampanyalilarYukleyicisi().Yukleniyor(); }, 60000));
     EXPECT_EQ(bitti.size(), 1);
     EXPECT_TRUE(sonraki.isEmpty());
@@ -197,9 +220,8 @@ TEST_F(YeniStoklar, ASecondShowingWhileTheListLoadsStartsNoSecondLoad)
 
 TEST_F(YeniStoklar, ColumnsAreSizedOnResizeButTheCampaignsNotWhileTheyLoad)
 {
-    zi::test::StandinProcess yavas(
-        {QStringLiteral("--demo"), QStringLiteral("--latency"), QStringLiteral("200")});
-    ASSERT_TRUE(baslat(yavas)) << yavas.errorString().toStdString();
+    ASSERT_TRUE(Baslat({QStringLiteral("--demo"), QStringLiteral("--latency"), QStringLiteral("200")}))
+        << Hata().toStdString();
     // A width no sizing rule gives; the offscreen screen is narrow, so the rule is the best fit.
     const auto bozuk = [](zi::grid::GridView *g) { return g->columnWidth(u"ADI") == 333; };
     // A hidden grid gets its resize only once shown: each is resized while its tab is the current one.
@@ -210,8 +232,7 @@ TEST_F(YeniStoklar, ColumnsAreSizedOnResizeButTheCampaignsNotWhileTheyLoad)
     };
     // Showing a tab loads it: each grid is resized once its load has ended.
     for (zi::grid::GridView *g : {cxkampanyali, cxGrid6}) {
-        QSignalSpy bitti(g == cxGrid6 ? &denetci->YenilerYukleyicisi() : &denetci->KampanyalilarYukleyicisi(),
-                         &zi::ui::SekmeYukleyici::bitti);
+        QSignalSpy bitti(&Yukleyici(g->parentWidget()), &zi::ui::SekmeYukleyici::bitti);
         sekmeler.setCurrentWidget(g->parentWidget());
         ASSERT_TRUE(bitti.wait(60000));
         boyutla(g);

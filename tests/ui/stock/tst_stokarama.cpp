@@ -7,8 +7,9 @@
 #include "server/client/servermethods.h"
 #include "server/shared/baglantiac.h"
 #include "tests/platform/transport/testserver.h"
-#include "tests/ui/stock/standinoturumu.h"
+#include "tests/support/ortakstandin.h"
 #include "ui/common/mesgulgosterge.h"
+#include "ui/common/musteritipi.h"
 #include "ui/stock/fiyatbilgisi.h"
 #include "ui/stock/stokdenetcisi.h"
 #include "ui/stock/stokkolonlari.h"
@@ -26,12 +27,12 @@ using namespace zi::ui;
 
 namespace {
 
-const QString kBaglantiYok = QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
+using zi::test::kBaglantiKurulamiyor;
 
 // The controls the main window hands the controller, in a host window of their own.
 struct StokEkrani
 {
-    StokEkrani(zi::rpc::Connection &bagc, TSonucBilgisi &sbilgi)
+    explicit StokEkrani(const Baglam &baglam)
     {
         pencere.resize(1350, 652);
         auto *dikey = new QVBoxLayout(&pencere);
@@ -51,20 +52,20 @@ struct StokEkrani
                            static_cast<QWidget *>(temizle), static_cast<QWidget *>(sekmeler)})
             dikey->addWidget(w);
         dikey->addWidget(animasyon);
-        denetci = std::make_unique<StokDenetcisi>(
-            zi::ui::AnaPencereOrtami{.pencere = &pencere, .baglam = {.bag = &bagc, .bilgi = &sbilgi}},
-            StokDenetcisi::Kontroller{.araedit = araedit,
-                                      .SpeedButton2 = ara,
-                                      .SpeedButton1 = temizle,
-                                      .gifstokara = animasyon,
-                                      .sPageControl1 = sekmeler,
-                                      .sstoklistesi = sstoklistesi,
-                                      .cxGrid1 = izgara,
-                                      .stok = stok},
-            nullptr);
+        denetci =
+            std::make_unique<StokDenetcisi>(zi::ui::AnaPencereOrtami{.pencere = &pencere, .baglam = baglam},
+                                            StokDenetcisi::Kontroller{.araedit = araedit,
+                                                                      .SpeedButton2 = ara,
+                                                                      .SpeedButton1 = temizle,
+                                                                      .gifstokara = animasyon,
+                                                                      .sPageControl1 = sekmeler,
+                                                                      .sstoklistesi = sstoklistesi,
+                                                                      .cxGrid1 = izgara,
+                                                                      .stok = stok},
+                                            nullptr);
     }
 
-    QString baslik() const { return sekmeler->tabText(0); }
+    QString Baslik() const { return sekmeler->tabText(0); }
 
     QWidget pencere;
     QLineEdit *araedit;
@@ -79,27 +80,32 @@ struct StokEkrani
     std::unique_ptr<StokDenetcisi> denetci;
 };
 
-class StokArama : public StandinOturumu
+class StokArama : public zi::test::OrtakStandin
 {
 protected:
     void SetUp() override
     {
-        StandinOturumu::SetUp();
-        ekran = std::make_unique<StokEkrani>(bagc, sbilgi);
-        ekran->denetci->MusteriTipiUygula(sbilgi.MusteriTipi());
+        OrtakStandin::SetUp();
+        if (HasFatalFailure())
+            return;
+        ekran = std::make_unique<StokEkrani>(oturum.baglam());
+        ekran->denetci->MusteriTipiUygula(oturum.sbilgi.MusteriTipi());
         ekran->pencere.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&ekran->pencere));
     }
 
+    // Points the connection at another server.
+    void Baglan(quint16 port) { oturum.bagc.setParam(QStringLiteral("Port"), QString::number(port)); }
+
     // Enter in the box, and the wait for the search's end.
-    bool araVeBekle()
+    bool AraVeBekle()
     {
         QSignalSpy bitti(ekran->denetci.get(), &StokDenetcisi::aramaBitti);
         QTest::keyClick(ekran->araedit, Qt::Key_Return);
         return QTest::qWaitFor([&] { return bitti.count() == 1; }, 60000);
     }
 
-    void yaz(const QString &metin)
+    void Yaz(const QString &metin)
     {
         for (const QChar c : metin) {
             QKeyEvent bas(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
@@ -107,36 +113,35 @@ protected:
         }
     }
 
-    BaglantiBeklemesiKapsami bekleme{1};
     std::unique_ptr<StokEkrani> ekran;
 };
 
 TEST_F(StokArama, TypedLettersAreMappedAndEnterOnAnEmptyBoxSearchesEverythingFromAnyTab)
 {
-    yaz(QStringLiteral("şöğüçı İi"));
+    Yaz(QStringLiteral("şöğüçı İi"));
     EXPECT_EQ(ekran->araedit->text(), QStringLiteral("SOGUCI II"));
     ekran->araedit->clear();
     ekran->sekmeler->setCurrentWidget(ekran->diger);
-    ASSERT_TRUE(araVeBekle());
+    ASSERT_TRUE(AraVeBekle());
     EXPECT_EQ(ekran->sekmeler->currentWidget(), ekran->sstoklistesi);
     ASSERT_GT(ekran->stok->recordCount(), 0);
-    EXPECT_EQ(ekran->baslik(), QString::number(ekran->stok->recordCount()) + QStringLiteral("=Stok Listesi"));
+    EXPECT_EQ(ekran->Baslik(), QString::number(ekran->stok->recordCount()) + QStringLiteral("=Stok Listesi"));
     EXPECT_EQ(ekran->stok->displayFormat(ekran->stok->fieldIndex(u"FIYAT")), QStringLiteral("#,###,##0.00"));
     EXPECT_TRUE(ekran->araedit->isEnabled());
     EXPECT_TRUE(ekran->araedit->hasFocus());
     EXPECT_TRUE(ekran->izgara->isAttached());
     EXPECT_FALSE(ekran->animasyon->isVisible());
-    EXPECT_TRUE(mesajlar.isEmpty());
+    EXPECT_TRUE(istemler.istemler.isEmpty());
 }
 
 TEST_F(StokArama, EachSearchAndTemizleClearTheColumnFilter)
 {
-    ASSERT_TRUE(araVeBekle());
+    ASSERT_TRUE(AraVeBekle());
     const int hepsi = ekran->izgara->visibleRowCount();
     const QString marka = ekran->izgara->filterValues(u"MARKA").value(0);
     ekran->izgara->setColumnFilter(u"MARKA", {marka});
     ASSERT_LT(ekran->izgara->visibleRowCount(), hepsi);
-    ASSERT_TRUE(araVeBekle());
+    ASSERT_TRUE(AraVeBekle());
     EXPECT_EQ(ekran->izgara->visibleRowCount(), hepsi);
 
     ekran->izgara->setColumnFilter(u"MARKA", {marka});
@@ -145,11 +150,11 @@ TEST_F(StokArama, EachSearchAndTemizleClearTheColumnFilter)
     ekran->temizle->click();
     EXPECT_EQ(ekran->stok->recordCount(), 0);
     EXPECT_EQ(ekran->izgara->visibleRowCount(), 0);
-    EXPECT_EQ(ekran->baslik(), QStringLiteral("Stok Listesi"));
+    EXPECT_EQ(ekran->Baslik(), QStringLiteral("Stok Listesi"));
     EXPECT_TRUE(ekran->araedit->text().isEmpty());
     EXPECT_EQ(ekran->sekmeler->currentWidget(), ekran->sstoklistesi);
     ekran->araedit->setText(QStringLiteral("FREN"));
-    ASSERT_TRUE(araVeBekle());
+    ASSERT_TRUE(AraVeBekle());
     EXPECT_EQ(ekran->izgara->visibleRowCount(), ekran->stok->recordCount());
 }
 
@@ -161,32 +166,43 @@ TEST_F(StokArama, OddSearchTextsGoToTheServerAsTheyStand)
     };
     for (const QString &metin : durumlar) {
         ekran->araedit->setText(metin);
-        ASSERT_TRUE(araVeBekle()) << metin.left(20).toStdString();
-        EXPECT_TRUE(ekran->baslik().endsWith(QStringLiteral("=Stok Listesi")))
+        ASSERT_TRUE(AraVeBekle()) << metin.left(20).toStdString();
+        EXPECT_TRUE(ekran->Baslik().endsWith(QStringLiteral("=Stok Listesi")))
             << metin.left(20).toStdString();
         EXPECT_TRUE(ekran->araedit->isEnabled());
     }
-    EXPECT_TRUE(mesajlar.isEmpty());
+    EXPECT_TRUE(istemler.istemler.isEmpty());
 
     // A text the server refuses as too long is the failure path, said once, and the box stays usable.
     ekran->araedit->setText(QString(10000, QLatin1Char('A')));
-    ASSERT_TRUE(araVeBekle());
-    EXPECT_EQ(metinler(), QStringList{kBaglantiYok});
-    EXPECT_EQ(ekran->baslik(), QStringLiteral("Stok Listesi"));
+    ASSERT_TRUE(AraVeBekle());
+    EXPECT_EQ(istemler.mesajlar(), QStringList{kBaglantiKurulamiyor});
+    EXPECT_EQ(ekran->Baslik(), QStringLiteral("Stok Listesi"));
     EXPECT_TRUE(ekran->araedit->isEnabled());
 }
 
 TEST_F(StokArama, AFailedSearchEmptiesTheListResetsTheCaptionAndSaysSoOnce)
 {
-    ASSERT_TRUE(araVeBekle());
+    ASSERT_TRUE(AraVeBekle());
     ASSERT_GT(ekran->stok->recordCount(), 0);
 
-    baglan(zi::rpc::test::TestServer::closedPort());
-    ASSERT_TRUE(araVeBekle());
-    EXPECT_EQ(denemeler(), kBaglantiDenemeSayisi) << "each try's own text";
-    EXPECT_EQ(metinler(), QStringList{kBaglantiYok});
+    // The message shows over the emptied list, with the box usable again.
+    int satirlar = -1;
+    bool kutuAcik = false;
+    istemler.gozlemci = [&](const Istem &i) {
+        if (i.tur == Istem::Tur::Mesaj) {
+            satirlar = ekran->stok->recordCount();
+            kutuAcik = ekran->araedit->isEnabled();
+        }
+    };
+    oturum.erisilemez();
+    ASSERT_TRUE(AraVeBekle());
+    EXPECT_EQ(istemler.denemeler(), kBaglantiDenemeSayisi) << "each try's own text";
+    EXPECT_EQ(istemler.mesajlar(), QStringList{kBaglantiKurulamiyor});
+    EXPECT_EQ(satirlar, 0);
+    EXPECT_TRUE(kutuAcik);
     EXPECT_EQ(ekran->stok->recordCount(), 0);
-    EXPECT_EQ(ekran->baslik(), QStringLiteral("Stok Listesi"));
+    EXPECT_EQ(ekran->Baslik(), QStringLiteral("Stok Listesi"));
     EXPECT_TRUE(ekran->araedit->isEnabled());
     EXPECT_TRUE(ekran->araedit->hasFocus());
     EXPECT_EQ(ekran->araedit->selectedText(), ekran->araedit->text());
@@ -197,15 +213,15 @@ TEST_F(StokArama, AServerErrorIsTheSameFailure)
     zi::test::StandinProcess hatali({QStringLiteral("--demo"), QStringLiteral("--fail"),
                                      QStringLiteral("StokAraGetir=Veritabanı meşgul")});
     ASSERT_TRUE(hatali.start()) << hatali.errorString().toStdString();
-    baglan(hatali.port());
-    ASSERT_TRUE(araVeBekle());
-    EXPECT_EQ(denemeler(), 0);
-    EXPECT_EQ(metinler(), QStringList{kBaglantiYok});
-    EXPECT_EQ(ekran->baslik(), QStringLiteral("Stok Listesi"));
+    Baglan(hatali.port());
+    ASSERT_TRUE(AraVeBekle());
+    EXPECT_EQ(istemler.denemeler(), 0);
+    EXPECT_EQ(istemler.mesajlar(), QStringList{kBaglantiKurulamiyor});
+    EXPECT_EQ(ekran->Baslik(), QStringLiteral("Stok Listesi"));
 }
 
 // A server that answers every call with one table.
-QByteArray tabloCevabi(bool depo2)
+QByteArray TabloCevabi(bool depo2)
 {
     using zi::rpc::ColumnType;
     std::vector<zi::rpc::TableColumn> kolonlar = {{QStringLiteral("STOK_STOKNO"), ColumnType::Int32},
@@ -233,20 +249,20 @@ QByteArray tabloCevabi(bool depo2)
 TEST_F(StokArama, AnAnswerWithoutDepo2FailsAndANullPriceShowsAsZero)
 {
     for (const bool depo2 : {false, true}) {
-        mesajlar.clear();
-        const QByteArray cevap = tabloCevabi(depo2);
+        istemler.temizle();
+        const QByteArray cevap = TabloCevabi(depo2);
         zi::rpc::test::TestServer sunucu(
             zi::rpc::test::serving([cevap](const QByteArray &) { return cevap; }));
-        baglan(sunucu.port());
-        ASSERT_TRUE(araVeBekle());
+        Baglan(sunucu.port());
+        ASSERT_TRUE(AraVeBekle());
         if (!depo2) {
-            EXPECT_EQ(metinler(), QStringList{kBaglantiYok});
-            EXPECT_EQ(ekran->baslik(), QStringLiteral("Stok Listesi"));
+            EXPECT_EQ(istemler.mesajlar(), QStringList{kBaglantiKurulamiyor});
+            EXPECT_EQ(ekran->Baslik(), QStringLiteral("Stok Listesi"));
             continue;
         }
-        EXPECT_TRUE(mesajlar.isEmpty());
+        EXPECT_TRUE(istemler.istemler.isEmpty());
         ASSERT_EQ(ekran->stok->recordCount(), 3);
-        EXPECT_EQ(ekran->baslik(), QStringLiteral("3=Stok Listesi"));
+        EXPECT_EQ(ekran->Baslik(), QStringLiteral("3=Stok Listesi"));
         EXPECT_TRUE(zi::ui::FiyatBilgisiMetni(*ekran->stok, 0, true)
                         .startsWith(QStringLiteral("Liste Fiyatı: 0.00")));
         // Painted in the narrow set, where the price cell shows.
@@ -261,8 +277,8 @@ TEST_F(StokArama, AraAndTemizleDoNothingWhileASearchRunsAndAnAccountSwitchDropsI
     zi::test::StandinProcess yavas(
         {QStringLiteral("--demo"), QStringLiteral("--latency"), QStringLiteral("300")});
     ASSERT_TRUE(yavas.start()) << yavas.errorString().toStdString();
-    baglan(yavas.port());
-    ASSERT_TRUE(araVeBekle());
+    Baglan(yavas.port());
+    ASSERT_TRUE(AraVeBekle());
     const int satir = ekran->stok->recordCount();
     ASSERT_GT(satir, 0);
 
@@ -285,33 +301,56 @@ TEST_F(StokArama, AraAndTemizleDoNothingWhileASearchRunsAndAnAccountSwitchDropsI
     ekran->sekmeler->setCurrentWidget(ekran->diger);
     ekran->denetci->HesapDegisti();
     EXPECT_EQ(ekran->stok->recordCount(), 0);
-    EXPECT_EQ(ekran->baslik(), QStringLiteral("0=Stok Listesi"));
+    EXPECT_EQ(ekran->Baslik(), QStringLiteral("0=Stok Listesi"));
     EXPECT_EQ(ekran->sekmeler->currentWidget(), ekran->sstoklistesi);
     ASSERT_TRUE(QTest::qWaitFor([&] { return bitti.count() == 2; }, 60000));
     EXPECT_EQ(ekran->stok->recordCount(), 0);
-    EXPECT_EQ(ekran->baslik(), QStringLiteral("0=Stok Listesi"));
+    EXPECT_EQ(ekran->Baslik(), QStringLiteral("0=Stok Listesi"));
     EXPECT_TRUE(ekran->araedit->isEnabled());
-    EXPECT_TRUE(mesajlar.isEmpty());
+    EXPECT_TRUE(istemler.istemler.isEmpty());
 }
 
-TEST_F(StokArama, TheColumnSetFollowsTheWindowWidthAndHidesCampaignPricesFromTypeFour)
+TEST_F(StokArama, AFailedSearchOfAnEarlierAccountIsToldButLeavesTheNewAccountsList)
 {
-    ASSERT_TRUE(araVeBekle());
+    zi::test::StandinProcess yavas({QStringLiteral("--demo"), QStringLiteral("--latency"),
+                                    QStringLiteral("300"), QStringLiteral("--fail"),
+                                    QStringLiteral("StokAraGetir=Veritabanı meşgul")});
+    ASSERT_TRUE(yavas.start()) << yavas.errorString().toStdString();
+    Baglan(yavas.port());
+    QSignalSpy bitti(ekran->denetci.get(), &StokDenetcisi::aramaBitti);
+    QTest::keyClick(ekran->araedit, Qt::Key_Return);
+    ASSERT_TRUE(ekran->denetci->Araniyor());
+    ekran->denetci->HesapDegisti();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bitti.count() == 1; }, 60000));
+    EXPECT_FALSE(bitti.at(0).at(0).toBool());
+    EXPECT_EQ(istemler.mesajlar(), QStringList{kBaglantiKurulamiyor}) << "any failure of a search is told";
+    EXPECT_EQ(ekran->Baslik(), QStringLiteral("0=Stok Listesi"));
+    EXPECT_EQ(ekran->stok->recordCount(), 0);
+    EXPECT_TRUE(ekran->araedit->isEnabled());
+}
+
+TEST_F(StokArama, TheColumnSetFollowsTheWindowWidthAndHidesCampaignPricesFromADealerWithoutCampaigns)
+{
+    ASSERT_TRUE(AraVeBekle());
     const struct
     {
         int genislik;
-        qint32 tip;
+        MusteriTipi tip;
         bool genis;
-    } durumlar[] = {{1152, 3, false}, {1153, 3, true}, {1024, 4, false}, {1300, 4, true}};
+        bool kampanyaFiyati; // with the wide set
+    } durumlar[] = {{1152, MusteriTipi::Bayi, false, true},
+                    {1153, MusteriTipi::Bayi, true, true},
+                    {1024, MusteriTipi::KampanyasizBayi, false, false},
+                    {1300, MusteriTipi::KampanyasizBayi, true, false}};
     for (const auto &d : durumlar) {
-        ekran->denetci->MusteriTipiUygula(d.tip);
+        ekran->denetci->MusteriTipiUygula(qint32(d.tip));
         ekran->pencere.resize(d.genislik, 652);
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return ekran->izgara->isColumnVisible(u"KDVDAHIL") == d.genis; }, 5000))
             << d.genislik;
         EXPECT_EQ(ekran->izgara->isColumnVisible(u"NETFIYAT"), d.genis) << d.genislik;
         EXPECT_EQ(ekran->izgara->isColumnVisible(u"LISTEFIYAT1"), d.genis) << d.genislik;
-        EXPECT_EQ(ekran->izgara->isColumnVisible(u"KAMPFIYAT"), d.genis && d.tip != 4) << d.genislik;
+        EXPECT_EQ(ekran->izgara->isColumnVisible(u"KAMPFIYAT"), d.genis && d.kampanyaFiyati) << d.genislik;
         EXPECT_EQ(ekran->izgara->isColumnVisible(u"Fiyat Bilgisi"), !d.genis) << d.genislik;
         EXPECT_EQ(ekran->izgara->rowHeight(), d.genis ? 60 : 100) << d.genislik;
         if (!d.genis) {
