@@ -35,13 +35,13 @@ SiparisToplamlari SiparisToplamlariHesapla(const zi::dataset::Table &satirlar)
 
 namespace {
 
-QLabel *adli(QLabel *l, const char *ad)
+QLabel *Adli(QLabel *l, const char *ad)
 {
     l->setObjectName(QString::fromLatin1(ad));
     return l;
 }
 
-QPlainTextEdit *not_(const char *ad, QGroupBox *grup)
+QPlainTextEdit *NotKutusu(const char *ad, QGroupBox *grup)
 {
     auto *m = new QPlainTextEdit(grup);
     m->setObjectName(QString::fromLatin1(ad));
@@ -71,17 +71,17 @@ TSiparisAltPaneli::TSiparisAltPaneli(QWidget *parent)
     const char *adlar[] = {"_sipdurun", "_teslimcinsi", "_kargocinsi", "_kargo", "_veren"};
     const char *basliklar[] = {"Sipariş Durumu:", "Teslim Cinsi:", "Kargo Cinsi:", "Kargo:", "Veren:"};
     for (int i = 0; i < 5; ++i) {
-        *degerler[i] = adli(new QLabel(bilgi), adlar[i]);
+        *degerler[i] = Adli(new QLabel(bilgi), adlar[i]);
         (*degerler[i])->setMinimumWidth(120);
         form->addRow(QString::fromUtf8(basliklar[i]), *degerler[i]);
     }
     yatay->addWidget(bilgi, 2);
 
     auto *sizin = new QGroupBox(QStringLiteral("Mesajınız:"), this);
-    _sizin = not_("_sizin", sizin);
+    _sizin = NotKutusu("_sizin", sizin);
     yatay->addWidget(sizin, 3);
     auto *bizim = new QGroupBox(QStringLiteral("Siparişi Alanın Notu:"), this);
-    _bizim = not_("_bizim", bizim);
+    _bizim = NotKutusu("_bizim", bizim);
     yatay->addWidget(bizim, 3);
 
     auto *tutar = new QGroupBox(QStringLiteral("Tutar"), this);
@@ -92,7 +92,7 @@ TSiparisAltPaneli::TSiparisAltPaneli(QWidget *parent)
     const char *tadlar[] = {"aratoplaml", "indiriml", "nettutarl", "vergil", "geneltoplaml"};
     const char *tbasliklar[] = {"Toplam:", "İndirim Toplam:", "Ara Toplam:", "Vergi:", "Genel Toplam:"};
     for (int i = 0; i < 5; ++i) {
-        *toplamlar[i] = adli(new QLabel(tutar), tadlar[i]);
+        *toplamlar[i] = Adli(new QLabel(tutar), tadlar[i]);
         (*toplamlar[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         (*toplamlar[i])->setMinimumWidth(110);
         tform->addRow(QString::fromUtf8(tbasliklar[i]), *toplamlar[i]);
