@@ -19,6 +19,7 @@
 #include "ui/common/baglam.h"
 
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <memory>
 
@@ -93,5 +94,16 @@ private:
     std::unique_ptr<StandinProcess> m_kendi;
     StandinProcess *m_standin;
 };
+
+// The first row of `t` whose `alan` equals `deger`; -1 for none.
+inline int SatirBul(const zi::dataset::Table &t, QStringView alan, const QVariant &deger)
+{
+    const int c = t.columnIndex(alan);
+    for (int r = 0; c >= 0 && r < t.rowCount(); ++r) {
+        if (t.value(r, c) == deger)
+            return r;
+    }
+    return -1;
+}
 
 } // namespace zi::test

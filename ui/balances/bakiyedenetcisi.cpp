@@ -3,12 +3,14 @@
 #include "server/data/baglantiu.h"
 #include "ui/balances/bakiyesiparisler.h"
 #include "ui/common/mesaj.h"
+#include "ui/common/musteritipi.h"
 #include "ui/common/sekmeolaylari.h"
 
 #include <QAction>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
+#include <utility>
 
 namespace zi::ui {
 
@@ -28,26 +30,28 @@ BakiyeDenetcisi::BakiyeDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Ko
         zi::ui::SekmeOlaylariniDinle(
             *m_k.sPageControl1, *m_k.sTabbakiyeler, *this, [this] { sTabbakiyelerShow(); },
             [this] { sTabbakiyelerHide(); });
+    connect(&m_yukleyici, &SekmeYukleyici::bitti, this, [this] {
+        if (std::exchange(m_yuklemeBekliyor, false))
+            SekmedekiniYukle();
+    });
 }
 
-Tbakiyesiparisler *BakiyeDenetcisi::yeniDiyalog(QWidget *sahip, bool sekmede)
+Tbakiyesiparisler *BakiyeDenetcisi::YeniDiyalog(QWidget *sahip, bool sekmede)
 {
-    auto *d = new Tbakiyesiparisler(sahip);
-    d->bagim = m_baglam.bag;
-    d->bilgi = m_baglam.bilgi;
-    const qint32 tip = m_baglam.bilgi ? m_baglam.bilgi->MusteriTipi() : 0;
-    if (tip == 2) {
+    auto *d = new Tbakiyesiparisler(sahip, m_baglam);
+    const TipGorunumu &gorunum = Gorunum(m_baglam.bilgi->MusteriTipi());
+    if (gorunum.fiyatlariDegistirir) {
         d->KolonGoster(QStringLiteral("ILKFIYAT"), true);
         d->F1->setVisible(true);
     }
-    if (tip == 1 || tip == 2) {
+    if (gorunum.stokMiktarlariniGorur) {
         d->KolonGoster(QStringLiteral("ELDEKI"), true);
         if (sekmede) {
             d->KolonGoster(QStringLiteral("ALINANSIPARIS"), true);
             d->KolonGoster(QStringLiteral("VERILENSIPARIS"), true);
         }
     }
-    if (tip == 3)
+    if (!gorunum.durumuGorur)
         d->KolonGoster(QStringLiteral("DURUM"), false);
     return d;
 }
@@ -58,22 +62,42 @@ void BakiyeDenetcisi::sTabbakiyelerShow()
         return;
     // A showing while the last dialog still stands (a hide that never came) replaces it.
     sTabbakiyelerHide();
-    Tbakiyesiparisler *d = yeniDiyalog(m_k.sTabbakiyeler, true);
+    Tbakiyesiparisler *d = YeniDiyalog(m_k.sTabbakiyeler, true);
     benimbakiyesiparisler = d;
     // Embedded: no border, no "Kapat", filling the tab sheet as it grows and shrinks.
     d->setWindowFlags(Qt::Widget);
     d->Button1->hide();
     d->hide(); // until its list is in: the layout would show it on its own
     m_k.sTabbakiyeler->layout()->addWidget(d);
-    d->BakiyeAlalim();
-    // A list that could not be loaded is not shown; the tab stays empty until it is shown again.
-    if (d->Yuklendi())
-        d->show();
+    SekmedekiniYukle();
+}
+
+void BakiyeDenetcisi::SekmedekiniYukle()
+{
+    const QPointer<Tbakiyesiparisler> d = benimbakiyesiparisler;
+    if (!d)
+        return;
+    const bool basladi = m_yukleyici.Yukle({
+        .getir = d->BakiyeGetirici(),
+        .uygula =
+            [d](zi::dataset::Table &&satirlar) {
+                if (d)
+                    d->BakiyeleriYaz(std::move(satirlar));
+            },
+        // A list that could not be loaded is not shown; the tab stays empty until it is shown again.
+        .yuklendi =
+            [this, d](int) {
+                if (d && d == benimbakiyesiparisler)
+                    d->show();
+            },
+    });
+    if (!basladi)
+        m_yuklemeBekliyor = true;
 }
 
 void BakiyeDenetcisi::sTabbakiyelerHide()
 {
-    QPointer<QDialog> d = benimbakiyesiparisler;
+    QPointer<Tbakiyesiparisler> d = benimbakiyesiparisler;
     benimbakiyesiparisler = nullptr;
     if (d) {
         d->hide();
@@ -86,7 +110,7 @@ void BakiyeDenetcisi::sTabbakiyelerHide()
 
 void BakiyeDenetcisi::SipariBakiyeleriniz1Click()
 {
-    std::unique_ptr<Tbakiyesiparisler> d(yeniDiyalog(m_pencere, false));
+    std::unique_ptr<Tbakiyesiparisler> d(YeniDiyalog(m_pencere, false));
     d->BakiyeAlalim();
     if (!d->Yuklendi())
         return;

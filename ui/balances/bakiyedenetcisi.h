@@ -1,12 +1,11 @@
 #pragma once
 // The tab "Bakiyeler", which hosts the open order balances, and the menu item that opens them.
 #include "ui/common/denetci.h"
+#include "ui/common/sekmeyukleyici.h"
 
 #include <QPointer>
-#include <functional>
 
 class QAction;
-class QDialog;
 class QTabWidget;
 class QWidget;
 
@@ -36,11 +35,17 @@ public:
 private:
     // A new dialog on the main window's connection and login record, with the columns and the menu item
     // the customer type sees; `sekmede` for the tab, which also shows ALINANSIPARIS and VERILENSIPARIS.
-    Tbakiyesiparisler *yeniDiyalog(QWidget *sahip, bool sekmede);
+    Tbakiyesiparisler *YeniDiyalog(QWidget *sahip, bool sekmede);
+    // Loads the list of the dialog the tab holds in the background and shows the dialog once its list is
+    // in. A showing while an earlier load still runs is loaded when that load ends.
+    void SekmedekiniYukle();
 
     const Kontroller m_k;
+    // The tab's loads, one at a time; the list, its grid and its failure rule are the dialog's own.
+    zi::ui::SekmeYukleyici m_yukleyici{{}, Bildirim::HataMetniyle};
+    bool m_yuklemeBekliyor = false;
     // The dialog embedded in the tab while it is shown, else null.
-    QPointer<QDialog> benimbakiyesiparisler;
+    QPointer<Tbakiyesiparisler> benimbakiyesiparisler;
 };
 
 } // namespace zi::ui

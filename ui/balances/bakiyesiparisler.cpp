@@ -2,6 +2,7 @@
 
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
+#include "platform/transport/connection.h"
 #include "server/client/servermethods.h"
 #include "server/conversation/konusma.h"
 #include "server/data/baglantiu.h"
@@ -16,12 +17,13 @@
 #include "ui/common/excelkaydet.h"
 #include "ui/common/izgara.h"
 #include "ui/common/mesaj.h"
-#include "ui/common/tekkonusma.h"
+#include "ui/common/musteritipi.h"
 
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -30,16 +32,31 @@ namespace zi::ui {
 
 namespace {
 
-bool onaylandi(const char *soru, TMsgDlgBtn ilk)
+bool Onaylandi(const char *soru, TMsgDlgBtn ilk)
 {
     return MesajGoster(QString::fromUtf8(soru), TMsgDlgType::mtConfirmation,
                        {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, ilk) == TModalResult::mrYes;
 }
 
+// What a deletion and a quantity change read first from the focused line, in this order.
+struct BakiyeSatiri
+{
+    qint32 stokno, sirano, stokhar;
+    double miktar, kalan;
+};
+
+BakiyeSatiri BakiyeSatiriOku(SatirDegerleri &r)
+{
+    return {r.TamSayi("STOK_STOKNO"), r.TamSayi("SIRANO"), r.TamSayi("STOKHAR_NO"), r.Sayi("MIKTAR"),
+            r.Sayi("KALAN")};
+}
+
 } // namespace
 
-Tbakiyesiparisler::Tbakiyesiparisler(QWidget *AOwner)
+Tbakiyesiparisler::Tbakiyesiparisler(QWidget *AOwner, const Baglam &baglam)
     : QDialog(AOwner)
+    , bagim(baglam.bag)
+    , bilgi(baglam.bilgi)
     , asagi(std::make_unique<TSiparisDipAyrinti>())
 {
     setObjectName(QStringLiteral("bakiyesiparisler"));
@@ -114,27 +131,43 @@ void Tbakiyesiparisler::BakiyeAlalim()
         m_yuklendi = false;
         return;
     }
+    const QPointer<Tbakiyesiparisler> bu(this);
     m_yukleniyor = true;
-    const int carino = bilgi->CARINO();
     zi::dataset::Table tablo;
-    try {
-        TekAcilistaKonus(*bagim,
-                         [&](TServerMethods1Client &c) { tablo = OkuyucuKopyasi(c.BakiyelerVer2(carino)); });
-    } catch (...) {
-        m_yukleniyor = false;
+    const KonusmaSonucu sonuc = BakiyeGetirici()(tablo);
+    if (!bu)
+        return;
+    m_yukleniyor = false;
+    if (!sonuc) {
         m_yuklendi = false;
-        HataGoster(std::current_exception());
+        sonuc.Bildir(Bildirim::HataMetniyle);
         return;
     }
+    BakiyeleriYaz(std::move(tablo));
+}
+
+std::function<KonusmaSonucu(zi::dataset::Table &)> Tbakiyesiparisler::BakiyeGetirici() const
+{
+    const std::shared_ptr<const zi::rpc::Connection> sablon = bagim->clone();
+    const int carino = bilgi->CARINO();
+    return [sablon, carino](zi::dataset::Table &satirlar) {
+        return Konus(*sablon, Acilis::TekSefer, [&](TServerMethods1Client &c) {
+            if (const TDBXReader *okuyucu = c.BakiyelerVer2(carino))
+                satirlar = okuyucu->table().clone();
+        });
+    };
+}
+
+void Tbakiyesiparisler::BakiyeleriYaz(zi::dataset::Table &&satirlar)
+{
     cxGrid2->beginUpdate();
-    bakiyesepet->setData(std::move(tablo));
+    bakiyesepet->setData(std::move(satirlar));
     zi::ui::FloatAlanlariBicimle(*bakiyesepet);
     cxGrid2->endUpdate();
-    m_yukleniyor = false;
     m_yuklendi = true;
     ToplamlariHesapla();
     if (m_dipBekliyor)
-        QMetaObject::invokeMethod(this, &Tbakiyesiparisler::dipGetir, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &Tbakiyesiparisler::DipGetir, Qt::QueuedConnection);
 }
 
 void Tbakiyesiparisler::ToplamlariHesapla()
@@ -162,10 +195,10 @@ void Tbakiyesiparisler::cxGridDBTableView1FocusedRecordChanged(int satir)
     // Fetched once the event that moved the focus has ended (a load moves it while it fills the list);
     // quick moves give one fetch, for the row focused by then.
     m_dipBekliyor = true;
-    QMetaObject::invokeMethod(this, &Tbakiyesiparisler::dipGetir, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &Tbakiyesiparisler::DipGetir, Qt::QueuedConnection);
 }
 
-void Tbakiyesiparisler::dipGetir()
+void Tbakiyesiparisler::DipGetir()
 {
     // A fetch or a load under way looks again when it ends.
     if (m_dipAliniyor || m_yukleniyor)
@@ -177,30 +210,31 @@ void Tbakiyesiparisler::dipGetir()
             return;
         bool tamam = false;
         const int idno = bakiyesepet->value(satir, bakiyesepet->fieldIndex(u"IDNO")).toInt(&tamam);
-        if (tamam)
-            SiparisDipAl(idno);
-        else
+        if (!tamam)
             asagi->Kopyala(TSiparisDipAyrinti());
+        else if (!SiparisDipAl(idno))
+            return;
         SiparisDipYaz();
     }
 }
 
-void Tbakiyesiparisler::SiparisDipAl(int idno)
+bool Tbakiyesiparisler::SiparisDipAl(int idno)
 {
     if (!bagim)
-        return;
+        return true;
+    const QPointer<Tbakiyesiparisler> bu(this);
     m_dipAliniyor = true;
     TSiparisDipAyrinti dip;
-    try {
-        TekAcilistaKonus(*bagim, [&](TServerMethods1Client &c) {
-            if (const TSiparisDipAyrinti *gelen = c.SiparisAytintisiDip(0, idno))
-                dip.Kopyala(*gelen);
-        });
-        asagi->Kopyala(dip);
-    } catch (...) {
-        HataGoster(std::current_exception());
-    }
+    const KonusmaSonucu sonuc = Konus(*bagim, Acilis::TekSefer, [&](TServerMethods1Client &c) {
+        if (const TSiparisDipAyrinti *gelen = c.SiparisAytintisiDip(0, idno))
+            dip.Kopyala(*gelen);
+    });
+    if (!bu)
+        return false;
     m_dipAliniyor = false;
+    if (sonuc.Bildir(Bildirim::HataMetniyle))
+        asagi->Kopyala(dip);
+    return bool(bu);
 }
 
 void Tbakiyesiparisler::SiparisDipYaz()
@@ -213,14 +247,13 @@ void Tbakiyesiparisler::Gonder(const std::function<int(TServerMethods1Client &)>
 {
     if (!bagim || !bilgi)
         return;
+    const QPointer<Tbakiyesiparisler> bu(this);
     int sonuc = 0;
-    try {
-        TekAcilistaKonus(*bagim, [&](TServerMethods1Client &c) { sonuc = degisiklik(c); });
-    } catch (...) {
-        // Nothing changed that the list would show: it stays as it was.
-        HataGoster(std::current_exception());
+    // A failed change leaves the list as it was: nothing changed that it would show.
+    if (!Konus(*bagim, Acilis::TekSefer, [&](TServerMethods1Client &c) { sonuc = degisiklik(c); })
+             .Bildir(Bildirim::HataMetniyle) ||
+        !bu)
         return;
-    }
     BakiyeAlalim();
     if (yapildi.isEmpty())
         return;
@@ -237,19 +270,18 @@ void Tbakiyesiparisler::B1Click()
     if (satir < 0 || !bilgi)
         return;
     SatirDegerleri r(*bakiyesepet, satir);
-    const int stokno = r.TamSayi("STOK_STOKNO"), sirano = r.TamSayi("SIRANO"),
-              stokhar = r.TamSayi("STOKHAR_NO");
-    const double miktar = r.Sayi("MIKTAR"), kalan = r.Sayi("KALAN");
+    const BakiyeSatiri s = BakiyeSatiriOku(r);
     const QString barkod = r.Yazi("BARKOD");
     if (!r.TamamMi())
         return;
-    if (!onaylandi("Sipariş Bakiyesini Silmek İstiyor musunuz ?", TMsgDlgBtn::mbNo))
+    if (!Onaylandi("Sipariş Bakiyesini Silmek İstiyor musunuz ?", TMsgDlgBtn::mbNo))
         return;
     auto kopya = Kopya(*bilgi);
     // No message follows a deletion: the list shows it.
     Gonder(
         [&](TServerMethods1Client &c) {
-            return c.BakiyeDuzenle(std::move(kopya), stokno, sirano, stokhar, miktar, kalan, barkod);
+            return c.BakiyeDuzenle(std::move(kopya), s.stokno, s.sirano, s.stokhar, s.miktar, s.kalan,
+                                   barkod);
         },
         {}, {});
 }
@@ -260,16 +292,15 @@ void Tbakiyesiparisler::B2Click()
     if (satir < 0 || !bilgi)
         return;
     SatirDegerleri r(*bakiyesepet, satir);
-    const int stokno = r.TamSayi("STOK_STOKNO"), sirano = r.TamSayi("SIRANO"),
-              stokhar = r.TamSayi("STOKHAR_NO");
-    const double miktar = r.Sayi("MIKTAR"), kalan = r.Sayi("KALAN"), teslim = r.Sayi("TESLIMEDILEN");
+    const BakiyeSatiri s = BakiyeSatiriOku(r);
+    const double teslim = r.Sayi("TESLIMEDILEN");
     const QString barkod = r.Yazi("BARKOD", false), aciklama = r.Yazi("ACIKLAMA", false),
                   marka = r.Yazi("MARKA", false), model = r.Yazi("MODEL", false);
     // Shown only, never sent: a line without them can still be changed.
     const QString finish = r.Yazi("FINISHKOD", false), eldeki = r.Yazi("ELDEKI", false);
     if (!r.TamamMi())
         return;
-    if (!onaylandi("Sipariş Bakiyesini Değiştirmek İstiyor musunuz ?", TMsgDlgBtn::mbYes))
+    if (!Onaylandi("Sipariş Bakiyesini Değiştirmek İstiyor musunuz ?", TMsgDlgBtn::mbYes))
         return;
 
     Tbakiyedegistir d(this);
@@ -278,11 +309,11 @@ void Tbakiyesiparisler::B2Click()
     d.finishkod->setText(finish);
     d.marka->setText(marka);
     d.model->setText(model);
-    d.alinansiparis->setText(DuzSayi(miktar));
+    d.alinansiparis->setText(DuzSayi(s.miktar));
     d.teslimedilen->setText(DuzSayi(teslim));
-    d.eskibakiye->setText(DuzSayi(kalan));
+    d.eskibakiye->setText(DuzSayi(s.kalan));
     d.elimizde->setText(eldeki);
-    d.elimizde->setVisible(bilgi->MusteriTipi() != 0);
+    d.elimizde->setVisible(Gorunum(bilgi->MusteriTipi()).elimizdekiniGorur);
     if (ModalGoster(d) != QDialog::Accepted)
         return;
     const std::optional<int> yeni = d.YeniBakiye();
@@ -291,7 +322,7 @@ void Tbakiyesiparisler::B2Click()
     auto kopya = Kopya(*bilgi);
     Gonder(
         [&](TServerMethods1Client &c) {
-            return c.BakiyeDegistir(std::move(kopya), stokno, sirano, stokhar, *yeni, *yeni, barkod);
+            return c.BakiyeDegistir(std::move(kopya), s.stokno, s.sirano, s.stokhar, *yeni, *yeni, barkod);
         },
         QStringLiteral("Bakiye Değiştirildi !"),
         QStringLiteral("Bakiye değiştirilemedi: sunucu değişikliği kabul etmedi !"));
@@ -311,8 +342,8 @@ void Tbakiyesiparisler::F1Click()
         return;
 
     Tfiyatdegistir d(this);
-    d._fiyat->setDeger(fiyat);
-    d._iskonto->setDeger(iskonto);
+    d._fiyat->DegerYaz(fiyat);
+    d._iskonto->DegerYaz(iskonto);
     if (ModalGoster(d) != QDialog::Accepted)
         return;
     const std::optional<double> ind = d._iskonto->Deger(), yeniFiyat = d._fiyat->Deger();

@@ -1,12 +1,18 @@
 #pragma once
 // The open order balances dialog `Tbakiyesiparisler`: shown modally by its openers (the previous orders'
 // "Sipariş Bakiyeleriniz", the customer selection's "Bakiyelerini Göster") or embedded in the tab
-// "Bakiyeler". An opener creates it, sets `bagim` and `bilgi`, makes its role settings on `cxGrid2` and
-// `F1`, calls BakiyeAlalim (and Goster when shown on its own), shows it and frees it.
+// "Bakiyeler". An opener creates it with the connection and the login record whose account it lists
+// (`bilgi`'s CARINO; a fresh copy of it goes with every change), makes its role settings on `cxGrid2` and
+// `F1`, loads it (BakiyeAlalim), calls Goster when it shows it on its own, shows it and frees it. The tab
+// loads it in the background instead, through BakiyeGetirici and BakiyeleriYaz, the two halves of
+// BakiyeAlalim.
 //
 // Every conversation opens a clone of `bagim` once (no retries) and holds the window's input, not its
 // painting; a failure shows its own text as an error and stops the step there. A dialog whose last load
 // failed is not shown: exec() returns Rejected at once.
+#include "server/conversation/konusma.h"
+#include "ui/common/baglam.h"
+
 #include <QDialog>
 #include <functional>
 #include <memory>
@@ -25,7 +31,8 @@ class GridView;
 }
 namespace zi::dataset {
 class Dataset;
-}
+class Table;
+} // namespace zi::dataset
 
 namespace zi::ui {
 
@@ -36,12 +43,13 @@ class Tbakiyesiparisler : public QDialog
     Q_OBJECT
 
 public:
-    explicit Tbakiyesiparisler(QWidget *AOwner);
+    // `baglam` is the opener's and outlives the dialog: nothing of it is freed here.
+    Tbakiyesiparisler(QWidget *AOwner, const Baglam &baglam);
     ~Tbakiyesiparisler() override;
 
-    // Given by the opener, never freed here.
-    zi::rpc::Connection *bagim = nullptr;
-    TSonucBilgisi *bilgi = nullptr;
+    // What the opener gave, fixed for the dialog's life.
+    zi::rpc::Connection *const bagim; // cloned for each conversation
+    TSonucBilgisi *const bilgi;       // the account listed; a fresh copy goes with every change
 
     zi::grid::GridView *cxGrid2 = nullptr; // the balances
     QAction *F1 = nullptr;                 // "Fiyat Değiştir", hidden unless the opener shows it
@@ -49,6 +57,11 @@ public:
 
     // Loads the open lines of `bilgi`'s account and works out the totals.
     void BakiyeAlalim();
+    // The conversation of a load, on copies made now: fills the rows with the open lines of `bilgi`'s
+    // account. It may run on any thread.
+    std::function<KonusmaSonucu(zi::dataset::Table &satirlar)> BakiyeGetirici() const;
+    // The rows of a load become the list; then the totals and the focused line's footer.
+    void BakiyeleriYaz(zi::dataset::Table &&satirlar);
     // Places the window for a modal showing of its own (a maximised one stays maximised).
     void Goster();
 
@@ -78,9 +91,10 @@ public:
 
 private:
     void ToplamlariHesapla();
-    void SiparisDipAl(int idno);
+    // False when the dialog was freed while it waited for the answer (the tab it stood in was left).
+    bool SiparisDipAl(int idno);
     void SiparisDipYaz();
-    void dipGetir();
+    void DipGetir();
     // Sends one change of the focused line and loads the list again; then, unless `yapildi` is empty, says
     // whether the server took it (its integer answer above 0). A failed conversation shows its text instead.
     void Gonder(const std::function<int(TServerMethods1Client &)> &degisiklik, const QString &yapildi,

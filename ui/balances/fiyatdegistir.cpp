@@ -27,7 +27,7 @@ Tfiyatdegistir::Tfiyatdegistir(QWidget *AOwner)
     _fiyat->setMinimumWidth(200);
     _iskonto = new TParaKutusu(this);
     _iskonto->setObjectName(QStringLiteral("_iskonto"));
-    _iskonto->setAralik(0, 100);
+    _iskonto->AralikBelirle(0, 100);
     LBLNET = new QLabel(QStringLiteral("Net Fiyat:"), this);
     LBLNET->setObjectName(QStringLiteral("LBLNET"));
     LABELKDV = new QLabel(QStringLiteral("Net Fiyat:"), this);

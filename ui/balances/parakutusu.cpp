@@ -14,11 +14,11 @@ TParaKutusu::TParaKutusu(QWidget *parent)
     // Digits, signs, both separators, blanks and the currency: what the display format writes.
     setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[-+0-9.,\\s]*(T|TL)?\\s*")), this));
-    connect(this, &QLineEdit::editingFinished, this, &TParaKutusu::bicimle);
-    setDeger(0);
+    connect(this, &QLineEdit::editingFinished, this, &TParaKutusu::GosterimiYenile);
+    DegerYaz(0);
 }
 
-void TParaKutusu::setAralik(double enAz, double enCok)
+void TParaKutusu::AralikBelirle(double enAz, double enCok)
 {
     m_aralik = std::make_pair(enAz, enCok);
 }
@@ -28,7 +28,7 @@ QString TParaKutusu::Bicimle(double deger) const
     return zi::dataset::formatFloat(deger, u",0.00 TL;-,0.00 TL", locale());
 }
 
-void TParaKutusu::setDeger(double deger)
+void TParaKutusu::DegerYaz(double deger)
 {
     m_deger = deger;
     m_gosterilen = Bicimle(deger);
@@ -52,12 +52,12 @@ std::optional<double> TParaKutusu::Deger() const
     return deger;
 }
 
-void TParaKutusu::bicimle()
+void TParaKutusu::GosterimiYenile()
 {
     if (text() == m_gosterilen)
         return;
     if (const std::optional<double> d = Deger())
-        setDeger(*d);
+        DegerYaz(*d);
 }
 
 } // namespace zi::ui

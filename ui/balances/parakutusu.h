@@ -14,10 +14,10 @@ public:
     explicit TParaKutusu(QWidget *parent = nullptr);
 
     // Limits what Deger reads; without it any number is taken.
-    void setAralik(double enAz, double enCok);
+    void AralikBelirle(double enAz, double enCok);
 
     // Shows `deger` in the display format. Deger gives it back unrounded until the text is edited.
-    void setDeger(double deger);
+    void DegerYaz(double deger);
     // The value: the one set while the text is untouched, else the typed number, clamped into the range;
     // nothing when the text is no number.
     std::optional<double> Deger() const;
@@ -26,7 +26,7 @@ public:
     QString Bicimle(double deger) const;
 
 private:
-    void bicimle();
+    void GosterimiYenile();
 
     double m_deger = 0;
     QString m_gosterilen;

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 namespace zi::ui {
 
@@ -35,13 +36,34 @@ SiparisToplamlari SiparisToplamlariHesapla(const zi::dataset::Table &satirlar)
 
 namespace {
 
-QLabel *adli(QLabel *l, const char *ad)
+// One value label of a group: the field it is stored in, its object name and its caption.
+struct Deger
 {
-    l->setObjectName(QString::fromLatin1(ad));
-    return l;
+    QLabel **etiket;
+    const char *ad;
+    const char *baslik;
+};
+
+// A group of captioned value labels, one under the other.
+QGroupBox *DegerGrubu(QWidget *sahip, const QString &baslik, std::initializer_list<Deger> degerler,
+                      int enAzGenislik, Qt::Alignment hiza)
+{
+    auto *grup = new QGroupBox(baslik, sahip);
+    auto *form = new QFormLayout(grup);
+    form->setContentsMargins(6, 2, 6, 4);
+    form->setVerticalSpacing(2);
+    for (const Deger &d : degerler) {
+        auto *l = new QLabel(grup);
+        l->setObjectName(QString::fromLatin1(d.ad));
+        l->setAlignment(hiza);
+        l->setMinimumWidth(enAzGenislik);
+        form->addRow(QString::fromUtf8(d.baslik), l);
+        *d.etiket = l;
+    }
+    return grup;
 }
 
-QPlainTextEdit *not_(const char *ad, QGroupBox *grup)
+QPlainTextEdit *NotKutusu(const char *ad, QGroupBox *grup)
 {
     auto *m = new QPlainTextEdit(grup);
     m->setObjectName(QString::fromLatin1(ad));
@@ -63,44 +85,33 @@ TSiparisAltPaneli::TSiparisAltPaneli(QWidget *parent)
     auto *yatay = new QHBoxLayout(this);
     yatay->setContentsMargins(0, 4, 0, 0);
 
-    auto *bilgi = new QGroupBox(QStringLiteral("Sipariş Bilgileri"), this);
-    auto *form = new QFormLayout(bilgi);
-    form->setContentsMargins(6, 2, 6, 4);
-    form->setVerticalSpacing(2);
-    QLabel **degerler[] = {&_sipdurun, &_teslimcinsi, &_kargocinsi, &_kargo, &_veren};
-    const char *adlar[] = {"_sipdurun", "_teslimcinsi", "_kargocinsi", "_kargo", "_veren"};
-    const char *basliklar[] = {"Sipariş Durumu:", "Teslim Cinsi:", "Kargo Cinsi:", "Kargo:", "Veren:"};
-    for (int i = 0; i < 5; ++i) {
-        *degerler[i] = adli(new QLabel(bilgi), adlar[i]);
-        (*degerler[i])->setMinimumWidth(120);
-        form->addRow(QString::fromUtf8(basliklar[i]), *degerler[i]);
-    }
-    yatay->addWidget(bilgi, 2);
+    yatay->addWidget(DegerGrubu(this, QStringLiteral("Sipariş Bilgileri"),
+                                {{&_sipdurun, "_sipdurun", "Sipariş Durumu:"},
+                                 {&_teslimcinsi, "_teslimcinsi", "Teslim Cinsi:"},
+                                 {&_kargocinsi, "_kargocinsi", "Kargo Cinsi:"},
+                                 {&_kargo, "_kargo", "Kargo:"},
+                                 {&_veren, "_veren", "Veren:"}},
+                                120, Qt::AlignLeft | Qt::AlignVCenter),
+                     2);
 
     auto *sizin = new QGroupBox(QStringLiteral("Mesajınız:"), this);
-    _sizin = not_("_sizin", sizin);
+    _sizin = NotKutusu("_sizin", sizin);
     yatay->addWidget(sizin, 3);
     auto *bizim = new QGroupBox(QStringLiteral("Siparişi Alanın Notu:"), this);
-    _bizim = not_("_bizim", bizim);
+    _bizim = NotKutusu("_bizim", bizim);
     yatay->addWidget(bizim, 3);
 
-    auto *tutar = new QGroupBox(QStringLiteral("Tutar"), this);
-    auto *tform = new QFormLayout(tutar);
-    tform->setContentsMargins(6, 2, 6, 4);
-    tform->setVerticalSpacing(2);
-    QLabel **toplamlar[] = {&aratoplaml, &indiriml, &nettutarl, &vergil, &geneltoplaml};
-    const char *tadlar[] = {"aratoplaml", "indiriml", "nettutarl", "vergil", "geneltoplaml"};
-    const char *tbasliklar[] = {"Toplam:", "İndirim Toplam:", "Ara Toplam:", "Vergi:", "Genel Toplam:"};
-    for (int i = 0; i < 5; ++i) {
-        *toplamlar[i] = adli(new QLabel(tutar), tadlar[i]);
-        (*toplamlar[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        (*toplamlar[i])->setMinimumWidth(110);
-        tform->addRow(QString::fromUtf8(tbasliklar[i]), *toplamlar[i]);
-    }
+    yatay->addWidget(DegerGrubu(this, QStringLiteral("Tutar"),
+                                {{&aratoplaml, "aratoplaml", "Toplam:"},
+                                 {&indiriml, "indiriml", "İndirim Toplam:"},
+                                 {&nettutarl, "nettutarl", "Ara Toplam:"},
+                                 {&vergil, "vergil", "Vergi:"},
+                                 {&geneltoplaml, "geneltoplaml", "Genel Toplam:"}},
+                                110, Qt::AlignRight | Qt::AlignVCenter),
+                     2);
     QFont kalin = geneltoplaml->font();
     kalin.setBold(true);
     geneltoplaml->setFont(kalin);
-    yatay->addWidget(tutar, 2);
 
     auto *dugmeler = new QVBoxLayout;
     Button1 = new QPushButton(QStringLiteral("Kapat"), this);

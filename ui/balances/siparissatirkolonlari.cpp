@@ -62,7 +62,7 @@ constexpr Alan kAlanlar[] = {
     {"CARIADI", "Cari Adı", 2, Alan::Yazi, Summary::None},
 };
 
-GridColumn kolon(const char *ad, Gorunum gorunum)
+GridColumn AlanKolonu(const char *ad, Gorunum gorunum)
 {
     for (const Alan &a : kAlanlar) {
         if (std::strcmp(a.ad, ad) != 0)
@@ -88,11 +88,11 @@ QList<GridColumn> SiparisSatiriKolonlari(std::initializer_list<const char *> aci
 {
     QList<GridColumn> l;
     for (const char *ad : acik)
-        l.append(kolon(ad, Acik));
+        l.append(AlanKolonu(ad, Acik));
     for (const char *ad : sunulan)
-        l.append(kolon(ad, Gizli));
+        l.append(AlanKolonu(ad, Gizli));
     for (const char *ad : gizli)
-        l.append(kolon(ad, HicSunulmaz));
+        l.append(AlanKolonu(ad, HicSunulmaz));
     return l;
 }
 

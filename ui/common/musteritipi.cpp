@@ -9,8 +9,11 @@ const TipGorunumu &Gorunum(qint32 tip)
         .cariSecer = true, .stokMiktarlariniGorur = true, .fiyatlariDegistirir = true};
     static const TipGorunumu bayi{.durumuGorur = false};
     static const TipGorunumu kampanyasizBayi{.kampanyalariGorur = false};
+    static const TipGorunumu tipsiz{.elimizdekiniGorur = false};
     static const TipGorunumu yerlesim{};
     switch (static_cast<MusteriTipi>(tip)) {
+    case MusteriTipi::Tipsiz:
+        return tipsiz;
     case MusteriTipi::Temsilci:
         return temsilci;
     case MusteriTipi::Yonetici:

@@ -4,12 +4,14 @@
 //     if (zi::ui::Gorunum(bilgi.MusteriTipi()).kampanyalariGorur) ...
 //
 // Types 1 and 2 are the seller's own people, who act for a customer account they choose; 3 and 4 are
-// dealers. A type outside 1 to 4 sees what the layout shows before any type is applied.
+// dealers. A type outside 1 to 4 sees what the layout shows before any type is applied; a record without a
+// type (0) differs from it only where a row says so.
 #include <QtGlobal>
 
 namespace zi::ui {
 
 enum class MusteriTipi : qint32 {
+    Tipsiz = 0,          // a record the server sent without a type
     Temsilci = 1,        // the seller's sales representative
     Yonetici = 2,        // the seller's manager: every account, and prices
     Bayi = 3,            // a dealer
@@ -30,9 +32,12 @@ struct TipGorunumu
     bool durumuGorur = true;
     // The tab "Kampanyalı Stoklar" and the campaign columns of the stock and new-items lists.
     bool kampanyalariGorur = true;
+    // The stock on hand "Elimizde:" in the quantity dialog of the balances ("Bakiye Değiştir"): every
+    // user whose record carries a type.
+    bool elimizdekiniGorur = true;
 };
 
-// The row of `tip`; a value outside 1 to 4 gets the layout's own settings.
+// The row of `tip`; a value outside 0 to 4 gets the layout's own settings.
 const TipGorunumu &Gorunum(qint32 tip);
 
 } // namespace zi::ui

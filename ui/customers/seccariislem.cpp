@@ -140,9 +140,7 @@ void Tseccari::BakiyeleriniGoster()
     auto kopya = std::make_unique<TSonucBilgisi>();
     kopya->Kopyala(*bilgim);
     kopya->setCARINO(odakCarino());
-    auto pencere = std::make_unique<Tbakiyesiparisler>(this);
-    pencere->bagim = bag;
-    pencere->bilgi = kopya.get();
+    auto pencere = std::make_unique<Tbakiyesiparisler>(this, Baglam{.bag = bag, .bilgi = kopya.get()});
     pencere->setWindowState(pencere->windowState() | Qt::WindowMaximized);
     if (bilgim->MusteriTipi() == 2) {
         pencere->cxGrid2->setColumnVisible(u"ILKFIYAT", true);

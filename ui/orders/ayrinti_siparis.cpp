@@ -2,6 +2,7 @@
 
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
+#include "server/conversation/konusma.h"
 #include "server/data/baglantiu.h"
 #include "ui/balances/siparisaltpaneli.h"
 #include "ui/common/excelkaydet.h"
@@ -15,9 +16,10 @@
 
 namespace zi::ui {
 
-Tayrinti_siparis::Tayrinti_siparis(QWidget *AOwner)
+Tayrinti_siparis::Tayrinti_siparis(QWidget *AOwner, const Baglam &baglam)
     : QDialog(AOwner)
     , asagi(std::make_unique<TSiparisDipAyrinti>())
+    , m_baglam(baglam)
 {
     setObjectName(QStringLiteral("ayrinti_siparis"));
     setWindowTitle(QStringLiteral("Sipariş Ayrıntısı"));
@@ -42,6 +44,35 @@ Tayrinti_siparis::Tayrinti_siparis(QWidget *AOwner)
 }
 
 Tayrinti_siparis::~Tayrinti_siparis() = default;
+
+bool Tayrinti_siparis::Yukle(int idno)
+{
+    const int carino = m_baglam.bilgi->CARINO();
+    zi::dataset::Table satirlar;
+    // Without the lines there is nothing to show: the footer is not asked for then.
+    if (!Konus(*m_baglam.bag, Acilis::DeneyerekSonMesajla, [&](TServerMethods1Client &c) {
+             if (const TDBXReader *okuyucu = c.SiparisAyrintisi2(carino, idno))
+                 satirlar = okuyucu->table().clone();
+         }).Bildir(Bildirim::HataMetniyle))
+        return false;
+    TSiparisDipAyrinti dip;
+    const KonusmaSonucu dipSonucu =
+        Konus(*m_baglam.bag, Acilis::DeneyerekSonMesajla, [&](TServerMethods1Client &c) {
+            if (const TSiparisDipAyrinti *gelen = c.SiparisAytintisiDip(0, idno))
+                dip.Kopyala(*gelen);
+        });
+    if (dipSonucu.Sonuc() == KonusmaSonucu::Durum::Hata) {
+        dipSonucu.Bildir(Bildirim::HataMetniyle);
+        return false;
+    }
+    cxGrid2->beginUpdate();
+    sepet->setData(std::move(satirlar));
+    zi::ui::FloatAlanlariBicimle(*sepet);
+    cxGrid2->endUpdate();
+    asagi->Kopyala(dip);
+    SepetHesapla();
+    return true;
+}
 
 void Tayrinti_siparis::SepetHesapla()
 {

@@ -2,6 +2,8 @@
 
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
+#include "server/conversation/konusma.h"
+#include "server/data/baglantiu.h"
 #include "ui/common/izgara.h"
 #include "ui/orders/sipariskolonlari.h"
 
@@ -14,17 +16,9 @@
 
 namespace zi::ui {
 
-std::unique_ptr<Thareket_stok> Thareket_stok::Ac(QWidget *AOwner, zi::dataset::Table &&_data)
-{
-    std::unique_ptr<Thareket_stok> p(new Thareket_stok(AOwner));
-    p->cxGrid1DBTableView1->beginUpdate();
-    p->har->setData(std::move(_data));
-    p->cxGrid1DBTableView1->endUpdate();
-    return p;
-}
-
-Thareket_stok::Thareket_stok(QWidget *AOwner)
+Thareket_stok::Thareket_stok(QWidget *AOwner, const Baglam &baglam)
     : QDialog(AOwner)
+    , m_baglam(baglam)
 {
     setObjectName(QStringLiteral("hareket_stok"));
     setWindowTitle(QStringLiteral("Stok Hareketleri"));
@@ -55,6 +49,20 @@ Thareket_stok::Thareket_stok(QWidget *AOwner)
         boyut = boyut.boundedTo(QSize(alan.width() - 40, alan.height() - 80));
     }
     resize(boyut);
+}
+
+bool Thareket_stok::Yukle(int stokno)
+{
+    const int carino = m_baglam.bilgi->CARINO();
+    zi::dataset::Table paket;
+    if (!Konus(*m_baglam.bag, Acilis::Deneyerek, [&](TServerMethods1Client &c) {
+             paket = c.StokHareketVer(carino, stokno);
+         }).Bildir(Bildirim::HataMetniyle))
+        return false;
+    cxGrid1DBTableView1->beginUpdate();
+    har->setData(std::move(paket));
+    cxGrid1DBTableView1->endUpdate();
+    return true;
 }
 
 void Thareket_stok::Button1Click()

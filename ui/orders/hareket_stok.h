@@ -1,10 +1,11 @@
 #pragma once
 // The stock movements window `Thareket_stok` ("Stok Hareketleri"): the data packet of a stock item's
-// movements as the server sends it, its numbers without a display format.
-#include "platform/dataset/table.h"
+// movements as the server sends it, its numbers without a display format. Its opener creates it with the
+// main window's connection and login record, loads a stock item's movements (Yukle) and shows it when that
+// succeeded.
+#include "ui/common/baglam.h"
 
 #include <QDialog>
-#include <memory>
 
 class QPushButton;
 namespace zi::grid {
@@ -21,8 +22,12 @@ class Thareket_stok final : public QDialog
     Q_OBJECT
 
 public:
-    // The window with its owner, the packet (taken over) as the whole content of `har`.
-    static std::unique_ptr<Thareket_stok> Ac(QWidget *AOwner, zi::dataset::Table &&_data);
+    Thareket_stok(QWidget *AOwner, const Baglam &baglam);
+
+    // The packet of the movements of `stokno` becomes the whole content of `har`, over a connection opened
+    // with tries (no final message). False when it did not come: the tries have been shown, or a failed
+    // call's own text.
+    bool Yukle(int stokno);
 
     zi::dataset::Dataset *har = nullptr;
     zi::grid::GridView *cxGrid1DBTableView1 = nullptr;
@@ -31,7 +36,7 @@ public:
     void Button1Click();
 
 private:
-    explicit Thareket_stok(QWidget *AOwner);
+    const Baglam m_baglam;
 };
 
 } // namespace zi::ui

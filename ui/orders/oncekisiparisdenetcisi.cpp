@@ -8,9 +8,8 @@
 #include "ui/balances/satirdegerleri.h"
 #include "ui/common/izgara.h"
 #include "ui/common/mesaj.h"
+#include "ui/common/musteritipi.h"
 #include "ui/common/sekmeolaylari.h"
-#include "ui/common/sekmeyukleyici.h"
-#include "ui/common/tekkonusma.h"
 #include "ui/orders/ayrinti_siparis.h"
 #include "ui/orders/hareket_stok.h"
 #include "ui/orders/sipariskolonlari.h"
@@ -30,8 +29,7 @@ OncekiSiparisDenetcisi::OncekiSiparisDenetcisi(const zi::ui::AnaPencereOrtami &o
     m_k.cxGrid3->setAlternatingRows(true);
     m_k.cxGrid3->setGridLineColor(Qt::white);
     m_k.cxGrid3->setDataset(m_k.ONCEKILER);
-    m_yukleyici = new zi::ui::SekmeYukleyici(m_k.gifoncekiler, m_k.cxGrid3, m_k.ONCEKILER, this);
-    connect(m_yukleyici, &zi::ui::SekmeYukleyici::bitti, this, &OncekiSiparisDenetcisi::yuklendi);
+    connect(&m_yukleyici, &zi::ui::SekmeYukleyici::bitti, this, &OncekiSiparisDenetcisi::Yuklendi);
     connect(m_k.cxGrid3, &zi::grid::GridView::rowDoubleClicked, this,
             &OncekiSiparisDenetcisi::cxGridDBTableView2DblClick);
     const std::pair<QAction *, void (OncekiSiparisDenetcisi::*)()> ogeler[] = {
@@ -50,23 +48,22 @@ OncekiSiparisDenetcisi::OncekiSiparisDenetcisi(const zi::ui::AnaPencereOrtami &o
 void OncekiSiparisDenetcisi::soncekiShow()
 {
     const int carino = m_baglam.bilgi->CARINO();
-    std::shared_ptr<zi::rpc::Connection> sablon = m_baglam.bag->clone();
+    std::shared_ptr<const zi::rpc::Connection> sablon = m_baglam.bag->clone();
     // A showing while the list still loads starts nothing: one writer of the list at a time.
-    m_yukleyici->Yukle([sablon, carino]() -> std::optional<zi::dataset::Table> { // pool thread
-        std::optional<zi::dataset::Table> tablo;
-        try {
-            if (!Konus(*sablon, BaglantiUyarisi::Sessiz,
-                       [&](TServerMethods1Client &c) { tablo = OkuyucuKopyasi(c.OncekiSiparisler(carino)); }))
-                return std::nullopt;
-        } catch (...) {
-            // A failed call is reported as the failed connection is: the list keeps what it held.
-            return std::nullopt;
-        }
-        return tablo;
+    m_yukleyici.Yukle({
+        .getir =
+            [sablon, carino](zi::dataset::Table &satirlar) { // pool thread
+                return Konus(*sablon, Acilis::Deneyerek, [&](TServerMethods1Client &c) {
+                    if (const TDBXReader *okuyucu = c.OncekiSiparisler(carino))
+                        satirlar = okuyucu->table().clone();
+                });
+            },
+        .uygula = {},
+        .yuklendi = {},
     });
 }
 
-void OncekiSiparisDenetcisi::yuklendi()
+void OncekiSiparisDenetcisi::Yuklendi()
 {
     m_k.cxGrid3->bestFit();
     m_k.cxGrid3->setColumnWidth(u"VERENINNOTU", 200);
@@ -76,38 +73,15 @@ void OncekiSiparisDenetcisi::yuklendi()
 void OncekiSiparisDenetcisi::S1Click()
 {
     const int satir = m_k.cxGrid3->focusedRow();
-    if (satir < 0 || m_yukleyici->Yukleniyor())
+    if (satir < 0 || m_yukleyici.Yukleniyor())
         return;
     SatirDegerleri r(*m_k.ONCEKILER, satir);
     const int id = r.TamSayi("IDNO");
     if (!r.TamamMi())
         return;
-    const int carino = m_baglam.bilgi->CARINO();
-
-    Tayrinti_siparis d(m_pencere);
-    zi::dataset::Table satirlar;
-    TSiparisDipAyrinti dip;
-    try {
-        // Without the lines there is nothing to show: the footer is not asked for then.
-        if (!Konus(*m_baglam.bag, BaglantiUyarisi::SonMesajla, [&](TServerMethods1Client &c) {
-                satirlar = OkuyucuKopyasi(c.SiparisAyrintisi2(carino, id));
-            }))
-            return;
-        Konus(*m_baglam.bag, BaglantiUyarisi::SonMesajla, [&](TServerMethods1Client &c) {
-            if (const TSiparisDipAyrinti *gelen = c.SiparisAytintisiDip(0, id))
-                dip.Kopyala(*gelen);
-        });
-    } catch (...) {
-        HataGoster(std::current_exception());
-        return;
-    }
-    d.cxGrid2->beginUpdate();
-    d.sepet->setData(std::move(satirlar));
-    zi::ui::FloatAlanlariBicimle(*d.sepet);
-    d.cxGrid2->endUpdate();
-    d.asagi->Kopyala(dip);
-    d.SepetHesapla();
-    ModalGoster(d);
+    Tayrinti_siparis d(m_pencere, m_baglam);
+    if (d.Yukle(id))
+        ModalGoster(d);
 }
 
 void OncekiSiparisDenetcisi::cxGridDBTableView2DblClick()
@@ -117,16 +91,16 @@ void OncekiSiparisDenetcisi::cxGridDBTableView2DblClick()
 
 void OncekiSiparisDenetcisi::T1Click()
 {
-    tumSiparisleriGoster(0);
+    TumSiparisleriGoster(0);
 }
 
 void OncekiSiparisDenetcisi::S3Click()
 {
-    if (const std::optional<int> stokno = odakliStok())
-        tumSiparisleriGoster(*stokno);
+    if (const std::optional<int> stokno = OdakliStok())
+        TumSiparisleriGoster(*stokno);
 }
 
-std::optional<int> OncekiSiparisDenetcisi::odakliStok()
+std::optional<int> OncekiSiparisDenetcisi::OdakliStok()
 {
     const int satir = m_k.cxGrid1 ? m_k.cxGrid1->focusedRow() : -1;
     if (satir < 0 || !m_k.stok)
@@ -138,16 +112,14 @@ std::optional<int> OncekiSiparisDenetcisi::odakliStok()
     return stokno;
 }
 
-void OncekiSiparisDenetcisi::tumSiparisleriGoster(int stokno)
+void OncekiSiparisDenetcisi::TumSiparisleriGoster(int stokno)
 {
-    Ttumsiparisler d(m_pencere);
-    d.bilgi = m_baglam.bilgi;
+    Ttumsiparisler d(m_pencere, m_baglam);
     d.stokno = stokno;
-    d.bagim = m_baglam.bag->clone();
-    const qint32 tip = m_baglam.bilgi->MusteriTipi();
-    if (tip == 1 || tip == 2)
+    const TipGorunumu &gorunum = Gorunum(m_baglam.bilgi->MusteriTipi());
+    if (gorunum.stokMiktarlariniGorur)
         d.KolonGoster(QStringLiteral("ELDEKI"), true);
-    if (tip == 3)
+    if (!gorunum.durumuGorur)
         d.KolonGoster(QStringLiteral("DURUM"), false);
     if (!d.Getir())
         return;
@@ -157,21 +129,12 @@ void OncekiSiparisDenetcisi::tumSiparisleriGoster(int stokno)
 
 void OncekiSiparisDenetcisi::StokHareketleri1Click()
 {
-    const std::optional<int> stokno = odakliStok();
+    const std::optional<int> stokno = OdakliStok();
     if (!stokno)
         return;
-    const int carino = m_baglam.bilgi->CARINO();
-    zi::dataset::Table paket;
-    try {
-        if (!Konus(*m_baglam.bag, BaglantiUyarisi::Sessiz,
-                   [&](TServerMethods1Client &c) { paket = c.StokHareketVer(carino, *stokno); }))
-            return;
-    } catch (...) {
-        HataGoster(std::current_exception());
-        return;
-    }
-    std::unique_ptr<Thareket_stok> d = Thareket_stok::Ac(m_pencere, std::move(paket));
-    ModalGoster(*d);
+    Thareket_stok d(m_pencere, m_baglam);
+    if (d.Yukle(*stokno))
+        ModalGoster(d);
 }
 
 } // namespace zi::ui

@@ -1,8 +1,8 @@
 #pragma once
 // The tab "Önceki Siparişler" and the order windows behind it, and the stock list's order menu items.
 #include "ui/common/denetci.h"
+#include "ui/common/sekmeyukleyici.h"
 
-#include <functional>
 #include <optional>
 
 class QAction;
@@ -18,7 +18,6 @@ class Dataset;
 namespace zi::ui {
 
 class TMesgulGosterge;
-class SekmeYukleyici;
 
 class OncekiSiparisDenetcisi final : public Denetci
 {
@@ -53,15 +52,18 @@ public:
 
 private:
     // The order lines window for one stock item, or every item for 0.
-    void tumSiparisleriGoster(int stokno);
+    void TumSiparisleriGoster(int stokno);
     // The focused stock row's STOK_STOKNO; nothing when no row is focused or the value is missing (then
     // after a message).
-    std::optional<int> odakliStok();
+    std::optional<int> OdakliStok();
     // After every load of the list, once the grid is usable again.
-    void yuklendi();
+    void Yuklendi();
 
     const Kontroller m_k;
-    zi::ui::SekmeYukleyici *m_yukleyici = nullptr;
+    // Any failure of a load is told as a connection that could not be made.
+    zi::ui::SekmeYukleyici m_yukleyici{
+        {.animasyon = m_k.gifoncekiler, .izgara = m_k.cxGrid3, .veri = m_k.ONCEKILER},
+        Bildirim::BaglantiMetniyle};
 };
 
 } // namespace zi::ui

@@ -3,10 +3,10 @@
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
 #include "platform/transport/connection.h"
+#include "server/conversation/konusma.h"
 #include "server/data/baglantiu.h"
 #include "ui/common/excelkaydet.h"
 #include "ui/common/izgara.h"
-#include "ui/common/tekkonusma.h"
 #include "ui/orders/sipariskolonlari.h"
 
 #include <QGuiApplication>
@@ -18,8 +18,10 @@
 
 namespace zi::ui {
 
-Ttumsiparisler::Ttumsiparisler(QWidget *AOwner)
+Ttumsiparisler::Ttumsiparisler(QWidget *AOwner, const Baglam &baglam)
     : QDialog(AOwner)
+    , bagim(baglam.bag->clone())
+    , bilgi(baglam.bilgi)
 {
     setObjectName(QStringLiteral("tumsiparisler"));
     setWindowTitle(QStringLiteral("Sipariş Hareketleri"));
@@ -52,19 +54,14 @@ Ttumsiparisler::~Ttumsiparisler() = default;
 
 bool Ttumsiparisler::Getir()
 {
-    if (!bagim || !bilgi)
-        return false;
     const int carino = bilgi->CARINO();
     const int stok = stokno;
     zi::dataset::Table tablo;
-    try {
-        TekAcilistaKonus(*bagim, [&](TServerMethods1Client &c) {
-            tablo = OkuyucuKopyasi(c.TumSiparislerVer(carino, stok));
-        });
-    } catch (...) {
-        HataGoster(std::current_exception());
+    if (!Konus(*bagim, Acilis::TekSefer, [&](TServerMethods1Client &c) {
+             if (const TDBXReader *okuyucu = c.TumSiparislerVer(carino, stok))
+                 tablo = okuyucu->table().clone();
+         }).Bildir(Bildirim::HataMetniyle))
         return false;
-    }
     cxGrid1->beginUpdate();
     bakiyesepet->setData(std::move(tablo));
     zi::ui::FloatAlanlariBicimle(*bakiyesepet);

@@ -1,6 +1,9 @@
 #pragma once
 // The order lines window `Ttumsiparisler` ("Sipariş Hareketleri"): the order lines of one stock item, or of
-// every item for `stokno` 0. It owns `bagim`, a clone of the main window's connection, for its whole life.
+// every item for `stokno` 0. It keeps `bagim`, a clone of the main window's connection made when it is
+// created, for its whole life.
+#include "ui/common/baglam.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -23,11 +26,9 @@ class Ttumsiparisler final : public QDialog
     Q_OBJECT
 
 public:
-    explicit Ttumsiparisler(QWidget *AOwner);
+    Ttumsiparisler(QWidget *AOwner, const Baglam &baglam);
     ~Ttumsiparisler() override;
 
-    std::unique_ptr<zi::rpc::Connection> bagim; // the window's own clone
-    TSonucBilgisi *bilgi = nullptr;             // the main window's login record; not owned
     int stokno = 0;
 
     zi::dataset::Dataset *bakiyesepet = nullptr;
@@ -46,6 +47,10 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    const std::unique_ptr<zi::rpc::Connection> bagim; // the window's own clone
+    TSonucBilgisi *const bilgi;                       // the main window's login record
 };
 
 } // namespace zi::ui

@@ -3,6 +3,8 @@
 #include "platform/dataset/dataset.h"
 #include "platform/dataset/floatformat.h"
 #include "platform/grid/gridview.h"
+#include "server/conversation/konusma.h"
+#include "server/data/baglantiu.h"
 #include "ui/common/excelkaydet.h"
 #include "ui/common/izgara.h"
 #include "ui/statement/ekstrekolonlari.h"
@@ -21,7 +23,7 @@ namespace zi::ui {
 
 namespace {
 
-QFormLayout *form(QGroupBox *grup)
+QFormLayout *Form(QGroupBox *grup)
 {
     auto *f = new QFormLayout(grup);
     f->setContentsMargins(6, 2, 6, 4);
@@ -29,7 +31,7 @@ QFormLayout *form(QGroupBox *grup)
     return f;
 }
 
-QLabel *satir(QFormLayout *f, QWidget *sahip, const char *ad, const char *baslik, bool sagda)
+QLabel *Satir(QFormLayout *f, QWidget *sahip, const char *ad, const char *baslik, bool sagda)
 {
     auto *l = new QLabel(sahip);
     l->setObjectName(QString::fromLatin1(ad));
@@ -42,8 +44,9 @@ QLabel *satir(QFormLayout *f, QWidget *sahip, const char *ad, const char *baslik
 
 } // namespace
 
-Tayrinti_fatura::Tayrinti_fatura(QWidget *AOwner)
+Tayrinti_fatura::Tayrinti_fatura(QWidget *AOwner, const Baglam &baglam)
     : QDialog(AOwner)
+    , m_baglam(baglam)
 {
     setObjectName(QStringLiteral("ayrinti_fatura"));
     setWindowTitle(QStringLiteral("Evrak Ayrıntısı"));
@@ -65,21 +68,21 @@ Tayrinti_fatura::Tayrinti_fatura(QWidget *AOwner)
 
     auto *alti = new QHBoxLayout;
     auto *bilgi = new QGroupBox(QStringLiteral("Evrak Bilgileri"), this);
-    QFormLayout *bf = form(bilgi);
-    _tarih = satir(bf, bilgi, "_tarih", "Tarih:", false);
-    _evrakcinsi = satir(bf, bilgi, "_evrakcinsi", "Evrak Cinsi:", false);
-    _saticiadi = satir(bf, bilgi, "_saticiadi", "Temsilci:", false);
-    _evrakno = satir(bf, bilgi, "_evrakno", "Evrak No:", false);
-    _vadegun = satir(bf, bilgi, "_vadegun", "Vade (Gün):", false);
+    QFormLayout *bf = Form(bilgi);
+    _tarih = Satir(bf, bilgi, "_tarih", "Tarih:", false);
+    _evrakcinsi = Satir(bf, bilgi, "_evrakcinsi", "Evrak Cinsi:", false);
+    _saticiadi = Satir(bf, bilgi, "_saticiadi", "Temsilci:", false);
+    _evrakno = Satir(bf, bilgi, "_evrakno", "Evrak No:", false);
+    _vadegun = Satir(bf, bilgi, "_vadegun", "Vade (Gün):", false);
     alti->addWidget(bilgi, 2);
     alti->addStretch(1);
     auto *tutar = new QGroupBox(this);
-    QFormLayout *tf = form(tutar);
-    aratoplaml = satir(tf, tutar, "aratoplaml", "Toplam:", true);
-    indiriml = satir(tf, tutar, "indiriml", "İndirim Toplam:", true);
-    nettutarl = satir(tf, tutar, "nettutarl", "Ara Toplam:", true);
-    vergil = satir(tf, tutar, "vergil", "Vergi:", true);
-    geneltoplaml = satir(tf, tutar, "geneltoplaml", "Genel Toplam:", true);
+    QFormLayout *tf = Form(tutar);
+    aratoplaml = Satir(tf, tutar, "aratoplaml", "Toplam:", true);
+    indiriml = Satir(tf, tutar, "indiriml", "İndirim Toplam:", true);
+    nettutarl = Satir(tf, tutar, "nettutarl", "Ara Toplam:", true);
+    vergil = Satir(tf, tutar, "vergil", "Vergi:", true);
+    geneltoplaml = Satir(tf, tutar, "geneltoplaml", "Genel Toplam:", true);
     QFont kalin = geneltoplaml->font();
     kalin.setBold(true);
     geneltoplaml->setFont(kalin);
@@ -96,6 +99,29 @@ Tayrinti_fatura::Tayrinti_fatura(QWidget *AOwner)
     dikey->addLayout(alti);
     connect(Kapat, &QPushButton::clicked, this, &Tayrinti_fatura::KapatClick);
     connect(Button2, &QPushButton::clicked, this, &Tayrinti_fatura::Button2Click);
+}
+
+bool Tayrinti_fatura::Yukle(int idno)
+{
+    const int carino = m_baglam.bilgi->CARINO();
+    zi::dataset::Table satirlar, toplamlar;
+    // An invoice without its lines or its totals is not shown.
+    if (!Konus(*m_baglam.bag, Acilis::DeneyerekSonMesajla, [&](TServerMethods1Client &c) {
+             if (const TDBXReader *okuyucu = c.FaturaGetir(carino, idno))
+                 satirlar = okuyucu->table().clone();
+         }).Bildir(Bildirim::HataMetniyle))
+        return false;
+    if (!Konus(*m_baglam.bag, Acilis::DeneyerekSonMesajla, [&](TServerMethods1Client &c) {
+             if (const TDBXReader *okuyucu = c.FaturaAltGetir(idno))
+                 toplamlar = okuyucu->table().clone();
+         }).Bildir(Bildirim::HataMetniyle))
+        return false;
+    cxGrid2->beginUpdate();
+    fatura->setData(std::move(satirlar));
+    alt->setData(std::move(toplamlar));
+    cxGrid2->endUpdate();
+    EnIyile();
+    return true;
 }
 
 void Tayrinti_fatura::EnIyile()

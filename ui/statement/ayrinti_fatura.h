@@ -1,7 +1,9 @@
 #pragma once
 // The invoice window `Tayrinti_fatura` ("Evrak Ayrıntısı"): an invoice's lines, its header from the first
-// line and its totals as the server sent them. Its opener fills `fatura` and `alt`, then calls EnIyile and
-// shows it.
+// line and its totals as the server sent them. Its opener creates it with the main window's connection and
+// login record, loads an invoice (Yukle) and shows it when that succeeded.
+#include "ui/common/baglam.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -20,7 +22,12 @@ class Tayrinti_fatura final : public QDialog
     Q_OBJECT
 
 public:
-    explicit Tayrinti_fatura(QWidget *AOwner);
+    Tayrinti_fatura(QWidget *AOwner, const Baglam &baglam);
+
+    // The lines and the totals of invoice `idno`, each over a connection opened with tries and the final
+    // message, then EnIyile. False when the window is not to be shown: either did not come, or a call
+    // failed (its own text has been shown).
+    bool Yukle(int idno);
 
     zi::dataset::Dataset *fatura = nullptr; // the lines
     zi::dataset::Dataset *alt = nullptr;    // the totals, one row
@@ -48,6 +55,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    const Baglam m_baglam;
 };
 
 } // namespace zi::ui

@@ -3,11 +3,11 @@
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
 #include "platform/transport/results.h"
+#include "server/conversation/konusma.h"
 #include "server/shared/istem.h"
 #include "server/shared/klasor.h"
 #include "ui/common/excelkaydet.h"
 #include "ui/common/izgara.h"
-#include "ui/common/tekkonusma.h"
 #include "ui/statement/ekstrekolonlari.h"
 #include "ui/statement/makbuz.h"
 
@@ -22,15 +22,16 @@ namespace zi::ui {
 
 namespace {
 
-void uyar(const QString &metin)
+void Uyar(const QString &metin)
 {
     MesajGoster(metin, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
 }
 
 } // namespace
 
-Tayrinti_tahsilat::Tayrinti_tahsilat(QWidget *AOwner)
+Tayrinti_tahsilat::Tayrinti_tahsilat(QWidget *AOwner, const Baglam &baglam)
     : QDialog(AOwner)
+    , con(baglam.bag)
 {
     setObjectName(QStringLiteral("ayrinti_tahsilat"));
     setWindowTitle(QStringLiteral("Evrak Ayrıntı"));
@@ -71,6 +72,31 @@ Tayrinti_tahsilat::Tayrinti_tahsilat(QWidget *AOwner)
     resize(boyut);
 }
 
+bool Tayrinti_tahsilat::Yukle(int idno)
+{
+    int n = 0;
+    zi::dataset::Table satirlar;
+    const KonusmaSonucu sonuc = Konus(*con, Acilis::DeneyerekSonMesajla, [&](TServerMethods1Client &c) {
+        if (const TDBXReader *okuyucu = c.Tahsilat(idno))
+            satirlar = okuyucu->table().clone();
+        n = c.SanalposSiranoVer(idno);
+    });
+    if (sonuc.Sonuc() == KonusmaSonucu::Durum::Hata) {
+        sonuc.Bildir(Bildirim::HataMetniyle);
+        return false;
+    }
+    // Rows that could not be loaded leave the window empty, without "PDF Al".
+    if (sonuc) {
+        cxGrid2->beginUpdate();
+        TAH->setData(std::move(satirlar));
+        cxGrid2->endUpdate();
+    }
+    EnIyile();
+    sirano = n;
+    belgeyaz->setVisible(n > 0);
+    return true;
+}
+
 void Tayrinti_tahsilat::EnIyile()
 {
     zi::ui::FloatAlanlariBicimle(*TAH);
@@ -78,39 +104,42 @@ void Tayrinti_tahsilat::EnIyile()
 
 void Tayrinti_tahsilat::belgeyazClick()
 {
-    if (!con || sirano <= 0)
+    if (sirano <= 0)
         return;
     const QString klasor = BelgelerKlasoruAl();
     if (klasor.isEmpty()) {
-        uyar(QStringLiteral("Belgeler klasörü bulunamadı; ödeme dekontu kaydedilemedi !"));
+        Uyar(QStringLiteral("Belgeler klasörü bulunamadı; ödeme dekontu kaydedilemedi !"));
         return;
     }
     const QString yol = MakbuzYolu(klasor, sirano);
     const int no = sirano;
     std::optional<QByteArray> baytlar;
-    try {
-        TekAcilistaKonus(*con, [&](TServerMethods1Client &c) {
-            std::int64_t boy = 0;
-            if (zi::rpc::ByteStream *akis = c.SAnalPosPdfVer(no, boy))
-                baytlar = MakbuzOku(*akis, boy);
-        });
-    } catch (...) {
-        HataGoster(std::current_exception());
+    bool acildi = false;
+    const KonusmaSonucu sonuc = Konus(*con, Acilis::TekSefer, [&](TServerMethods1Client &c) {
+        acildi = true;
+        std::int64_t boy = 0;
+        if (zi::rpc::ByteStream *akis = c.SAnalPosPdfVer(no, boy))
+            baytlar = MakbuzOku(*akis, boy);
+    });
+    // A connection that could not be opened stops the download with its own text. An error while the
+    // receipt is fetched is not shown: the receipt has not come whole, as when it came short.
+    if (!acildi) {
+        sonuc.Bildir(Bildirim::HataMetniyle);
         return;
     }
     // What was saved before stays until a whole receipt replaces it.
     if (!baytlar) {
-        uyar(QStringLiteral("Ödeme dekontu eksik geldi; dosya kaydedilmedi. Lütfen tekrar deneyin !"));
+        Uyar(QStringLiteral("Ödeme dekontu eksik geldi; dosya kaydedilmedi. Lütfen tekrar deneyin !"));
         return;
     }
     QString hata;
     QDir().mkpath(klasor); // a home without its documents folder yet
     if (!MakbuzYaz(*baytlar, yol, &hata)) {
-        uyar(QStringLiteral("Ödeme dekontu kaydedilemedi: %1\n%2").arg(yol, hata));
+        Uyar(QStringLiteral("Ödeme dekontu kaydedilemedi: %1\n%2").arg(yol, hata));
         return;
     }
     if (!BelgeAc(yol))
-        uyar(QStringLiteral("Ödeme dekontu kaydedildi ancak açılamadı: %1").arg(yol));
+        Uyar(QStringLiteral("Ödeme dekontu kaydedildi ancak açılamadı: %1").arg(yol));
 }
 
 void Tayrinti_tahsilat::KapatClick()

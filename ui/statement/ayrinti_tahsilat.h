@@ -1,6 +1,9 @@
 #pragma once
 // The collection window `Tayrinti_tahsilat` ("Evrak Ayrıntı"): a collection's rows, and "PDF Al" for its
-// virtual-POS payment receipt when it has one (`sirano` above 0).
+// virtual-POS payment receipt when it has one (`sirano` above 0). Its opener creates it with the main
+// window's connection and login record, loads a collection (Yukle) and shows it when that succeeded.
+#include "ui/common/baglam.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -21,10 +24,15 @@ class Tayrinti_tahsilat final : public QDialog
     Q_OBJECT
 
 public:
-    explicit Tayrinti_tahsilat(QWidget *AOwner);
+    Tayrinti_tahsilat(QWidget *AOwner, const Baglam &baglam);
 
-    zi::rpc::Connection *con = nullptr; // the main window's connection; not owned
-    int sirano = 0;                     // the receipt's number; 0 when there is none
+    int sirano = 0; // the receipt's number; 0 when there is none
+
+    // The rows of collection `idno` and its receipt's number, over a connection opened with tries and the
+    // final message; then EnIyile, and "PDF Al" shown for a receipt. A collection whose connection failed
+    // stays empty, without "PDF Al". False when a call failed (its own text has been shown): the window is
+    // not to be shown then.
+    bool Yukle(int idno);
 
     zi::dataset::Dataset *TAH = nullptr;
     zi::grid::GridView *cxGrid2 = nullptr;
@@ -39,6 +47,9 @@ public:
     void belgeyazClick();
     void KapatClick();
     void Button2Click();
+
+private:
+    zi::rpc::Connection *const con; // the main window's connection, cloned for the receipt's download
 };
 
 } // namespace zi::ui

@@ -1,8 +1,7 @@
 #pragma once
 // The tab "Cari Ekstre" and the document windows behind it.
 #include "ui/common/denetci.h"
-
-#include <functional>
+#include "ui/common/sekmeyukleyici.h"
 
 class QAction;
 class QTabWidget;
@@ -17,7 +16,6 @@ class Dataset;
 namespace zi::ui {
 
 class TMesgulGosterge;
-class SekmeYukleyici;
 
 class EkstreDenetcisi final : public Denetci
 {
@@ -42,11 +40,10 @@ public:
     void cxGridDBTableView4DblClick(); // double click on a statement row
 
 private:
-    void faturaGoster(int idno);
-    void tahsilatGoster(int idno);
-
     const Kontroller m_k;
-    zi::ui::SekmeYukleyici *m_yukleyici = nullptr;
+    // Any failure of a load is told as a connection that could not be made.
+    zi::ui::SekmeYukleyici m_yukleyici{
+        {.animasyon = m_k.gifekstre, .izgara = m_k.cxGrid5, .veri = m_k.EKSTRE}, Bildirim::BaglantiMetniyle};
 };
 
 } // namespace zi::ui

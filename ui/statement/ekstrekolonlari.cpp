@@ -10,7 +10,7 @@ using zi::grid::Summary;
 
 namespace {
 
-GridColumn toplamli(GridColumn c)
+GridColumn Toplamli(GridColumn c)
 {
     c.footer = Summary::Sum;
     return c;
@@ -26,8 +26,8 @@ QList<GridColumn> EkstreKolonlari()
         Kolon("TARIH", "Tarih", Acik, 1),
         Kolon("TURADI", "Tür Adı", Acik, 2),
         Kolon("EVRAK", "Evrak No", Acik, 1),
-        toplamli(Kolon("BORC", "Borç", Acik, 1, M)),
-        toplamli(Kolon("ALACAK", "Alacak", Acik, 1, M)),
+        Toplamli(Kolon("BORC", "Borç", Acik, 1, M)),
+        Toplamli(Kolon("ALACAK", "Alacak", Acik, 1, M)),
         Kolon("KUR", "Kur", Acik, 1),
         Kolon("BAKIYE", "Bakiye", Acik, 1, M),
         Ortali(Kolon("D", "D", Acik, 1)),
@@ -47,7 +47,7 @@ QList<GridColumn> FaturaKolonlari()
         Kolon("MODEL", "Model", Acik, 1),
         Kolon("ANAGRUP", "Ana Grup", Acik, 1),
         Kolon("BIRIM", "Birim", Acik, 1),
-        toplamli(Kolon("STOKHAR_MIKTAR", "Miktar", Acik, 1, M)),
+        Toplamli(Kolon("STOKHAR_MIKTAR", "Miktar", Acik, 1, M)),
         Kolon("STOKHAR_TLBIRIMFIYATI", "Birim Fiyat", Acik, 1, M),
         Kolon("STOKHAR_TLTUTAR", "Tutar", Acik, 1, M),
         Kolon("STOKHAR_INDIRIM1", "%İnd1 ", Acik, 1, M),

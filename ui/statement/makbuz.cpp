@@ -10,7 +10,7 @@ namespace zi::ui {
 
 namespace {
 
-std::function<bool(const QString &)> &acici()
+std::function<bool(const QString &)> &Acici()
 {
     static std::function<bool(const QString &)> a;
     return a;
@@ -55,20 +55,20 @@ QString MakbuzYolu(const QString &klasor, int sirano)
 
 bool BelgeAc(const QString &yol)
 {
-    if (acici())
-        return acici()(yol);
+    if (Acici())
+        return Acici()(yol);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(yol));
 }
 
 BelgeAciciKapsami::BelgeAciciKapsami(std::function<bool(const QString &)> yeni)
-    : m_onceki(std::move(acici()))
+    : m_onceki(std::move(Acici()))
 {
-    acici() = std::move(yeni);
+    Acici() = std::move(yeni);
 }
 
 BelgeAciciKapsami::~BelgeAciciKapsami()
 {
-    acici() = std::move(m_onceki);
+    Acici() = std::move(m_onceki);
 }
 
 } // namespace zi::ui

@@ -6,8 +6,9 @@
 #include "platform/dataset/floatformat.h"
 #include "platform/grid/gridview.h"
 #include "platform/grid/savedialog.h"
-#include "server/shared/baglantiac.h"
-#include "tests/ui/balances/oturum.h"
+#include "standin/core/demoaccounts.h"
+#include "tests/support/istemkaydi.h"
+#include "tests/support/standinoturumu.h"
 #include "ui/balances/adetkutusu.h"
 #include "ui/balances/bakiyedegistir.h"
 #include "ui/balances/bakiyedenetcisi.h"
@@ -28,12 +29,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace zi::ui;
 
 namespace {
 
-using zi::test::DemoOturumu;
 using zi::test::SatirBul;
 
 const QString kDegisti = QStringLiteral("Bakiye Değiştirildi !");
@@ -44,18 +45,19 @@ const QString kDegistirSorusu = QStringLiteral("Sipariş Bakiyesini Değiştirme
 class Bakiyeler : public ::testing::Test
 {
 protected:
-    explicit Bakiyeler(QStringList arguments = {QStringLiteral("--demo")})
-        : oturum(std::move(arguments))
+    Bakiyeler()
     {
         sekmeler.addTab(new QWidget, QStringLiteral("Stok Listesi"));
         sekmeler.addTab(sekme, QStringLiteral("Bakiyeler"));
         sekmeler.resize(1000, 700);
     }
 
-    bool baslat(const zi::test::DemoKullanici &k)
+    // The stand-in started and the record of the user of `makine` as the login leaves it.
+    bool baslat(const char *makine)
     {
-        if (!oturum.baslat(k))
+        if (!oturum.baslat())
             return false;
+        oturum.girisYap(makine);
         denetci = std::make_unique<BakiyeDenetcisi>(
             zi::ui::AnaPencereOrtami{.pencere = &sekmeler,
                                      .baglam = {.bag = &oturum.bagc, .bilgi = &oturum.sbilgi}},
@@ -65,16 +67,59 @@ protected:
         return true;
     }
 
-    // The tab shown: the embedded dialog with its list loaded and the first line's footer fetched.
+    // The tab shown and its load ended: the embedded dialog with its list loaded and the first line's
+    // footer fetched, or with the failure told.
     Tbakiyesiparisler *sekmeyiGoster()
     {
         sekmeler.setCurrentIndex(0);
+        const qsizetype once = istemler.istemler.size();
         sekmeler.setCurrentWidget(sekme);
         auto *d = gomulu();
-        if (d && d->Yuklendi()) {
+        if (!d)
+            return nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d->Yuklendi() || istemler.istemler.size() > once; }, 10000));
+        if (d->Yuklendi()) {
             EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Panel1->_sipdurun->text().isEmpty(); }, 5000));
         }
         return d;
+    }
+
+    // A list of one line with every value a change reads, but `bosAlan` empty.
+    static zi::dataset::Table tekSatir(const char *bosAlan = "")
+    {
+        using zi::dataset::FieldType;
+        zi::dataset::Table t({
+            {QStringLiteral("IDNO"), FieldType::Int32},
+            {QStringLiteral("SIRANO"), FieldType::Int32},
+            {QStringLiteral("STOK_STOKNO"), FieldType::Int32},
+            {QStringLiteral("STOKHAR_NO"), FieldType::Int32},
+            {QStringLiteral("BARKOD"), FieldType::String},
+            {QStringLiteral("FINISHKOD"), FieldType::String},
+            {QStringLiteral("ELDEKI"), FieldType::Double},
+            {QStringLiteral("MIKTAR"), FieldType::Double},
+            {QStringLiteral("KALAN"), FieldType::Double},
+            {QStringLiteral("TESLIMEDILEN"), FieldType::Double},
+            {QStringLiteral("BIRIMFIYAT"), FieldType::Double},
+            {QStringLiteral("INDIRIMORANI1"), FieldType::Double},
+        });
+        t.beginRow();
+        for (int c = 0; c < t.columnCount(); ++c) {
+            if (t.columnName(c) == QLatin1String(bosAlan))
+                continue;
+            if (t.columnType(c) == FieldType::String)
+                t.setString(c, QStringLiteral("A1"));
+            else
+                t.setDouble(c, 3);
+        }
+        t.endRow();
+        return t;
+    }
+
+    // The open lines the stand-in holds for the account.
+    zi::dataset::Table sunucudakiBakiyeler()
+    {
+        const int carino = oturum.sbilgi.CARINO();
+        return oturum.tablo([carino](TServerMethods1Client &c) { return c.BakiyelerVer2(carino); });
     }
 
     // The dialog the tab holds, if any.
@@ -90,9 +135,8 @@ protected:
                                     d.bakiyesepet->fieldIndex(QString::fromLatin1(alan)));
     }
 
-    DemoOturumu oturum;
+    zi::test::StandinOturumu oturum;
     zi::test::IstemKaydi istemler;
-    BaglantiBeklemesiKapsami bekleme{1};
     QTabWidget sekmeler;
     QWidget *sekme = new QWidget;
 
@@ -102,7 +146,7 @@ protected:
 
 TEST_F(Bakiyeler, AnOrderSentThroughTheBasketIsAmongTheOpenBalancesWithItsFooterAndTotals)
 {
-    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    ASSERT_TRUE(baslat(standin::demo::kMachineDealer)) << oturum.hata().toStdString();
     const int carino = oturum.sbilgi.CARINO();
     // The dealer puts 3 of item 7 into the basket and sends the selected lines.
     oturum.sor([&](TServerMethods1Client &c) {
@@ -139,7 +183,7 @@ TEST_F(Bakiyeler, AnOrderSentThroughTheBasketIsAmongTheOpenBalancesWithItsFooter
 
 TEST_F(Bakiyeler, ChangesARemainingQuantityAfterAskingAndTheStandinHoldsIt)
 {
-    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    ASSERT_TRUE(baslat(standin::demo::kMachineDealer)) << oturum.hata().toStdString();
     Tbakiyesiparisler *d = sekmeyiGoster();
     ASSERT_TRUE(d);
     d->cxGrid2->focusRow(0);
@@ -165,7 +209,7 @@ TEST_F(Bakiyeler, ChangesARemainingQuantityAfterAskingAndTheStandinHoldsIt)
     EXPECT_EQ(istemler.mesajlar(), (QStringList{kDegistirSorusu, kDegisti}));
     EXPECT_EQ(istemler.istemler.first().ilkDugme, TMsgDlgBtn::mbYes);
     EXPECT_EQ(gosterilen.toDouble(), 5);
-    const zi::dataset::Table sunucuda = oturum.bakiyeler(oturum.sbilgi.CARINO());
+    const zi::dataset::Table sunucuda = sunucudakiBakiyeler();
     const int r = SatirBul(sunucuda, u"SIRANO", sirano);
     ASSERT_GE(r, 0);
     EXPECT_EQ(sunucuda.toDouble(r, sunucuda.columnIndex(u"KALAN")), 5);
@@ -173,28 +217,27 @@ TEST_F(Bakiyeler, ChangesARemainingQuantityAfterAskingAndTheStandinHoldsIt)
 
 TEST_F(Bakiyeler, DeletesABalanceOnlyWhenTheUserSaysYes)
 {
-    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    ASSERT_TRUE(baslat(standin::demo::kMachineDealer)) << oturum.hata().toStdString();
     Tbakiyesiparisler *d = sekmeyiGoster();
     ASSERT_TRUE(d);
     d->cxGrid2->focusRow(1);
     const int sirano = deger(*d, "SIRANO").toInt();
-    const int carino = oturum.sbilgi.CARINO();
 
     istemler.yanit(kSilSorusu, TModalResult::mrNo);
     d->B1Click();
     EXPECT_EQ(istemler.istemler.last().ilkDugme, TMsgDlgBtn::mbNo) << "\"Hayır\" comes first";
-    EXPECT_GE(SatirBul(oturum.bakiyeler(carino), u"SIRANO", sirano), 0) << "nothing was sent";
+    EXPECT_GE(SatirBul(sunucudakiBakiyeler(), u"SIRANO", sirano), 0) << "nothing was sent";
 
     istemler.yanit(kSilSorusu, TModalResult::mrYes);
     d->B1Click();
-    EXPECT_LT(SatirBul(oturum.bakiyeler(carino), u"SIRANO", sirano), 0);
+    EXPECT_LT(SatirBul(sunucudakiBakiyeler(), u"SIRANO", sirano), 0);
     EXPECT_LT(SatirBul(d->bakiyesepet->table(), u"SIRANO", sirano), 0) << "the list was loaded again";
     EXPECT_EQ(istemler.mesajlar(), (QStringList{kSilSorusu, kSilSorusu})) << "no message follows a deletion";
 }
 
 TEST_F(Bakiyeler, AManagerChangesPriceAndFirstDiscountADealerCannot)
 {
-    ASSERT_TRUE(baslat(zi::test::kYonetici)) << oturum.standin.errorString().toStdString();
+    ASSERT_TRUE(baslat(standin::demo::kMachineManager)) << oturum.hata().toStdString();
     Tbakiyesiparisler *d = sekmeyiGoster();
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->F1->isVisible());
@@ -211,7 +254,7 @@ TEST_F(Bakiyeler, AManagerChangesPriceAndFirstDiscountADealerCannot)
     d->F1Click();
     EXPECT_EQ(istemler.mesajlar(), QStringList{QStringLiteral("Fiyat Değiştirildi !")})
         << "no question is asked first";
-    const zi::dataset::Table sunucuda = oturum.bakiyeler(oturum.sbilgi.CARINO());
+    const zi::dataset::Table sunucuda = sunucudakiBakiyeler();
     const int r = SatirBul(sunucuda, u"SIRANO", sirano);
     ASSERT_GE(r, 0);
     EXPECT_EQ(sunucuda.toDouble(r, sunucuda.columnIndex(u"BIRIMFIYAT")), 77.5);
@@ -219,7 +262,7 @@ TEST_F(Bakiyeler, AManagerChangesPriceAndFirstDiscountADealerCannot)
 
     // The same dialog for a dealer: the item is not there, and choosing it anyway does nothing.
     denetci->sTabbakiyelerHide();
-    oturum.kullanici(zi::test::kBayi);
+    oturum.girisYap(standin::demo::kMachineDealer);
     d = sekmeyiGoster();
     ASSERT_TRUE(d);
     EXPECT_FALSE(d->F1->isVisible());
@@ -231,7 +274,7 @@ TEST_F(Bakiyeler, AManagerChangesPriceAndFirstDiscountADealerCannot)
 
 TEST_F(Bakiyeler, AChangeTheServerRefusesDoesNotLookLikeSuccess)
 {
-    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    ASSERT_TRUE(baslat(standin::demo::kMachineDealer)) << oturum.hata().toStdString();
     Tbakiyesiparisler *d = sekmeyiGoster();
     ASSERT_TRUE(d);
     d->cxGrid2->focusRow(0);
@@ -255,7 +298,7 @@ TEST_F(Bakiyeler, AChangeTheServerRefusesDoesNotLookLikeSuccess)
 
 TEST_F(Bakiyeler, ShowsTheColumnsAndTheMenuItemEachCustomerTypeSees)
 {
-    ASSERT_TRUE(baslat(zi::test::kYonetici)) << oturum.standin.errorString().toStdString();
+    ASSERT_TRUE(baslat(standin::demo::kMachineManager)) << oturum.hata().toStdString();
     struct Durum
     {
         qint32 tip;
@@ -312,7 +355,7 @@ TEST_F(Bakiyeler, ShowsTheColumnsAndTheMenuItemEachCustomerTypeSees)
 
 TEST_F(Bakiyeler, EachShowingOfTheTabMakesANewDialogAndEachHidingFreesIt)
 {
-    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    ASSERT_TRUE(baslat(standin::demo::kMachineDealer)) << oturum.hata().toStdString();
     int serbest = 0;
     for (int i = 0; i < 2; ++i) {
         Tbakiyesiparisler *d = sekmeyiGoster();
@@ -328,12 +371,12 @@ TEST_F(Bakiyeler, EachShowingOfTheTabMakesANewDialogAndEachHidingFreesIt)
 
 TEST_F(Bakiyeler, AChangeWhoseConversationFailsShowsItsTextAndNeitherReloadsNorReportsSuccess)
 {
-    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    ASSERT_TRUE(baslat(standin::demo::kMachineDealer)) << oturum.hata().toStdString();
     Tbakiyesiparisler *d = sekmeyiGoster();
     ASSERT_TRUE(d);
     d->cxGrid2->focusRow(0);
     const int satirlar = d->bakiyesepet->recordCount();
-    oturum.standin.stop();
+    oturum.standin().stop();
     istemler.yanit(kDegistirSorusu, TModalResult::mrYes);
     istemler.diyalog(QStringLiteral("bakiyedegistir"), [](QDialog &q) {
         static_cast<Tbakiyedegistir &>(q).adet->findChild<QLineEdit *>()->setText(QStringLiteral("5"));
@@ -345,14 +388,14 @@ TEST_F(Bakiyeler, AChangeWhoseConversationFailsShowsItsTextAndNeitherReloadsNorR
     EXPECT_EQ(hata.tip, TMsgDlgType::mtError);
     EXPECT_FALSE(hata.metin.isEmpty());
     EXPECT_NE(hata.metin, kDegisti);
-    EXPECT_EQ(istemler.duzMesajSayisi(), 0) << "one opening, no tries";
+    EXPECT_EQ(istemler.denemeler(), 0) << "one opening, no tries";
     EXPECT_EQ(d->bakiyesepet->recordCount(), satirlar);
     EXPECT_TRUE(d->Yuklendi()) << "the list stays as it was";
 }
 
 TEST_F(Bakiyeler, ExcelKaydetWritesTheListAndReportsAFileThatCannotBeWritten)
 {
-    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    ASSERT_TRUE(baslat(standin::demo::kMachineDealer)) << oturum.hata().toStdString();
     Tbakiyesiparisler *d = sekmeyiGoster();
     ASSERT_TRUE(d);
     QTemporaryDir klasor;
@@ -389,7 +432,6 @@ TEST_F(Bakiyeler, ExcelKaydetWritesTheListAndReportsAFileThatCannotBeWritten)
 TEST_F(Bakiyeler, AFocusedLineWithoutAValueTheChangeNeedsStopsItWithAMessage)
 {
     // No server: anything that tried to reach one would show an error instead of what is expected here.
-    using zi::dataset::FieldType;
     struct Durum
     {
         const char *ad;
@@ -412,39 +454,12 @@ TEST_F(Bakiyeler, AFocusedLineWithoutAValueTheChangeNeedsStopsItWithAMessage)
         {"a price without the discount", "INDIRIMORANI1", &Tbakiyesiparisler::F1Click,
          bos.arg("INDIRIMORANI1")},
     };
-    const QList<zi::dataset::ColumnInfo> alanlar = {
-        {QStringLiteral("IDNO"), FieldType::Int32},
-        {QStringLiteral("SIRANO"), FieldType::Int32},
-        {QStringLiteral("STOK_STOKNO"), FieldType::Int32},
-        {QStringLiteral("STOKHAR_NO"), FieldType::Int32},
-        {QStringLiteral("BARKOD"), FieldType::String},
-        {QStringLiteral("FINISHKOD"), FieldType::String},
-        {QStringLiteral("ELDEKI"), FieldType::Double},
-        {QStringLiteral("MIKTAR"), FieldType::Double},
-        {QStringLiteral("KALAN"), FieldType::Double},
-        {QStringLiteral("TESLIMEDILEN"), FieldType::Double},
-        {QStringLiteral("BIRIMFIYAT"), FieldType::Double},
-        {QStringLiteral("INDIRIMORANI1"), FieldType::Double},
-    };
     for (const Durum &durum : durumlar) {
         SCOPED_TRACE(durum.ad);
         zi::test::IstemKaydi kayit;
-        Tbakiyesiparisler d(nullptr);
-        d.bagim = &oturum.bagc;
-        d.bilgi = &oturum.sbilgi;
+        Tbakiyesiparisler d(nullptr, oturum.baglam());
         d.F1->setVisible(true);
-        zi::dataset::Table t(alanlar);
-        t.beginRow();
-        for (int c = 0; c < t.columnCount(); ++c) {
-            if (t.columnName(c) == QLatin1String(durum.bosAlan))
-                continue;
-            if (t.columnType(c) == FieldType::String)
-                t.setString(c, QStringLiteral("A1"));
-            else
-                t.setDouble(c, 3);
-        }
-        t.endRow();
-        d.bakiyesepet->setData(std::move(t));
+        d.bakiyesepet->setData(tekSatir(durum.bosAlan));
         d.cxGrid2->focusRow(0);
         (d.*durum.islem)();
         ASSERT_FALSE(kayit.istemler.isEmpty());
@@ -453,11 +468,54 @@ TEST_F(Bakiyeler, AFocusedLineWithoutAValueTheChangeNeedsStopsItWithAMessage)
     }
 }
 
+TEST_F(Bakiyeler, TheQuantityDialogShowsTheStockOnHandToEveryUserWhoseRecordCarriesAType)
+{
+    // No server: the quantity dialog is cancelled and nothing is sent.
+    struct Durum
+    {
+        qint32 tip;
+        bool elimizde;
+    };
+    for (const Durum &durum :
+         {Durum{0, false}, Durum{1, true}, Durum{2, true}, Durum{3, true}, Durum{4, true}, Durum{5, true}}) {
+        SCOPED_TRACE(durum.tip);
+        oturum.sbilgi.setMusteriTipi(durum.tip);
+        zi::test::IstemKaydi kayit;
+        kayit.yanit(kDegistirSorusu, TModalResult::mrYes);
+        std::optional<bool> gorunur;
+        kayit.diyalog(QStringLiteral("bakiyedegistir"), [&](QDialog &q) {
+            gorunur = !static_cast<Tbakiyedegistir &>(q).elimizde->isHidden();
+            return int(QDialog::Rejected);
+        });
+        Tbakiyesiparisler d(nullptr, oturum.baglam());
+        d.bakiyesepet->setData(tekSatir());
+        d.cxGrid2->focusRow(0);
+        d.B2Click();
+        ASSERT_TRUE(gorunur.has_value());
+        EXPECT_EQ(*gorunur, durum.elimizde);
+        EXPECT_EQ(kayit.mesajlar(), QStringList{kDegistirSorusu});
+    }
+}
+
+TEST_F(Bakiyeler, AShowingWhileTheLastLoadStillRunsGetsItsOwnListOnceThatLoadEnds)
+{
+    ASSERT_TRUE(baslat(standin::demo::kMachineDealer)) << oturum.hata().toStdString();
+    sekmeler.setCurrentWidget(sekme);
+    // Left and shown again before the first load has ended: its dialog is gone, a new one waits.
+    sekmeler.setCurrentIndex(0);
+    sekmeler.setCurrentWidget(sekme);
+    Tbakiyesiparisler *d = gomulu();
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->Yuklendi());
+    EXPECT_FALSE(d->isVisibleTo(sekme));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->Yuklendi() && d->isVisibleTo(sekme); }, 10000));
+    EXPECT_EQ(d->bakiyesepet->recordCount(), sunucudakiBakiyeler().rowCount());
+    EXPECT_TRUE(istemler.istemler.isEmpty());
+}
+
 TEST_F(Bakiyeler, WithNoFocusedLineTheMenuItemsDoNothing)
 {
-    Tbakiyesiparisler d(nullptr);
-    d.bagim = &oturum.bagc;
-    d.bilgi = &oturum.sbilgi;
+    Tbakiyesiparisler d(nullptr, oturum.baglam());
     d.F1->setVisible(true);
     d.B1Click();
     d.B2Click();
@@ -466,16 +524,12 @@ TEST_F(Bakiyeler, WithNoFocusedLineTheMenuItemsDoNothing)
 }
 
 class BakiyelerUlasilamaz : public Bakiyeler
-{
-protected:
-    BakiyelerUlasilamaz()
-        : Bakiyeler({QStringLiteral("--demo"), QStringLiteral("--fault"), QStringLiteral("refuse")})
-    {}
-};
+{};
 
 TEST_F(BakiyelerUlasilamaz, AListThatCannotBeLoadedShowsTheFailureAndNoDialog)
 {
-    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    ASSERT_TRUE(baslat(standin::demo::kMachineDealer)) << oturum.hata().toStdString();
+    oturum.erisilemez();
     Tbakiyesiparisler *d = sekmeyiGoster();
     ASSERT_TRUE(d);
     EXPECT_FALSE(d->Yuklendi());
@@ -489,9 +543,7 @@ TEST_F(BakiyelerUlasilamaz, AListThatCannotBeLoadedShowsTheFailureAndNoDialog)
     EXPECT_TRUE(istemler.diyaloglar().isEmpty()) << "the menu item's dialog is not shown";
     EXPECT_EQ(istemler.mesajlar().size(), 2);
     // Nor does a dialog whose load failed show itself when an opener shows it anyway.
-    Tbakiyesiparisler baska(nullptr);
-    baska.bagim = &oturum.bagc;
-    baska.bilgi = &oturum.sbilgi;
+    Tbakiyesiparisler baska(nullptr, oturum.baglam());
     baska.BakiyeAlalim();
     EXPECT_EQ(baska.exec(), QDialog::Rejected);
 }

@@ -1,6 +1,6 @@
 // The quantity and price dialogs of the open balances: what they take from the user, what they refuse,
 // and the prices the price dialog works out as the user types.
-#include "tests/ui/balances/oturum.h"
+#include "tests/support/istemkaydi.h"
 #include "ui/balances/adetkutusu.h"
 #include "ui/balances/bakiyedegistir.h"
 #include "ui/balances/fiyatdegistir.h"
@@ -139,12 +139,12 @@ TEST_F(FiyatDiyalogu, WorksOutTheNetAndTheVatIncludedPriceAtEveryKeyRelease)
 TEST_F(FiyatDiyalogu, ShowsMoneyInItsFormatAndGivesAnUntouchedValueBackUnrounded)
 {
     TParaKutusu kutu;
-    kutu.setDeger(1234.5);
+    kutu.DegerYaz(1234.5);
     EXPECT_EQ(kutu.text(), QStringLiteral("1.234,50 TL"));
-    kutu.setDeger(-5);
+    kutu.DegerYaz(-5);
     EXPECT_EQ(kutu.text(), QStringLiteral("-5,00 TL"));
     // A price of four decimals shows two; sent back untouched, the server's price does not change by itself.
-    kutu.setDeger(12.3456);
+    kutu.DegerYaz(12.3456);
     EXPECT_EQ(kutu.text(), QStringLiteral("12,35 TL"));
     EXPECT_EQ(kutu.Deger(), 12.3456);
     kutu.setText(QStringLiteral("1.000,25 TL"));
@@ -157,7 +157,7 @@ TEST_F(FiyatDiyalogu, RefusesToCloseWithAFieldThatIsNoNumber)
 {
     zi::test::IstemKaydi istemler;
     Tfiyatdegistir f(nullptr);
-    f._fiyat->setDeger(100);
+    f._fiyat->DegerYaz(100);
     f._iskonto->setText(QString());
     f.show();
     QTest::mouseClick(f.Button1, Qt::LeftButton);

@@ -5,7 +5,9 @@
 #include "platform/dataset/floatformat.h"
 #include "platform/grid/gridview.h"
 #include "server/shared/baglantiac.h"
-#include "tests/ui/balances/oturum.h"
+#include "standin/core/demoaccounts.h"
+#include "tests/support/istemkaydi.h"
+#include "tests/support/standinoturumu.h"
 #include "ui/balances/siparisaltpaneli.h"
 #include "ui/common/mesgulgosterge.h"
 #include "ui/orders/ayrinti_siparis.h"
@@ -26,9 +28,8 @@ namespace {
 
 using zi::dataset::FieldType;
 using zi::dataset::Table;
+using zi::test::kBaglantiKurulamiyor;
 using zi::test::SatirBul;
-
-const QString kBaglantiYok = QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
 
 class OncekiSiparisler : public ::testing::Test
 {
@@ -45,10 +46,12 @@ protected:
         cxGrid1->setDataset(&stok);
     }
 
-    bool baslat(const zi::test::DemoKullanici &k)
+    // The stand-in started and the dealer's record as the login leaves it.
+    bool baslat()
     {
-        if (!oturum.baslat(k))
+        if (!oturum.baslat())
             return false;
+        oturum.girisYap(standin::demo::kMachineDealer);
         denetci = std::make_unique<OncekiSiparisDenetcisi>(
             zi::ui::AnaPencereOrtami{.pencere = &sekmeler,
                                      .baglam = {.bag = &oturum.bagc, .bilgi = &oturum.sbilgi}},
@@ -103,9 +106,8 @@ protected:
         return bulunan.int32(0, bulunan.columnIndex(u"STOK_STOKNO"));
     }
 
-    zi::test::DemoOturumu oturum;
+    zi::test::StandinOturumu oturum;
     zi::test::IstemKaydi istemler;
-    BaglantiBeklemesiKapsami bekleme{1};
     QTabWidget sekmeler;
     QWidget *sstok = new QWidget;
     QWidget *sonceki = new QWidget;
@@ -119,7 +121,7 @@ protected:
 
 TEST_F(OncekiSiparisler, TheTabListsTheAccountsOrdersAnOrderSentThroughTheBasketFirst)
 {
-    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    ASSERT_TRUE(baslat()) << oturum.hata().toStdString();
     // The demo basket has selected lines: the dealer sends them.
     oturum.sor([&](TServerMethods1Client &c) {
         ASSERT_TRUE(c.SiparisKaydet(Kopya(oturum.sbilgi), oturum.sbilgi.CARINO(), 2, 1,
@@ -140,7 +142,7 @@ TEST_F(OncekiSiparisler, TheTabListsTheAccountsOrdersAnOrderSentThroughTheBasket
 
 TEST_F(OncekiSiparisler, AnOrdersDetailsShowItsLinesTotalsAndFooterWithTheSellersNote)
 {
-    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    ASSERT_TRUE(baslat()) << oturum.hata().toStdString();
     sekmeyiGoster();
     // The demo order that carries a seller's note.
     int satir = -1;
@@ -186,7 +188,7 @@ TEST_F(OncekiSiparisler, AnOrdersDetailsShowItsLinesTotalsAndFooterWithTheSeller
 
 TEST_F(OncekiSiparisler, ListsTheOrderLinesOfEveryItemOrOfTheFocusedStockItemWithTheColumnsOfTheType)
 {
-    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    ASSERT_TRUE(baslat()) << oturum.hata().toStdString();
     const int carino = oturum.sbilgi.CARINO();
     const Table hepsi = oturum.tablo([&](TServerMethods1Client &c) { return c.TumSiparislerVer(carino, 0); });
     ASSERT_GT(hepsi.rowCount(), 1);
@@ -228,7 +230,7 @@ TEST_F(OncekiSiparisler, ListsTheOrderLinesOfEveryItemOrOfTheFocusedStockItemWit
 
 TEST_F(OncekiSiparisler, StockMovementsShowTheServersPacketAsItIs)
 {
-    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    ASSERT_TRUE(baslat()) << oturum.hata().toStdString();
     stokSatiri(faturaliStok());
     bool gosterildi = false;
     istemler.diyalog(QStringLiteral("hareket_stok"), [&](QDialog &q) {
@@ -248,7 +250,7 @@ TEST_F(OncekiSiparisler, StockMovementsShowTheServersPacketAsItIs)
 
 TEST_F(OncekiSiparisler, WithoutAFocusedRowOrWithAnEmptyNumberNothingIsLoaded)
 {
-    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    ASSERT_TRUE(baslat()) << oturum.hata().toStdString();
     S1.trigger();
     S3.trigger();
     StokHareketleri1.trigger();
@@ -266,10 +268,6 @@ TEST_F(OncekiSiparisler, WithoutAFocusedRowOrWithAnEmptyNumberNothingIsLoaded)
 class OncekiSiparislerUlasilamaz : public OncekiSiparisler
 {
 protected:
-    OncekiSiparislerUlasilamaz()
-        : OncekiSiparisler({QStringLiteral("--demo"), QStringLiteral("--fault"), QStringLiteral("refuse")})
-    {}
-
     // A list as an earlier load left it.
     void oncekiListe()
     {
@@ -284,11 +282,12 @@ protected:
 
 TEST_F(OncekiSiparislerUlasilamaz, EachPartShowsTheTriesAndItsFailureAndNoWindow)
 {
-    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    ASSERT_TRUE(baslat()) << oturum.hata().toStdString();
+    oturum.erisilemez();
     oncekiListe();
     sekmeyiGoster();
-    EXPECT_EQ(istemler.duzMesajSayisi(), kBaglantiDenemeSayisi);
-    EXPECT_EQ(istemler.mesajlar(), QStringList{kBaglantiYok});
+    EXPECT_EQ(istemler.denemeler(), kBaglantiDenemeSayisi);
+    EXPECT_EQ(istemler.mesajlar(), QStringList{kBaglantiKurulamiyor});
     EXPECT_EQ(ONCEKILER.recordCount(), 1) << "the list keeps what it held";
     EXPECT_TRUE(cxGrid3->isAttached());
 
@@ -300,7 +299,7 @@ TEST_F(OncekiSiparislerUlasilamaz, EachPartShowsTheTriesAndItsFailureAndNoWindow
         QStringList mesajlar;
     };
     const Durum durumlar[] = {
-        {"an order's details", &S1, kBaglantiDenemeSayisi, {kBaglantiYok}},
+        {"an order's details", &S1, kBaglantiDenemeSayisi, {kBaglantiKurulamiyor}},
         {"stock movements: the tries only", &StokHareketleri1, kBaglantiDenemeSayisi, {}},
     };
     cxGrid3->focusRow(0);
@@ -309,14 +308,14 @@ TEST_F(OncekiSiparislerUlasilamaz, EachPartShowsTheTriesAndItsFailureAndNoWindow
         SCOPED_TRACE(d.ad);
         istemler.istemler.clear();
         d.oge->trigger();
-        EXPECT_EQ(istemler.duzMesajSayisi(), d.denemeler);
+        EXPECT_EQ(istemler.denemeler(), d.denemeler);
         EXPECT_EQ(istemler.mesajlar(), d.mesajlar);
         EXPECT_TRUE(istemler.diyaloglar().isEmpty());
     }
     // The order lines open their own clone once, without tries, and show the failure's own text.
     istemler.istemler.clear();
     T1.trigger();
-    EXPECT_EQ(istemler.duzMesajSayisi(), 0);
+    EXPECT_EQ(istemler.denemeler(), 0);
     ASSERT_EQ(istemler.mesajlar().size(), 1);
     EXPECT_EQ(istemler.istemler[0].tip, TMsgDlgType::mtError);
     EXPECT_TRUE(istemler.diyaloglar().isEmpty());
@@ -334,9 +333,9 @@ protected:
 
 TEST_F(OncekiSiparislerBozuk, AFailedCallIsReportedAndShowsNoWindow)
 {
-    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    ASSERT_TRUE(baslat()) << oturum.hata().toStdString();
     sekmeyiGoster();
-    EXPECT_EQ(istemler.mesajlar(), QStringList{kBaglantiYok})
+    EXPECT_EQ(istemler.mesajlar(), QStringList{kBaglantiKurulamiyor})
         << "a failed call ends the load as a failed connection";
     EXPECT_TRUE(cxGrid3->isEnabled());
 

@@ -5,7 +5,9 @@
 #include "platform/dataset/floatformat.h"
 #include "platform/grid/gridview.h"
 #include "server/shared/baglantiac.h"
-#include "tests/ui/balances/oturum.h"
+#include "standin/core/demoaccounts.h"
+#include "tests/support/istemkaydi.h"
+#include "tests/support/standinoturumu.h"
 #include "ui/common/mesgulgosterge.h"
 #include "ui/statement/ayrinti_fatura.h"
 #include "ui/statement/ayrinti_tahsilat.h"
@@ -30,9 +32,12 @@ namespace {
 
 using zi::dataset::FieldType;
 using zi::dataset::Table;
+using zi::test::kBaglantiKurulamiyor;
 using zi::test::SatirBul;
 
-const QString kBaglantiYok = QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
+const QString kDekontEksik =
+    QStringLiteral("Ödeme dekontu eksik geldi; dosya kaydedilmedi. Lütfen tekrar deneyin !");
+const QByteArray kEskiDekont("%PDF-1.4 daha once alinan dekont");
 constexpr int kKapanmisHesap = standin::demo::kDealerAccount + standin::demo::kAccountCount - 1;
 
 class Ekstre : public ::testing::Test
@@ -52,10 +57,12 @@ protected:
     }
     ~Ekstre() override { qputenv("HOME", eskiHome); }
 
-    bool baslat(const zi::test::DemoKullanici &k)
+    // The stand-in started and the record of the user of `makine` as the login leaves it.
+    bool baslat(const char *makine = standin::demo::kMachineDealer)
     {
-        if (!oturum.baslat(k))
+        if (!oturum.baslat())
             return false;
+        oturum.girisYap(makine);
         denetci = std::make_unique<EkstreDenetcisi>(
             zi::ui::AnaPencereOrtami{.pencere = &sekmeler,
                                      .baglam = {.bag = &oturum.bagc, .bilgi = &oturum.sbilgi}},
@@ -93,9 +100,39 @@ protected:
         return EKSTRE.value(cxGrid5->focusedRow(), EKSTRE.fieldIndex(alan));
     }
 
-    zi::test::DemoOturumu oturum;
+    // Opens the first collection that has a receipt, puts an earlier copy of the receipt in its place,
+    // runs `once` and chooses "PDF Al"; the receipt's path, empty when no collection has one. The opener
+    // of saved documents counts into `acilan`.
+    QString eskiDekontunUstunePdfAl(const std::function<void()> &once = {})
+    {
+        QString yol;
+        istemler.diyalog(QStringLiteral("ayrinti_tahsilat"), [&](QDialog &q) {
+            auto &d = static_cast<Tayrinti_tahsilat &>(q);
+            if (d.sirano > 0 && yol.isEmpty()) {
+                yol = MakbuzYolu(home.path() + QStringLiteral("/Documents"), d.sirano);
+                QDir().mkpath(home.path() + QStringLiteral("/Documents"));
+                QFile eski(yol);
+                EXPECT_TRUE(eski.open(QIODevice::WriteOnly));
+                eski.write(kEskiDekont);
+                eski.close();
+                if (once)
+                    once();
+                d.belgeyaz->click();
+            }
+            return int(QDialog::Rejected);
+        });
+        for (int i = 0; yol.isEmpty() && incele(QStringLiteral("Tahsilat"), i); ++i) {
+        }
+        return yol;
+    }
+    static QByteArray dosya(const QString &yol)
+    {
+        QFile f(yol);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    zi::test::StandinOturumu oturum;
     zi::test::IstemKaydi istemler;
-    BaglantiBeklemesiKapsami bekleme{1};
     QTemporaryDir home;
     QByteArray eskiHome;
     QTabWidget sekmeler;
@@ -105,11 +142,16 @@ protected:
     zi::dataset::Dataset EKSTRE;
     QAction H1;
     std::unique_ptr<EkstreDenetcisi> denetci;
+    int acilan = 0;
+    BelgeAciciKapsami acici{[this](const QString &) {
+        ++acilan;
+        return true;
+    }};
 };
 
 TEST_F(Ekstre, TheDemoAccountsStatementCarriesItsRunningBalanceInTheServersOrder)
 {
-    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    ASSERT_TRUE(baslat()) << oturum.hata().toStdString();
     sekmeyiGoster();
     ASSERT_GT(EKSTRE.recordCount(), 10);
     const Table &t = EKSTRE.table();
@@ -133,7 +175,7 @@ TEST_F(Ekstre, TheDemoAccountsStatementCarriesItsRunningBalanceInTheServersOrder
 
 TEST_F(Ekstre, AnAccountThatPaidAllItOwedEndsAtExactlyZero)
 {
-    ASSERT_TRUE(baslat(zi::test::kYonetici)) << oturum.standin.errorString().toStdString();
+    ASSERT_TRUE(baslat(standin::demo::kMachineManager)) << oturum.hata().toStdString();
     oturum.sbilgi.setCARINO(kKapanmisHesap);
     sekmeyiGoster();
     const Table &t = EKSTRE.table();
@@ -151,7 +193,7 @@ TEST_F(Ekstre, AnAccountThatPaidAllItOwedEndsAtExactlyZero)
 
 TEST_F(Ekstre, AnInvoiceRowOpensTheInvoiceWithTheServersTotals)
 {
-    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    ASSERT_TRUE(baslat()) << oturum.hata().toStdString();
     sekmeyiGoster();
     bool gosterildi = false;
     istemler.diyalog(QStringLiteral("ayrinti_fatura"), [&](QDialog &q) {
@@ -192,7 +234,7 @@ TEST_F(Ekstre, AnInvoiceRowOpensTheInvoiceWithTheServersTotals)
 
 TEST_F(Ekstre, ACollectionShowsPdfAlExactlyWhenItHasAReceiptWhichIsSavedAsARealPdfAndOpened)
 {
-    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    ASSERT_TRUE(baslat()) << oturum.hata().toStdString();
     sekmeyiGoster();
     QStringList acilanlar;
     BelgeAciciKapsami acici([&](const QString &yol) {
@@ -240,7 +282,7 @@ TEST_F(Ekstre, ACollectionShowsPdfAlExactlyWhenItHasAReceiptWhichIsSavedAsARealP
 
 TEST_F(Ekstre, RowsWithoutADocumentNumberOrWithAnotherTypeNameOpenNothing)
 {
-    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    ASSERT_TRUE(baslat()) << oturum.hata().toStdString();
     struct Durum
     {
         const char *ad;
@@ -303,53 +345,43 @@ protected:
 
 TEST_F(EkstreMakbuzAlinamaz, AReceiptThatCannotBeFetchedLeavesTheEarlierCopyAndSaysSo)
 {
-    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    ASSERT_TRUE(baslat()) << oturum.hata().toStdString();
     sekmeyiGoster();
-    int acilan = 0;
-    BelgeAciciKapsami acici([&](const QString &) {
-        ++acilan;
-        return true;
-    });
-    QString yol;
-    istemler.diyalog(QStringLiteral("ayrinti_tahsilat"), [&](QDialog &q) {
-        auto &d = static_cast<Tayrinti_tahsilat &>(q);
-        if (d.sirano > 0 && yol.isEmpty()) {
-            yol = MakbuzYolu(home.path() + QStringLiteral("/Documents"), d.sirano);
-            QDir().mkpath(home.path() + QStringLiteral("/Documents"));
-            QFile eski(yol);
-            EXPECT_TRUE(eski.open(QIODevice::WriteOnly));
-            eski.write("%PDF-1.4 daha once alinan dekont");
-            eski.close();
-            d.belgeyaz->click();
-        }
-        return int(QDialog::Rejected);
-    });
-    for (int i = 0; yol.isEmpty() && incele(QStringLiteral("Tahsilat"), i); ++i) {
-    }
+    const QString yol = eskiDekontunUstunePdfAl();
+    ASSERT_FALSE(yol.isEmpty());
+    // The server's error is not shown: the receipt has not come whole, and the user is told so.
+    EXPECT_EQ(istemler.mesajlar(), QStringList{kDekontEksik});
+    EXPECT_EQ(istemler.istemler.last().tip, TMsgDlgType::mtWarning);
+    EXPECT_EQ(acilan, 0);
+    EXPECT_EQ(dosya(yol), kEskiDekont);
+}
+
+TEST_F(Ekstre, AReceiptWhoseConnectionCannotBeOpenedShowsItsOwnTextAndLeavesTheEarlierCopy)
+{
+    ASSERT_TRUE(baslat()) << oturum.hata().toStdString();
+    sekmeyiGoster();
+    const QString yol = eskiDekontunUstunePdfAl([this] { oturum.erisilemez(); });
     ASSERT_FALSE(yol.isEmpty());
     ASSERT_EQ(istemler.mesajlar().size(), 1);
-    EXPECT_TRUE(istemler.mesajlar()[0].contains(QStringLiteral("Dekont hazır değil")));
+    EXPECT_EQ(istemler.istemler.last().tip, TMsgDlgType::mtError);
+    EXPECT_NE(istemler.mesajlar()[0], kDekontEksik);
+    EXPECT_FALSE(istemler.mesajlar()[0].isEmpty());
+    EXPECT_EQ(istemler.denemeler(), 0) << "one opening, no tries";
     EXPECT_EQ(acilan, 0);
-    QFile dosya(yol);
-    ASSERT_TRUE(dosya.open(QIODevice::ReadOnly));
-    EXPECT_EQ(dosya.readAll(), QByteArray("%PDF-1.4 daha once alinan dekont"));
+    EXPECT_EQ(dosya(yol), kEskiDekont);
 }
 
 class EkstreUlasilamaz : public Ekstre
-{
-protected:
-    EkstreUlasilamaz()
-        : Ekstre({QStringLiteral("--demo"), QStringLiteral("--fault"), QStringLiteral("refuse")})
-    {}
-};
+{};
 
 TEST_F(EkstreUlasilamaz, TheTabAndTheWindowsShowTheTriesAndTheFailure)
 {
-    ASSERT_TRUE(baslat(zi::test::kBayi)) << oturum.standin.errorString().toStdString();
+    ASSERT_TRUE(baslat()) << oturum.hata().toStdString();
+    oturum.erisilemez();
     // A first load that fails leaves the statement without rows and the grid usable.
     sekmeyiGoster();
-    EXPECT_EQ(istemler.duzMesajSayisi(), kBaglantiDenemeSayisi);
-    EXPECT_EQ(istemler.mesajlar(), QStringList{kBaglantiYok});
+    EXPECT_EQ(istemler.denemeler(), kBaglantiDenemeSayisi);
+    EXPECT_EQ(istemler.mesajlar(), QStringList{kBaglantiKurulamiyor});
     EXPECT_EQ(EKSTRE.recordCount(), 0);
     EXPECT_TRUE(cxGrid5->isAttached());
 
@@ -379,8 +411,8 @@ TEST_F(EkstreUlasilamaz, TheTabAndTheWindowsShowTheTriesAndTheFailure)
             return int(QDialog::Rejected);
         });
         ASSERT_TRUE(incele(QString::fromUtf8(d.turadi)));
-        EXPECT_EQ(kayit.duzMesajSayisi(), kBaglantiDenemeSayisi);
-        EXPECT_EQ(kayit.mesajlar(), QStringList{kBaglantiYok});
+        EXPECT_EQ(kayit.denemeler(), kBaglantiDenemeSayisi);
+        EXPECT_EQ(kayit.mesajlar(), QStringList{kBaglantiKurulamiyor});
         EXPECT_EQ(kayit.diyaloglar(), d.diyaloglar);
     }
 }
