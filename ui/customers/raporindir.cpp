@@ -72,9 +72,9 @@ bool RaporGoster(const zi::rpc::Connection &bag, const TSonucBilgisi &bilgi, con
     }
     const int idno = bilgi.Sirano();
     QString hata;
-    // A connection that cannot be opened is told by BaglantiAc's boxes. What goes wrong with the report
-    // itself is caught here and told as the report's failure.
-    const KonusmaSonucu sonuc = Konus(bag, Acilis::DeneyerekSonMesajla, [&](TServerMethods1Client &c) {
+    // The connection opened once; a failure to open it is told by its error's text. What goes wrong with
+    // the report itself is caught here and told as the report's failure.
+    const KonusmaSonucu sonuc = Konus(bag, Acilis::TekSefer, [&](TServerMethods1Client &c) {
         // The report number goes as the section too, and the user's serial as the id.
         try {
             std::int64_t boy = 0;

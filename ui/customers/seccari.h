@@ -8,10 +8,10 @@
 //     ModalGoster(pencere);              // OK: an account was chosen and written into the record
 //
 // The window lists accounts by a search text or by an order status, shows the focused account's card,
-// opens any listed account's open order balances and fetches three PDF reports. Its conversations run on
-// the GUI thread through Konus (a clone of `bag`): the window keeps painting and holds input back while
-// it waits. A conversation that cannot connect is told by BaglantiAc's boxes; one that fails is told by
-// its error's text; either way the list, the card and the counters keep what they showed.
+// opens any listed account's open order balances and fetches three PDF reports. Every conversation opens
+// the main connection's clone once, without tries, on the GUI thread through Konus: the window keeps
+// painting and holds input back while it waits. A conversation that fails, in its opening or in a call, is
+// told once by its error's text; the list, the card and the counters keep what they showed.
 #include "ui/common/baglam.h"
 
 #include <QDialog>

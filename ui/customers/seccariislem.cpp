@@ -22,14 +22,14 @@
 
 namespace zi::ui {
 
-// Every conversation of the window: BaglantiAc's tries with its closing warning; a failed call is told by
-// its error's text, and the window keeps what it showed.
+// Every conversation of the window: the main connection opened once, without tries; a failure in the
+// opening or in a call is told by its error's text, and the window keeps what it showed.
 
 void Tseccari::SepetSayisiYaz()
 {
     std::unique_ptr<TSonucBilgisi> kopya = Kopya(*bilgim);
     int n = 0;
-    if (!Konus(*bag, Acilis::DeneyerekSonMesajla, [&](TServerMethods1Client &c) {
+    if (!Konus(*bag, Acilis::TekSefer, [&](TServerMethods1Client &c) {
              n = c.SepetSayisi(std::move(kopya));
          }).Bildir(Bildirim::HataMetniyle))
         return;
@@ -40,7 +40,7 @@ void Tseccari::TusSonuclari()
 {
     std::unique_ptr<TSonucBilgisi> kopya = Kopya(*bilgim);
     std::optional<TTusSonuclari> sayaclar;
-    if (!Konus(*bag, Acilis::DeneyerekSonMesajla, [&](TServerMethods1Client &c) {
+    if (!Konus(*bag, Acilis::TekSefer, [&](TServerMethods1Client &c) {
              if (const TTusSonuclari *gelen = c.TusSonuclariVer(std::move(kopya))) {
                  sayaclar.emplace();
                  sayaclar->Kopyala(*gelen);
@@ -62,7 +62,7 @@ void Tseccari::Listele(const ListeCagrisi &cagri)
 {
     std::unique_ptr<TSonucBilgisi> kopya = Kopya(*bilgim);
     std::optional<zi::dataset::Table> tablo;
-    if (!Konus(*bag, Acilis::DeneyerekSonMesajla, [&](TServerMethods1Client &c) {
+    if (!Konus(*bag, Acilis::TekSefer, [&](TServerMethods1Client &c) {
              const zi::rpc::Reader *okuyucu = cagri(c, std::move(kopya));
              if (!okuyucu)
                  throw zi::rpc::Error(zi::rpc::Error::Kind::Protocol,

@@ -2,11 +2,15 @@
 // selection it opens, and what it refreshes afterwards, whether an account was chosen or not.
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
+#include "platform/protocol/rpcerror.h"
+#include "platform/transport/connection.h"
 #include "server/conversation/konusma.h"
+#include "server/shared/arkaplan.h"
 #include "server/shared/kimlik.h"
 #include "tests/support/anapencereoturumu.h"
 #include "tests/support/istemkaydi.h"
 #include "tests/support/paylasilanstandin.h"
+#include "tests/support/thrown.h"
 #include "ui/config/uclar.h"
 #include "ui/customers/carisecimdenetcisi.h"
 #include "ui/customers/seccari.h"
@@ -117,9 +121,14 @@ TEST_F(HesapDegistirme, ClosingWithoutAChoiceRefreshesWithTheSameAccount)
     EXPECT_EQ(m_cagrilar.size(), 2);
 }
 
+// The counters open the connection once each: an unreachable server is one error message for each, with
+// the opening's own text, and the window still opens with its captions blank rather than claiming zeros.
 TEST_F(HesapDegistirme, AnUnreachableServerStillOpensTheWindowWithBlankCounters)
 {
     o.erisilemez();
+    const auto acilis = zi::test::thrown<zi::rpc::Error>([&] { o.bagc.clone()->open(); });
+    ASSERT_TRUE(acilis);
+    const QString hata = HataMetni(std::make_exception_ptr(*acilis));
     QString sepet = QStringLiteral("?"), alindi = QStringLiteral("?");
     istemler.diyalogYaniti = [&](QDialog &d) {
         if (auto *w = qobject_cast<Tseccari *>(&d)) {
@@ -132,9 +141,9 @@ TEST_F(HesapDegistirme, AnUnreachableServerStillOpensTheWindowWithBlankCounters)
     EXPECT_EQ(istemler.diyaloglar(), QStringList{QStringLiteral("seccari")});
     EXPECT_TRUE(sepet.isEmpty());
     EXPECT_TRUE(alindi.isEmpty());
-    // Each counter told the user: every try, then the closing message.
-    EXPECT_EQ(istemler.duzMesajlar().size(), 2 * kBaglantiDenemeSayisi);
-    EXPECT_EQ(istemler.mesajlar().size(), 2);
+    // Each counter told the user once, before the window showed.
+    EXPECT_TRUE(istemler.duzMesajlar().isEmpty());
+    EXPECT_EQ(istemler.mesajlar(), (QStringList{hata, hata}));
     EXPECT_EQ(m_cagrilar.size(), 2);
 }
 

@@ -6,10 +6,12 @@
 #include "platform/protocol/rpcerror.h"
 #include "platform/transport/connection.h"
 #include "server/conversation/konusma.h"
+#include "server/shared/arkaplan.h"
 #include "server/shared/bitir.h"
 #include "tests/support/istemkaydi.h"
 #include "tests/support/paylasilanstandin.h"
 #include "tests/support/pdf.h"
+#include "tests/support/thrown.h"
 #include "ui/balances/bakiyesiparisler.h"
 #include "ui/customers/raporindir.h"
 #include "ui/customers/seccari.h"
@@ -451,7 +453,9 @@ TEST_F(SecimPenceresi, ReportsAskForNothingWithoutAnAccountAndStopWhenTheDatesAr
     EXPECT_FALSE(QDir(m_ev.filePath(QStringLiteral("Documents"))).exists(QStringLiteral("rapor6.pdf")));
 }
 
-TEST_F(SecimPenceresi, AnUnreachableServerIsToldAndTheListStays)
+// The window opens the connection once, without tries: an unreachable server is one error message with
+// the opening's own text, whatever the action, and the list, the card and the counters stay.
+TEST_F(SecimPenceresi, AnUnreachableServerIsToldOnceAndTheListStays)
 {
     QStringList acilanlar;
     PdfAciciKapsami acici([&](const QString &yol) {
@@ -462,26 +466,34 @@ TEST_F(SecimPenceresi, AnUnreachableServerIsToldAndTheListStays)
     auto w = ac(kMachineManager);
     enter(w->Edit1);
     const QString kod = w->carikod->text();
+    const QString alindi = w->alinditus->text();
     o.erisilemez();
+    const auto acilis = zi::test::thrown<zi::rpc::Error>([&] { o.bagc.clone()->open(); });
+    ASSERT_TRUE(acilis);
+    const QString hata = HataMetni(std::make_exception_ptr(*acilis));
+    ASSERT_FALSE(hata.isEmpty());
 
     const std::pair<const char *, std::function<void()>> eylemler[] = {
         {"basket count", [&] { w->SepetSayisiYaz(); }},
         {"counters", [&] { w->TusSonuclari(); }},
         {"search", [&] { enter(w->Edit1); }},
+        {"list all", [&] { w->tumcaritus->click(); }},
         {"status list", [&] { w->alinditus->click(); }},
+        {"basket list", [&] { w->sepettus->click(); }},
         {"report", [&] { w->CariOzetiGoster1->trigger(); }},
     };
     for (const auto &[ad, eylem] : eylemler) {
         SCOPED_TRACE(ad);
         istemler.temizle();
         eylem();
-        // Every try shows its failure, then the closing message.
-        ASSERT_EQ(istemler.mesajlar(true).size(), kBaglantiDenemeSayisi + 1);
-        EXPECT_EQ(istemler.duzMesajlar().size(), kBaglantiDenemeSayisi);
-        EXPECT_EQ(istemler.mesajlar().at(0), zi::test::kBaglantiKurulamiyor);
+        EXPECT_EQ(istemler.mesajlar(true), QStringList{hata});
+        ASSERT_EQ(istemler.mesajKutulari().size(), 1);
+        EXPECT_EQ(istemler.mesajKutulari()[0].tip, TMsgDlgType::mtError);
         EXPECT_EQ(w->CARILER->recordCount(), kAccountCount);
         EXPECT_EQ(w->carikod->text(), kod);
+        EXPECT_TRUE(w->GroupBox1->isVisible());
         EXPECT_EQ(w->sepettus->text(), QStringLiteral("12"));
+        EXPECT_EQ(w->alinditus->text(), alindi);
     }
     EXPECT_TRUE(acilanlar.isEmpty());
 }
