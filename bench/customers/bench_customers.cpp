@@ -138,9 +138,7 @@ bool listeOlc(zi::rpc::Connection &bag, const TSonucBilgisi &bilgi, int turlar, 
 
         TSonucBilgisi kayit;
         kayit.Kopyala(bilgi);
-        Tseccari w(nullptr);
-        w.bag = &bag;
-        w.bilgim = &kayit;
+        Tseccari w(nullptr, Baglam{&bag, &kayit});
         w.show();
         if (!QTest::qWaitForWindowExposed(&w)) {
             std::fprintf(stderr, "bench_customers: the window did not come up\n");
@@ -237,13 +235,9 @@ int main(int argc, char *argv[])
     };
     TSonucBilgisi kayit;
     kayit.Kopyala(yonetici);
-    Tseccari secim(nullptr);
-    secim.bag = &bag;
-    secim.bilgim = &kayit;
+    Tseccari secim(nullptr, Baglam{&bag, &kayit});
     secim.show();
-    Traporform raporlar(nullptr);
-    raporlar.bag = bag.clone();
-    raporlar.sbilgi = &kayit;
+    Traporform raporlar(nullptr, Baglam{&bag, &kayit});
     raporlar.tarih1->setDate(QDate::currentDate().addDays(-120));
     std::vector<Eylem> eylemler = {
         {"gui_stall_counters_ms",
@@ -263,7 +257,9 @@ int main(int argc, char *argv[])
          {}},
         {"gui_stall_password_request_ms",
          [&] {
-             auto d = Tkullanicikayit::Ac(nullptr, bag, kayit);
+             auto d = Tkullanicikayit::Ac(nullptr, Baglam{&bag, &kayit});
+             if (!d)
+                 return;
              for (QLineEdit *k : d->findChildren<QLineEdit *>())
                  if (k->text().isEmpty())
                      k->setText(QStringLiteral("bench"));
@@ -272,7 +268,7 @@ int main(int argc, char *argv[])
          {}},
         {"gui_stall_mail_ms",
          [&] {
-             auto d = Tmailform::Ac(nullptr, bag, kayit);
+             auto d = std::make_unique<Tmailform>(nullptr, Baglam{&bag, &kayit});
              d->baslik->setText(QStringLiteral("bench"));
              d->konu->setPlainText(QStringLiteral("bench"));
              QSignalSpy bitti(d.get(), &Tmailform::gonderimBitti);

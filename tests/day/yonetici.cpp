@@ -312,8 +312,8 @@ bool kesintideMail(Gun &g)
     return g.adimVerisi(QStringLiteral("kapandi")).toBool() && Gun::anaPencereHazir();
 }
 
-// The selection opens with the stand-in down: its counts fail, and he stays in it, to search once the
-// server is back.
+// The selection opens with the stand-in down: its counts fail, each told once by its text (the selection
+// opens the connection once, without tries), and he stays in it, to search once the server is back.
 bool kesintideCariAc(Gun &g)
 {
     zi::ui::TForm1 *ana = Gun::anaPencere();
@@ -323,7 +323,14 @@ bool kesintideCariAc(Gun &g)
     }
     if (KesintiMesaji(g))
         return false;
-    return secim() && KesintiBildirildi(g, false);
+    if (!secim())
+        return false;
+    const int deneme = g.adimVerisi(QStringLiteral("deneme")).toInt();
+    const int son = g.adimVerisi(QStringLiteral("son")).toInt();
+    return (deneme == 2 && son == 0) ||
+           g.hata(QStringLiteral("the counts told %1 failures and %2 final ones, not 2 and 0")
+                      .arg(deneme)
+                      .arg(son));
 }
 
 } // namespace

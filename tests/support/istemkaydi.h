@@ -61,6 +61,16 @@ public:
         }
         return l;
     }
+    // The message boxes (MesajGoster) themselves, in order, for their type and buttons.
+    QList<Istem> mesajKutulari() const
+    {
+        QList<Istem> l;
+        for (const Istem &i : istemler) {
+            if (i.tur == Istem::Tur::Mesaj)
+                l << i;
+        }
+        return l;
+    }
     // The plain boxes' texts: a failed connection try's, each in one.
     QStringList duzMesajlar() const
     {

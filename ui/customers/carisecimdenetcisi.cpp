@@ -2,6 +2,7 @@
 
 #include "server/data/baglantiu.h"
 #include "ui/common/mesaj.h"
+#include "ui/common/musteritipi.h"
 #include "ui/customers/seccari.h"
 
 #include <QLabel>
@@ -19,20 +20,18 @@ CariSecimDenetcisi::CariSecimDenetcisi(const zi::ui::AnaPencereOrtami &ortam, co
 
 void CariSecimDenetcisi::MusteriTipiUygula(qint32 tip)
 {
-    if (tip == 1 || tip == 2)
+    if (Gorunum(tip).cariSecer)
         m_k.musteritus->show();
 }
 
 void CariSecimDenetcisi::CariSecimAc()
 {
     {
-        auto pencere = std::make_unique<Tseccari>(m_pencere);
-        pencere->bag = m_baglam.bag;
-        pencere->bilgim = m_baglam.bilgi;
-        pencere->SepetSayisiYaz();
-        pencere->TusSonuclari();
+        Tseccari pencere(m_pencere, m_baglam);
+        pencere.SepetSayisiYaz();
+        pencere.TusSonuclari();
         // Whatever the answer, the window refreshes with the account the record now holds.
-        ModalGoster(*pencere);
+        ModalGoster(pencere);
     }
     const TSonucBilgisi &b = *m_baglam.bilgi;
     m_k.kullanicilbl->setText(b.ADI());

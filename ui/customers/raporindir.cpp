@@ -16,13 +16,13 @@ namespace zi::ui {
 
 namespace {
 
-PdfAcici &pdfAcici()
+PdfAcici &KayitliPdfAcici()
 {
     static PdfAcici acici;
     return acici;
 }
 
-void hataGoster(const QString &metin)
+void RaporHatasiGoster(const QString &metin)
 {
     MesajGoster(metin, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
 }
@@ -62,17 +62,19 @@ bool RaporGoster(const zi::rpc::Connection &bag, const TSonucBilgisi &bilgi, con
     const QString klasor = BelgelerKlasoruAl();
     const QString yol = RaporYolu(klasor, istek.raporno, istek.carino);
     if (yol.isEmpty()) {
-        hataGoster(QStringLiteral("Belgeler klasörü bulunamadı; rapor kaydedilemez."));
+        RaporHatasiGoster(QStringLiteral("Belgeler klasörü bulunamadı; rapor kaydedilemez."));
         return false;
     }
     if (!QDir().mkpath(klasor)) {
-        hataGoster(
+        RaporHatasiGoster(
             QStringLiteral("Belgeler klasörü oluşturulamadı: %1").arg(QDir::toNativeSeparators(klasor)));
         return false;
     }
     const int idno = bilgi.Sirano();
     QString hata;
-    const bool baglandi = Konus(bag, BaglantiUyarisi::SonMesajla, [&](TServerMethods1Client &c) {
+    // The connection opened once; a failure to open it is told by its error's text. What goes wrong with
+    // the report itself is caught here and told as the report's failure.
+    const KonusmaSonucu sonuc = Konus(bag, Acilis::TekSefer, [&](TServerMethods1Client &c) {
         // The report number goes as the section too, and the user's serial as the id.
         try {
             std::int64_t boy = 0;
@@ -83,14 +85,14 @@ bool RaporGoster(const zi::rpc::Connection &bag, const TSonucBilgisi &bilgi, con
             hata = QStringLiteral("Rapor alınamadı: ") + QString::fromUtf8(e.what());
         }
     });
-    if (!baglandi)
+    if (!sonuc.Bildir(Bildirim::HataMetniyle))
         return false;
     if (!hata.isEmpty()) {
-        hataGoster(hata);
+        RaporHatasiGoster(hata);
         return false;
     }
     if (!PdfAc(yol)) {
-        hataGoster(
+        RaporHatasiGoster(
             QStringLiteral("Rapor kaydedildi, ancak açılamadı: %1").arg(QDir::toNativeSeparators(yol)));
         return false;
     }
@@ -98,18 +100,18 @@ bool RaporGoster(const zi::rpc::Connection &bag, const TSonucBilgisi &bilgi, con
 }
 
 PdfAciciKapsami::PdfAciciKapsami(PdfAcici acici)
-    : m_onceki(std::exchange(pdfAcici(), std::move(acici)))
+    : m_onceki(std::exchange(KayitliPdfAcici(), std::move(acici)))
 {}
 
 PdfAciciKapsami::~PdfAciciKapsami()
 {
-    pdfAcici() = std::move(m_onceki);
+    KayitliPdfAcici() = std::move(m_onceki);
 }
 
 bool PdfAc(const QString &yol)
 {
-    if (pdfAcici())
-        return pdfAcici()(yol);
+    if (KayitliPdfAcici())
+        return KayitliPdfAcici()(yol);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(yol));
 }
 

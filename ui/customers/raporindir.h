@@ -35,10 +35,10 @@ QString RaporYolu(const QString &klasor, int raporno, int carino);
 // more than none) and writes it to `yol`. Returns an empty text on success, else the reason in Turkish.
 QString RaporKaydet(TStream *akis, std::int64_t boy, const QString &yol);
 
-// Fetches the report over a clone of `bag` for the user of `bilgi`, saves it in the documents folder and
-// opens it; returns whether it was opened. Called on the GUI thread: the wait holds input back but keeps
-// painting, and the file is written on the pool. A connection that cannot be opened is told by BaglantiAc's
-// boxes; every other failure by a message box.
+// Fetches the report over a clone of `bag`, opened once without tries, for the user of `bilgi`, saves it
+// in the documents folder and opens it; returns whether it was opened. Called on the GUI thread: the wait
+// holds input back but keeps painting, and the file is written on the pool. A connection that cannot be
+// opened is told by its error's text; every other failure by a message box of its own.
 bool RaporGoster(const zi::rpc::Connection &bag, const TSonucBilgisi &bilgi, const RaporIstegi &istek);
 
 // Shows a saved PDF in the system's viewer (QDesktopServices) unless a test has put its own opener in

@@ -28,14 +28,14 @@ namespace zi::ui {
 namespace {
 
 template<typename T>
-T *adli(T *w, const char *ad)
+T *Adli(T *w, const char *ad)
 {
     w->setObjectName(QString::fromLatin1(ad));
     return w;
 }
 
 // The list-all button's picture: a list of rows with a bullet each.
-QIcon listeSimgesi()
+QIcon ListeSimgesi()
 {
     QPixmap resim(40, 40);
     resim.fill(Qt::transparent);
@@ -54,15 +54,17 @@ QIcon listeSimgesi()
 
 } // namespace
 
-Tseccari::Tseccari(QWidget *AOwner)
+Tseccari::Tseccari(QWidget *AOwner, const Baglam &baglam)
     : QDialog(AOwner)
+    , bag(baglam.bag)
+    , bilgim(baglam.bilgi)
 {
     setObjectName(QStringLiteral("seccari"));
     setWindowTitle(QStringLiteral("Cari Seçimi"));
-    CARILER = adli(new zi::dataset::Dataset(this), "CARILER");
+    CARILER = Adli(new zi::dataset::Dataset(this), "CARILER");
 
     auto *dikey = new QVBoxLayout(this);
-    dugmeleriKur();
+    DugmeleriKur();
     auto *ust = new QHBoxLayout;
     ust->addWidget(tumcaritus);
     for (QPushButton *d :
@@ -70,14 +72,14 @@ Tseccari::Tseccari(QWidget *AOwner)
         ust->addWidget(d, 1);
     dikey->addLayout(ust);
 
-    Edit1 = adli(new QLineEdit(this), "Edit1");
+    Edit1 = Adli(new QLineEdit(this), "Edit1");
     Edit1->setValidator(new BuyukHarfDenetcisi(Edit1));
     connect(Edit1, &QLineEdit::returnPressed, this, &Tseccari::CariListele);
     dikey->addWidget(Edit1);
 
-    auto *bolucu = adli(new QSplitter(Qt::Horizontal, this), "Splitter1");
-    izgarayiKur();
-    kartiKur();
+    auto *bolucu = Adli(new QSplitter(Qt::Horizontal, this), "Splitter1");
+    IzgarayiKur();
+    KartiKur();
     bolucu->addWidget(cxGrid1);
     bolucu->addWidget(GroupBox1);
     bolucu->setStretchFactor(0, 1);
@@ -85,8 +87,8 @@ Tseccari::Tseccari(QWidget *AOwner)
     bolucu->setCollapsible(0, false);
     dikey->addWidget(bolucu, 1);
 
-    Button1 = adli(new QPushButton(QStringLiteral("Seç"), this), "Button1");
-    Button2 = adli(new QPushButton(QStringLiteral("Vazgeç"), this), "Button2");
+    Button1 = Adli(new QPushButton(QStringLiteral("Seç"), this), "Button1");
+    Button2 = Adli(new QPushButton(QStringLiteral("Vazgeç"), this), "Button2");
     auto *alt = new QHBoxLayout;
     alt->addWidget(Button1);
     alt->addStretch(1);
@@ -107,10 +109,10 @@ Tseccari::Tseccari(QWidget *AOwner)
 
 Tseccari::~Tseccari() = default;
 
-void Tseccari::dugmeleriKur()
+void Tseccari::DugmeleriKur()
 {
-    tumcaritus = adli(new QToolButton(this), "tumcaritus");
-    tumcaritus->setIcon(listeSimgesi());
+    tumcaritus = Adli(new QToolButton(this), "tumcaritus");
+    tumcaritus->setIcon(ListeSimgesi());
     tumcaritus->setIconSize(QSize(40, 40));
     tumcaritus->setFixedSize(60, 60);
     tumcaritus->setToolTip(QStringLiteral("Tüm Carileri Listeler"));
@@ -136,7 +138,7 @@ void Tseccari::dugmeleriKur()
     yazi.setBold(true);
     int kod = 1;
     for (const Tus &t : tuslar) {
-        auto *d = adli(new QPushButton(this), t.ad);
+        auto *d = Adli(new QPushButton(this), t.ad);
         d->setToolTip(QString::fromUtf8(t.ipucu));
         d->setFont(yazi);
         // The program's style sheet colours buttons; the counts stay red over it.
@@ -151,9 +153,9 @@ void Tseccari::dugmeleriKur()
     }
 }
 
-void Tseccari::izgarayiKur()
+void Tseccari::IzgarayiKur()
 {
-    cxGrid1 = adli(new zi::grid::GridView(this), "cxGrid1");
+    cxGrid1 = Adli(new zi::grid::GridView(this), "cxGrid1");
     cxGrid1->setColumns(zi::ui::CariKolonlari());
     cxGrid1->setReadOnly(true);
     cxGrid1->setRowSelect(true);
@@ -168,7 +170,7 @@ void Tseccari::izgarayiKur()
     connect(cxGrid1, &zi::grid::GridView::focusedRowChanged, this, &Tseccari::KartGoster);
     connect(cxGrid1, &zi::grid::GridView::rowDoubleClicked, this, &Tseccari::CariSec);
 
-    PopupMenu1 = adli(new QMenu(this), "PopupMenu1");
+    PopupMenu1 = Adli(new QMenu(this), "PopupMenu1");
     auto oge = [this](const char *ad, const char *baslik) {
         QAction *a = PopupMenu1->addAction(QString::fromUtf8(baslik));
         a->setObjectName(QString::fromLatin1(ad));
@@ -189,16 +191,16 @@ void Tseccari::izgarayiKur()
             [this](const QPoint &p) { PopupMenu1->popup(cxGrid1->mapToGlobal(p)); });
 }
 
-void Tseccari::kartiKur()
+void Tseccari::KartiKur()
 {
-    GroupBox1 = adli(new QGroupBox(QStringLiteral("Cari Bilgileri"), this), "GroupBox1");
+    GroupBox1 = Adli(new QGroupBox(QStringLiteral("Cari Bilgileri"), this), "GroupBox1");
     GroupBox1->setMinimumWidth(230);
     GroupBox1->setMaximumWidth(360);
     auto *form = new QFormLayout(GroupBox1);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
     form->setRowWrapPolicy(QFormLayout::DontWrapRows);
     auto deger = [this](QLabel *&etiket, const char *ad) {
-        etiket = adli(new QLabel(GroupBox1), ad);
+        etiket = Adli(new QLabel(GroupBox1), ad);
         etiket->setWordWrap(true);
         etiket->setTextInteractionFlags(Qt::TextSelectableByMouse);
         return etiket;
@@ -253,7 +255,7 @@ void Tseccari::keyPressEvent(QKeyEvent *olay)
     QDialog::keyPressEvent(olay);
 }
 
-QVariant Tseccari::alanDegeri(const char *ad) const
+QVariant Tseccari::AlanDegeri(const char *ad) const
 {
     const int satir = cxGrid1->focusedRow();
     const int sutun = CARILER->fieldIndex(QString::fromLatin1(ad));
@@ -262,9 +264,9 @@ QVariant Tseccari::alanDegeri(const char *ad) const
     return CARILER->value(satir, sutun);
 }
 
-QString Tseccari::alan(const char *ad) const
+QString Tseccari::Alan(const char *ad) const
 {
-    return alanDegeri(ad).toString();
+    return AlanDegeri(ad).toString();
 }
 
 void Tseccari::KartGoster()
@@ -275,28 +277,28 @@ void Tseccari::KartGoster()
         return;
     }
     const auto ikili = [this](const char *a, const char *b) -> QString {
-        return alan(a) + QLatin1Char('/') + alan(b);
+        return Alan(a) + QLatin1Char('/') + Alan(b);
     };
     const std::pair<QLabel *, QString> degerler[] = {
-        {carikod, alan("CARIKOD")},
-        {cariadi, alan("CARIADI")},
-        {yetkili, alan("YETKILI")},
-        {ozelkod, alan("OZELKOD")},
-        {anagrup, alan("ANAGRUP")},
-        {altgrup, alan("ALTGRUP")},
-        {adres1, alan("ADRES1")},
-        {adres2, alan("ADRES2")},
+        {carikod, Alan("CARIKOD")},
+        {cariadi, Alan("CARIADI")},
+        {yetkili, Alan("YETKILI")},
+        {ozelkod, Alan("OZELKOD")},
+        {anagrup, Alan("ANAGRUP")},
+        {altgrup, Alan("ALTGRUP")},
+        {adres1, Alan("ADRES1")},
+        {adres2, Alan("ADRES2")},
         {ilce, ikili("ILCE", "IL")},
         {vergi, ikili("VERGIDAIRESI", "VERGINO")},
-        {telefon1, alan("TEL1")},
-        {telefon2, alan("TEL2")},
-        {fax1, alan("FAX1")},
-        {fax2, alan("FAX2")},
-        {gsm, alan("GSM")},
-        {email, alan("EMAIL")},
-        {bakiye, QString(ParaBicimle(alanDegeri("TLBAKIYE").toDouble()) + QLatin1Char(' ') + alan("DURUM"))},
-        {vade, alan("VADE")},
-        {indirim, alan("INDIRIM")},
+        {telefon1, Alan("TEL1")},
+        {telefon2, Alan("TEL2")},
+        {fax1, Alan("FAX1")},
+        {fax2, Alan("FAX2")},
+        {gsm, Alan("GSM")},
+        {email, Alan("EMAIL")},
+        {bakiye, QString(ParaBicimle(AlanDegeri("TLBAKIYE").toDouble()) + QLatin1Char(' ') + Alan("DURUM"))},
+        {vade, Alan("VADE")},
+        {indirim, Alan("INDIRIM")},
     };
     for (const auto &[etiket, metin] : degerler)
         etiket->setText(metin);
@@ -306,7 +308,7 @@ void Tseccari::KartGoster()
     GroupBox1->show();
 }
 
-void Tseccari::aramaKutusunaDon()
+void Tseccari::AramaKutusunaDon()
 {
     Edit1->selectAll();
     Edit1->setFocus();

@@ -1,14 +1,19 @@
 #pragma once
 // The customer account selection `Tseccari` of the seller's people (customer types 1 and 2), opened by
-// the login and by the main window's "Başka Cari Seç". An opener creates it with itself as owner, sets
-// `bag` and `bilgim`, calls SepetSayisiYaz and TusSonuclari, shows it modally and frees it; OK means an
-// account was chosen and written into `bilgim`.
+// the login and by the main window's "Başka Cari Seç":
+//
+//     Tseccari pencere(sahip, baglam);   // the main connection and the shared login record
+//     pencere.SepetSayisiYaz();
+//     pencere.TusSonuclari();
+//     ModalGoster(pencere);              // OK: an account was chosen and written into the record
 //
 // The window lists accounts by a search text or by an order status, shows the focused account's card,
-// opens any listed account's open order balances and fetches three PDF reports. Its conversations run on
-// the GUI thread through Konus (a clone of `bag`): the window keeps painting and holds input back while
-// it waits. A conversation that cannot connect is told by BaglantiAc's boxes; one that fails is told by
-// its error's text; either way the list, the card and the counters keep what they showed.
+// opens any listed account's open order balances and fetches three PDF reports. Every conversation opens
+// the main connection's clone once, without tries, on the GUI thread through Konus: the window keeps
+// painting and holds input back while it waits. A conversation that fails, in its opening or in a call, is
+// told once by its error's text; the list, the card and the counters keep what they showed.
+#include "ui/common/baglam.h"
+
 #include <QDialog>
 #include <QVariant>
 #include <functional>
@@ -41,12 +46,9 @@ class Tseccari : public QDialog
     Q_OBJECT
 
 public:
-    explicit Tseccari(QWidget *AOwner);
+    // `baglam`: the main connection and the shared login record itself, both the opener's, never freed here.
+    Tseccari(QWidget *AOwner, const Baglam &baglam);
     ~Tseccari() override;
-
-    // Given by the opener, never freed here: the main connection and the shared login record itself.
-    zi::rpc::Connection *bag = nullptr;
-    TSonucBilgisi *bilgim = nullptr;
 
     // The number of accounts with a basket, on the basket button (no caption below 1).
     void SepetSayisiYaz();
@@ -95,22 +97,24 @@ protected:
     void keyPressEvent(QKeyEvent *olay) override;
 
 private:
-    void dugmeleriKur();
-    void izgarayiKur();
-    void kartiKur();
+    void DugmeleriKur();
+    void IzgarayiKur();
+    void KartiKur();
     void KartGoster();
-    void aramaKutusunaDon();
-    // One conversation over a clone of `bag`; false when it did not connect or failed (the user was told).
-    bool konus(const std::function<void(TServerMethods1Client &)> &is);
+    void AramaKutusunaDon();
     using ListeCagrisi =
         std::function<zi::rpc::Reader *(TServerMethods1Client &, std::unique_ptr<TSonucBilgisi>)>;
-    void listele(const ListeCagrisi &cagri);
+    void Listele(const ListeCagrisi &cagri);
     // The focused row's field; null (empty as text) without a row or such a field.
-    QVariant alanDegeri(const char *ad) const;
-    QString alan(const char *ad) const;
-    int odakCarino() const;
-    bool tarihSor(bool ikiTarih, double &tarih1, double &tarih2);
-    void raporAl(int raporno, int carino, const QString &saticiadi, bool ikiTarih);
+    QVariant AlanDegeri(const char *ad) const;
+    QString Alan(const char *ad) const;
+    int OdakCarino() const;
+    bool TarihSor(bool ikiTarih, double &tarih1, double &tarih2);
+    void RaporAl(int raporno, int carino, const QString &saticiadi, bool ikiTarih);
+
+    // The opener's: the main connection, which every conversation clones, and the shared login record.
+    zi::rpc::Connection *const bag;
+    TSonucBilgisi *const bilgim;
 };
 
 } // namespace zi::ui

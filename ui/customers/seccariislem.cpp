@@ -4,11 +4,11 @@
 #include "platform/protocol/rpcerror.h"
 #include "server/conversation/konusma.h"
 #include "server/data/baglantiu.h"
-#include "server/shared/arkaplan.h"
 #include "server/shared/bitir.h"
 #include "server/shared/veri.h"
 #include "ui/balances/bakiyesiparisler.h"
 #include "ui/common/mesaj.h"
+#include "ui/common/musteritipi.h"
 #include "ui/customers/aramametni.h"
 #include "ui/customers/raporindir.h"
 #include "ui/customers/seccari.h"
@@ -22,21 +22,16 @@
 
 namespace zi::ui {
 
-bool Tseccari::konus(const std::function<void(TServerMethods1Client &)> &is)
-{
-    try {
-        return Konus(*bag, BaglantiUyarisi::SonMesajla, is);
-    } catch (...) {
-        BeklenmeyenHataBildir(std::current_exception());
-        return false;
-    }
-}
+// Every conversation of the window: the main connection opened once, without tries; a failure in the
+// opening or in a call is told by its error's text, and the window keeps what it showed.
 
 void Tseccari::SepetSayisiYaz()
 {
     std::unique_ptr<TSonucBilgisi> kopya = Kopya(*bilgim);
     int n = 0;
-    if (!konus([&](TServerMethods1Client &c) { n = c.SepetSayisi(std::move(kopya)); }))
+    if (!Konus(*bag, Acilis::TekSefer, [&](TServerMethods1Client &c) {
+             n = c.SepetSayisi(std::move(kopya));
+         }).Bildir(Bildirim::HataMetniyle))
         return;
     sepettus->setText(n < 1 ? QString() : QString::number(n));
 }
@@ -45,12 +40,12 @@ void Tseccari::TusSonuclari()
 {
     std::unique_ptr<TSonucBilgisi> kopya = Kopya(*bilgim);
     std::optional<TTusSonuclari> sayaclar;
-    if (!konus([&](TServerMethods1Client &c) {
-            if (const TTusSonuclari *gelen = c.TusSonuclariVer(std::move(kopya))) {
-                sayaclar.emplace();
-                sayaclar->Kopyala(*gelen);
-            }
-        }))
+    if (!Konus(*bag, Acilis::TekSefer, [&](TServerMethods1Client &c) {
+             if (const TTusSonuclari *gelen = c.TusSonuclariVer(std::move(kopya))) {
+                 sayaclar.emplace();
+                 sayaclar->Kopyala(*gelen);
+             }
+         }).Bildir(Bildirim::HataMetniyle))
         return;
     if (!sayaclar)
         return;
@@ -63,17 +58,17 @@ void Tseccari::TusSonuclari()
         dugme->setText(QString::number(sayi));
 }
 
-void Tseccari::listele(const ListeCagrisi &cagri)
+void Tseccari::Listele(const ListeCagrisi &cagri)
 {
     std::unique_ptr<TSonucBilgisi> kopya = Kopya(*bilgim);
     std::optional<zi::dataset::Table> tablo;
-    if (!konus([&](TServerMethods1Client &c) {
-            const zi::rpc::Reader *okuyucu = cagri(c, std::move(kopya));
-            if (!okuyucu)
-                throw zi::rpc::Error(zi::rpc::Error::Kind::Protocol,
-                                     QStringLiteral("Sunucu cari listesini göndermedi."));
-            tablo = okuyucu->table().clone();
-        }))
+    if (!Konus(*bag, Acilis::TekSefer, [&](TServerMethods1Client &c) {
+             const zi::rpc::Reader *okuyucu = cagri(c, std::move(kopya));
+             if (!okuyucu)
+                 throw zi::rpc::Error(zi::rpc::Error::Kind::Protocol,
+                                      QStringLiteral("Sunucu cari listesini göndermedi."));
+             tablo = okuyucu->table().clone();
+         }).Bildir(Bildirim::HataMetniyle))
         return;
     cxGrid1->beginUpdate();
     CARILER->setData(std::move(*tablo));
@@ -88,10 +83,10 @@ void Tseccari::listele(const ListeCagrisi &cagri)
 void Tseccari::CariListele()
 {
     const QString metin = AramaMetni(Edit1->text());
-    listele([&metin](TServerMethods1Client &c, std::unique_ptr<TSonucBilgisi> kopya) {
+    Listele([&metin](TServerMethods1Client &c, std::unique_ptr<TSonucBilgisi> kopya) {
         return c.CariAra(std::move(kopya), metin);
     });
-    aramaKutusunaDon();
+    AramaKutusunaDon();
 }
 
 void Tseccari::TumCarileriListele()
@@ -102,28 +97,28 @@ void Tseccari::TumCarileriListele()
 
 void Tseccari::DurumListele(int kod)
 {
-    listele([kod](TServerMethods1Client &c, std::unique_ptr<TSonucBilgisi> kopya) {
+    Listele([kod](TServerMethods1Client &c, std::unique_ptr<TSonucBilgisi> kopya) {
         return c.CariSepetVer(std::move(kopya), kod);
     });
     if (kod == 1)
-        aramaKutusunaDon();
+        AramaKutusunaDon();
 }
 
-int Tseccari::odakCarino() const
+int Tseccari::OdakCarino() const
 {
-    return alanDegeri("CARINO").toInt();
+    return AlanDegeri("CARINO").toInt();
 }
 
 void Tseccari::CariSec()
 {
     if (cxGrid1->focusedRow() < 0)
         return;
-    const int n = odakCarino();
+    const int n = OdakCarino();
     if (n <= 0)
         return;
     // One change under the record's guard: background work copying it meanwhile sees the old account or
     // the new one, never a mix.
-    bilgim->CariSec(n, alan("CARIKOD"), alan("CARIADI"));
+    bilgim->CariSec(n, Alan("CARIKOD"), Alan("CARIADI"));
     accept();
 }
 
@@ -139,10 +134,10 @@ void Tseccari::BakiyeleriniGoster()
     // The balances of the listed account, not the one the user acts for: the shared record stays as it is.
     auto kopya = std::make_unique<TSonucBilgisi>();
     kopya->Kopyala(*bilgim);
-    kopya->setCARINO(odakCarino());
+    kopya->setCARINO(OdakCarino());
     auto pencere = std::make_unique<Tbakiyesiparisler>(this, Baglam{.bag = bag, .bilgi = kopya.get()});
     pencere->setWindowState(pencere->windowState() | Qt::WindowMaximized);
-    if (bilgim->MusteriTipi() == 2) {
+    if (Gorunum(bilgim->MusteriTipi()).fiyatlariDegistirir) {
         pencere->cxGrid2->setColumnVisible(u"ILKFIYAT", true);
         pencere->cxGrid2->setColumnOffered(u"ILKFIYAT", true);
         pencere->F1->setVisible(true);
@@ -157,7 +152,7 @@ void Tseccari::BakiyeleriniGoster()
     pencere.reset();
 }
 
-bool Tseccari::tarihSor(bool ikiTarih, double &tarih1, double &tarih2)
+bool Tseccari::TarihSor(bool ikiTarih, double &tarih1, double &tarih2)
 {
     Ttarihsec secim(this);
     if (!ikiTarih)
@@ -169,32 +164,33 @@ bool Tseccari::tarihSor(bool ikiTarih, double &tarih1, double &tarih2)
     return true;
 }
 
-void Tseccari::raporAl(int raporno, int carino, const QString &saticiadi, bool ikiTarih)
+void Tseccari::RaporAl(int raporno, int carino, const QString &saticiadi, bool ikiTarih)
 {
     RaporIstegi istek{raporno, carino, saticiadi, 0, 0};
-    if (!tarihSor(ikiTarih, istek.tarih1, istek.tarih2))
+    if (!TarihSor(ikiTarih, istek.tarih1, istek.tarih2))
         return;
     RaporGoster(*bag, *bilgim, istek);
 }
 
 void Tseccari::CariOzetiGoster()
 {
-    if (cxGrid1->focusedRow() < 0 || odakCarino() <= 0)
+    if (cxGrid1->focusedRow() < 0 || OdakCarino() <= 0)
         return;
-    raporAl(6, odakCarino(), alan("SATICISI"), false);
+    RaporAl(6, OdakCarino(), Alan("SATICISI"), false);
 }
 
 void Tseccari::CariAlisSatisTablosu()
 {
-    if (cxGrid1->focusedRow() < 0 || odakCarino() <= 0)
+    if (cxGrid1->focusedRow() < 0 || OdakCarino() <= 0)
         return;
-    raporAl(7, odakCarino(), alan("SATICISI"), true);
+    RaporAl(7, OdakCarino(), Alan("SATICISI"), true);
 }
 
 void Tseccari::CariTopluAlacakVadeleri()
 {
     // A manager asks for every account, a sales representative for his own.
-    raporAl(6, 0, bilgim->MusteriTipi() == 2 ? QStringLiteral(".") : bilgim->ADI(), false);
+    RaporAl(6, 0, Gorunum(bilgim->MusteriTipi()).fiyatlariDegistirir ? QStringLiteral(".") : bilgim->ADI(),
+            false);
 }
 
 } // namespace zi::ui

@@ -11,7 +11,7 @@ namespace zi::ui {
 
 namespace {
 
-QDateEdit *tarihKutusu(const char *ad, QWidget *sahip)
+QDateEdit *TarihKutusu(const char *ad, QWidget *sahip)
 {
     auto *kutu = new QDateEdit(QDate::currentDate(), sahip);
     kutu->setObjectName(QString::fromLatin1(ad));
@@ -30,10 +30,10 @@ Ttarihsec::Ttarihsec(QWidget *AOwner)
 
     Label1 = new QLabel(QStringLiteral("Tarih 1:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    DateTimePicker1 = tarihKutusu("DateTimePicker1", this);
+    DateTimePicker1 = TarihKutusu("DateTimePicker1", this);
     Label2 = new QLabel(QStringLiteral("Tarih 2:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    DateTimePicker2 = tarihKutusu("DateTimePicker2", this);
+    DateTimePicker2 = TarihKutusu("DateTimePicker2", this);
     Button1 = new QPushButton(QStringLiteral("Seç"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setMinimumHeight(34);

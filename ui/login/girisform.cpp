@@ -456,9 +456,7 @@ void Tgirisform::CariSecimGoster()
     if (yapici) {
         secim = yapici(this, *bagim, *Bilgim);
     } else {
-        auto pencere = std::make_unique<Tseccari>(this);
-        pencere->bag = bagim;
-        pencere->bilgim = Bilgim;
+        auto pencere = std::make_unique<Tseccari>(this, Baglam{bagim, Bilgim});
         pencere->SepetSayisiYaz();
         pencere->TusSonuclari();
         secim = std::move(pencere);

@@ -1,7 +1,7 @@
 #include "ui/reports/rapordenetcisi.h"
 
-#include "platform/transport/connection.h"
 #include "ui/common/mesaj.h"
+#include "ui/common/musteritipi.h"
 #include "ui/reports/raporform.h"
 
 #include <QAction>
@@ -18,15 +18,13 @@ RaporDenetcisi::RaporDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kont
 
 void RaporDenetcisi::MusteriTipiUygula(qint32 tip)
 {
-    m_k.R1->setVisible(tip == 1 || tip == 2);
+    m_k.R1->setVisible(Gorunum(tip).stokMiktarlariniGorur);
 }
 
 void RaporDenetcisi::R1Click()
 {
-    auto pencere = std::make_unique<Traporform>(m_pencere);
-    pencere->bag = m_baglam.bag->clone();
-    pencere->sbilgi = m_baglam.bilgi;
-    ModalGoster(*pencere);
+    Traporform pencere(m_pencere, m_baglam);
+    ModalGoster(pencere);
 }
 
 } // namespace zi::ui

@@ -6,7 +6,6 @@
 #include "platform/transport/connection.h"
 #include "server/conversation/konusma.h"
 #include "server/data/baglantiu.h"
-#include "server/shared/arkaplan.h"
 #include "ui/reports/raporkolonlari.h"
 
 #include <QDateEdit>
@@ -23,25 +22,25 @@ namespace zi::ui {
 namespace {
 
 template<typename T>
-T *adli(T *w, const char *ad)
+T *Adli(T *w, const char *ad)
 {
     w->setObjectName(QString::fromLatin1(ad));
     return w;
 }
 
-QDateEdit *tarihKutusu(const char *ad, QWidget *sahip)
+QDateEdit *TarihKutusu(const char *ad, QWidget *sahip)
 {
-    auto *kutu = adli(new QDateEdit(QDate::currentDate(), sahip), ad);
+    auto *kutu = Adli(new QDateEdit(QDate::currentDate(), sahip), ad);
     kutu->setCalendarPopup(true);
     kutu->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     return kutu;
 }
 
 // A read-only grid on its own tab, in the look the window asks for.
-zi::grid::GridView *izgara(QWidget *sekme, const char *ad, zi::dataset::Dataset *veri,
+zi::grid::GridView *Izgara(QWidget *sekme, const char *ad, zi::dataset::Dataset *veri,
                            const QList<zi::grid::GridColumn> &kolonlar)
 {
-    auto *g = adli(new zi::grid::GridView(sekme), ad);
+    auto *g = Adli(new zi::grid::GridView(sekme), ad);
     g->setColumns(kolonlar);
     g->setReadOnly(true);
     g->setRowSelect(true);
@@ -54,30 +53,32 @@ zi::grid::GridView *izgara(QWidget *sekme, const char *ad, zi::dataset::Dataset 
     return g;
 }
 
-double gunSayisi(const QDateEdit &kutu)
+double GunSayisi(const QDateEdit &kutu)
 {
     return zi::dataset::dayNumberFromDateTime(QDateTime(kutu.date(), QTime(0, 0)));
 }
 
 } // namespace
 
-Traporform::Traporform(QWidget *AOwner)
+Traporform::Traporform(QWidget *AOwner, const Baglam &baglam)
     : QDialog(AOwner)
+    , bag(baglam.bag->clone())
+    , sbilgi(baglam.bilgi)
 {
     setObjectName(QStringLiteral("raporform"));
     setWindowTitle(QStringLiteral("Raporlar"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    siparis = adli(new zi::dataset::Dataset(this), "siparis");
-    stok = adli(new zi::dataset::Dataset(this), "stok");
+    siparis = Adli(new zi::dataset::Dataset(this), "siparis");
+    stok = Adli(new zi::dataset::Dataset(this), "stok");
     siparis->setFields(zi::ui::AlinanSiparisAlanlari());
     stok->setFields(zi::ui::SatilanStokAlanlari());
 
     auto *dikey = new QVBoxLayout(this);
     auto *ust = new QHBoxLayout;
-    Label1 = adli(new QLabel(QStringLiteral("Tarihler"), this), "Label1");
-    tarih1 = tarihKutusu("tarih1", this);
-    tarih2 = tarihKutusu("tarih2", this);
-    Button1 = adli(new QPushButton(QStringLiteral("Göster"), this), "Button1");
+    Label1 = Adli(new QLabel(QStringLiteral("Tarihler"), this), "Label1");
+    tarih1 = TarihKutusu("tarih1", this);
+    tarih2 = TarihKutusu("tarih2", this);
+    Button1 = Adli(new QPushButton(QStringLiteral("Göster"), this), "Button1");
     Button1->setAutoDefault(false);
     Button1->setMinimumWidth(110);
     connect(Button1, &QPushButton::clicked, this, &Traporform::Button1Click);
@@ -88,17 +89,17 @@ Traporform::Traporform(QWidget *AOwner)
     ust->addStretch(1);
     dikey->addLayout(ust);
 
-    sPageControl1 = adli(new QTabWidget(this), "sPageControl1");
-    tabsiparis = adli(new QWidget(sPageControl1), "tabsiparis");
-    tabstok = adli(new QWidget(sPageControl1), "tabstok");
+    sPageControl1 = Adli(new QTabWidget(this), "sPageControl1");
+    tabsiparis = Adli(new QWidget(sPageControl1), "tabsiparis");
+    tabstok = Adli(new QWidget(sPageControl1), "tabstok");
     sPageControl1->addTab(tabsiparis, QStringLiteral("Alınan Siparişler"));
     sPageControl1->addTab(tabstok, QStringLiteral("Satılan Stoklar"));
     dikey->addWidget(sPageControl1, 1);
 
-    cxGrid1 = izgara(tabsiparis, "cxGrid1", siparis, zi::ui::AlinanSiparisKolonlari());
+    cxGrid1 = Izgara(tabsiparis, "cxGrid1", siparis, zi::ui::AlinanSiparisKolonlari());
     cxGrid1->setRowIndicator(true);
     cxGrid1->setGroupColumn(u"SATICIADI");
-    cxGrid2 = izgara(tabstok, "cxGrid2", stok, zi::ui::SatilanStokKolonlari());
+    cxGrid2 = Izgara(tabstok, "cxGrid2", stok, zi::ui::SatilanStokKolonlari());
 }
 
 Traporform::~Traporform() = default;
@@ -122,7 +123,7 @@ void Traporform::Button1Click()
 
 void Traporform::SiparisRaporuGetir()
 {
-    doldur(
+    Doldur(
         *siparis, *cxGrid1, zi::ui::AlinanSiparisAlanlari(),
         [](TServerMethods1Client &c, std::unique_ptr<TSonucBilgisi> kopya, double t1, double t2) {
             return c.RaporAlinanSiparisler(std::move(kopya), t1, t2);
@@ -132,7 +133,7 @@ void Traporform::SiparisRaporuGetir()
 
 void Traporform::StokRaporuGetir()
 {
-    doldur(
+    Doldur(
         *stok, *cxGrid2, zi::ui::SatilanStokAlanlari(),
         [](TServerMethods1Client &c, std::unique_ptr<TSonucBilgisi> kopya, double t1, double t2) {
             return c.RaporEnCokSatilanStoklar(std::move(kopya), t1, t2);
@@ -140,28 +141,24 @@ void Traporform::StokRaporuGetir()
         true);
 }
 
-void Traporform::doldur(zi::dataset::Dataset &veri, zi::grid::GridView &izgara,
+void Traporform::Doldur(zi::dataset::Dataset &veri, zi::grid::GridView &izgara,
                         const QList<zi::dataset::ColumnInfo> &alanlar, const RaporCagrisi &cagri,
                         bool ilkSatir)
 {
     // The dates go as they stand: no order between them is asked for.
-    const double t1 = gunSayisi(*tarih1);
-    const double t2 = gunSayisi(*tarih2);
+    const double t1 = GunSayisi(*tarih1);
+    const double t2 = GunSayisi(*tarih2);
     std::unique_ptr<TSonucBilgisi> kopya = Kopya(*sbilgi);
     std::optional<zi::dataset::Table> tablo;
-    try {
-        if (!Konus(*bag, BaglantiUyarisi::Sessiz, [&](TServerMethods1Client &c) {
-                const zi::rpc::Reader *okuyucu = cagri(c, std::move(kopya), t1, t2);
-                if (!okuyucu)
-                    throw zi::rpc::Error(zi::rpc::Error::Kind::Protocol,
-                                         QStringLiteral("Rapor okunamadı: sunucu sonuç göndermedi."));
-                tablo = zi::ui::SabitAlanlaraAktar(okuyucu->table(), alanlar);
-            }))
-            return;
-    } catch (...) {
-        BeklenmeyenHataBildir(std::current_exception());
+    // BaglantiAc's tries, with no closing warning; a failed request is told by its error's text.
+    if (!Konus(*bag, Acilis::Deneyerek, [&](TServerMethods1Client &c) {
+             const zi::rpc::Reader *okuyucu = cagri(c, std::move(kopya), t1, t2);
+             if (!okuyucu)
+                 throw zi::rpc::Error(zi::rpc::Error::Kind::Protocol,
+                                      QStringLiteral("Rapor okunamadı: sunucu sonuç göndermedi."));
+             tablo = zi::ui::SabitAlanlaraAktar(okuyucu->table(), alanlar);
+         }).Bildir(Bildirim::HataMetniyle))
         return;
-    }
     izgara.beginUpdate();
     veri.setData(std::move(*tablo));
     veri.formatFloatFields();

@@ -1,13 +1,16 @@
 #pragma once
 // The reports window `Traporform` ("Raporlar") of the seller's people: the orders received, grouped by
-// seller, and the stock items sold, over a date range. The opener creates it, sets `bag` to a clone of its
-// connection (the window keeps it) and `sbilgi` to the shared login record (read only), shows it modally
-// and frees it.
+// seller, and the stock items sold, over a date range.
+//
+//     Traporform pencere(sahip, baglam);   // keeps a clone of the connection; reads the record, never writes
+//     it ModalGoster(pencere);
 //
 // "Göster" fills the active tab's grid on the GUI thread through Konus: the window keeps painting and
 // holds input back while it waits. A connection that cannot be opened ends the report after BaglantiAc's
 // per-try boxes, with no closing warning; a failed request is told by its error's text; either way the
 // grids keep what they showed.
+#include "ui/common/baglam.h"
+
 #include <QDialog>
 #include <functional>
 #include <memory>
@@ -37,11 +40,9 @@ class Traporform final : public QDialog
     Q_OBJECT
 
 public:
-    explicit Traporform(QWidget *AOwner);
+    // The window clones `baglam.bag` for its life and reads `baglam.bilgi`, the main window's record.
+    Traporform(QWidget *AOwner, const Baglam &baglam);
     ~Traporform() override;
-
-    std::unique_ptr<zi::rpc::Connection> bag; // the window's own clone
-    TSonucBilgisi *sbilgi = nullptr;          // the main window's record, never changed here
 
     QLabel *Label1 = nullptr; // "Tarihler"
     QDateEdit *tarih1 = nullptr;
@@ -65,8 +66,11 @@ protected:
 private:
     using RaporCagrisi = std::function<zi::rpc::Reader *(
         TServerMethods1Client &, std::unique_ptr<TSonucBilgisi>, double tarih1, double tarih2)>;
-    void doldur(zi::dataset::Dataset &veri, zi::grid::GridView &izgara,
+    void Doldur(zi::dataset::Dataset &veri, zi::grid::GridView &izgara,
                 const QList<zi::dataset::ColumnInfo> &alanlar, const RaporCagrisi &cagri, bool ilkSatir);
+
+    const std::unique_ptr<zi::rpc::Connection> bag; // the window's own clone
+    TSonucBilgisi *const sbilgi;                    // the main window's record, never changed here
 };
 
 } // namespace zi::ui

@@ -1,6 +1,5 @@
 #include "ui/requests/istekdenetcisi.h"
 
-#include "server/shared/arkaplan.h"
 #include "ui/common/mesaj.h"
 #include "ui/requests/kullanicikayit.h"
 #include "ui/requests/mailform.h"
@@ -20,21 +19,15 @@ IstekDenetcisi::IstekDenetcisi(const zi::ui::AnaPencereOrtami &ortam, const Kont
 
 void IstekDenetcisi::M1Click()
 {
-    std::unique_ptr<Tmailform> d = Tmailform::Ac(m_pencere, *m_baglam.bag, *m_baglam.bilgi);
-    ModalGoster(*d);
+    Tmailform d(m_pencere, m_baglam);
+    ModalGoster(d);
 }
 
 void IstekDenetcisi::N4Click()
 {
-    std::unique_ptr<Tkullanicikayit> d;
-    try {
-        d = Tkullanicikayit::Ac(m_pencere, *m_baglam.bag, *m_baglam.bilgi);
-    } catch (...) {
-        // The card could not be read: its error is told, and the dialog is not shown.
-        BeklenmeyenHataBildir(std::current_exception());
-        return;
-    }
-    ModalGoster(*d);
+    // No dialog when the card could not be read: its error has been told.
+    if (std::unique_ptr<Tkullanicikayit> d = Tkullanicikayit::Ac(m_pencere, m_baglam))
+        ModalGoster(*d);
 }
 
 } // namespace zi::ui

@@ -3,7 +3,6 @@
 #include "platform/transport/connection.h"
 #include "server/conversation/konusma.h"
 #include "server/data/baglantiu.h"
-#include "server/shared/arkaplan.h"
 #include "server/shared/istem.h"
 #include "server/shared/kimlik.h"
 #include "ui/requests/gonderkapat.h"
@@ -21,7 +20,7 @@ namespace zi::ui {
 
 namespace {
 
-QLabel *baslik(const QString &metin, QWidget *sahip)
+QLabel *BaslikEtiketi(const QString &metin, QWidget *sahip)
 {
     auto *etiket = new QLabel(metin, sahip);
     etiket->setAlignment(Qt::AlignCenter);
@@ -34,8 +33,10 @@ QLabel *baslik(const QString &metin, QWidget *sahip)
 
 } // namespace
 
-Tkullanicikayit::Tkullanicikayit(QWidget *AOwner)
+Tkullanicikayit::Tkullanicikayit(QWidget *AOwner, const Baglam &baglam)
     : QDialog(AOwner)
+    , con(baglam.bag->clone())
+    , Bilgim(Kopya(*baglam.bilgi))
 {
     setObjectName(QStringLiteral("kullanicikayit"));
     auto *dikey = new QVBoxLayout(this);
@@ -76,7 +77,7 @@ Tkullanicikayit::Tkullanicikayit(QWidget *AOwner)
             izgara->addWidget(iki, satir, 2);
         ++satir;
     };
-    izgara->addWidget(baslik(QStringLiteral("Firma Bilgileri"), this), satir++, 0, 1, 3);
+    izgara->addWidget(BaslikEtiketi(QStringLiteral("Firma Bilgileri"), this), satir++, 0, 1, 3);
     ekle("Firma Adı:", firmaadi);
     ekle("Adres:", adres1);
     ekle("Adres2:", adres2);
@@ -84,7 +85,7 @@ Tkullanicikayit::Tkullanicikayit(QWidget *AOwner)
     ekle("Telefon/Fax:", telefon, fax);
     ekle("Vergi Dairesi / No:", vd, vn);
     ekle("Yetkili:", yetkili);
-    izgara->addWidget(baslik(QStringLiteral("Kullanıcı Bilgileri"), this), satir++, 0, 1, 3);
+    izgara->addWidget(BaslikEtiketi(QStringLiteral("Kullanıcı Bilgileri"), this), satir++, 0, 1, 3);
     ekle("Kullanıcı Adı:", kullaniciadi);
     ekle("Şifre:", sifre); // shown as typed: the seller reads it from the mail anyway
     ekle("Mail:", mail);
@@ -100,34 +101,37 @@ Tkullanicikayit::Tkullanicikayit(QWidget *AOwner)
 
 Tkullanicikayit::~Tkullanicikayit() = default;
 
-std::unique_ptr<Tkullanicikayit> Tkullanicikayit::Ac(QWidget *AOwner, const zi::rpc::Connection &_c,
-                                                     const TSonucBilgisi &_b)
+std::unique_ptr<Tkullanicikayit> Tkullanicikayit::Ac(QWidget *AOwner, const Baglam &baglam)
 {
-    std::unique_ptr<Tkullanicikayit> d(new Tkullanicikayit(AOwner));
-    d->con = _c.clone();
-    d->Bilgim = Kopya(_b);
+    std::unique_ptr<Tkullanicikayit> d(new Tkullanicikayit(AOwner, baglam));
     d->lblid->setText(QStringLiteral("Bilgisayar ID: ") + BilgisayarIdAl());
     d->kullaniciadi->setText(d->Bilgim->ADI());
     d->firmaadi->setText(d->Bilgim->CariAdi());
-    d->CariBilgileriniGetir();
+    if (!d->CariBilgileriniGetir())
+        return nullptr;
     d->setWindowTitle(QStringLiteral("Şifre Değiştirme İsteği"));
     return d;
 }
 
-void Tkullanicikayit::CariBilgileriniGetir()
+bool Tkullanicikayit::CariBilgileriniGetir()
 {
     std::optional<TMobilCariBilgisi> kart;
-    if (!Konus(*con, BaglantiUyarisi::SonMesajla, [&](TServerMethods1Client &c) {
-            // The server answers from the machine id; the serial goes as 0.
-            if (const TMobilCariBilgisi *gelen = c.MobilCariBilgisiGetir(0, BilgisayarIdAl())) {
-                kart.emplace();
-                kart->Kopyala(*gelen);
-            }
-        }))
-        return;
+    const KonusmaSonucu sonuc = Konus(*con, Acilis::DeneyerekSonMesajla, [&](TServerMethods1Client &c) {
+        // The server answers from the machine id; the serial goes as 0.
+        if (const TMobilCariBilgisi *gelen = c.MobilCariBilgisiGetir(0, BilgisayarIdAl())) {
+            kart.emplace();
+            kart->Kopyala(*gelen);
+        }
+    });
+    // A connection that could not be opened has been told by its boxes: the dialog opens with the boxes
+    // empty. A failed request is told by its text, and the dialog is not shown.
+    if (sonuc.Baglanamadi())
+        return true;
+    if (!sonuc.Bildir(Bildirim::HataMetniyle))
+        return false;
     // A machine the server has no card for leaves the boxes empty for the user to fill.
     if (!kart)
-        return;
+        return true;
     const std::pair<QLineEdit *, QString> degerler[] = {
         {adres1, kart->ADRES1()},   {adres2, kart->ADRES2()}, {ilce, kart->ILCE()},
         {sehir, kart->SEHIR()},     {telefon, kart->TEL1()},  {fax, kart->FAX1()},
@@ -135,6 +139,7 @@ void Tkullanicikayit::CariBilgileriniGetir()
     };
     for (const auto &[k, metin] : degerler)
         k->setText(metin);
+    return true;
 }
 
 void Tkullanicikayit::Button1Click()
@@ -159,11 +164,7 @@ void Tkullanicikayit::Button1Click()
             return;
         }
     }
-    try {
-        SifreIstegiGonder();
-    } catch (...) {
-        BeklenmeyenHataBildir(std::current_exception());
-    }
+    SifreIstegiGonder();
 }
 
 void Tkullanicikayit::SifreIstegiGonder()
@@ -173,12 +174,14 @@ void Tkullanicikayit::SifreIstegiGonder()
                                 sehir->text(),    telefon->text(),   fax->text(),          vd->text(),
                                 vn->text(),       yetkili->text(),   kullaniciadi->text(), sifre->text(),
                                 mail->text(),     kargoambar->text()};
-    if (!Konus(*con, BaglantiUyarisi::SonMesajla, [&](TServerMethods1Client &c) {
-            c.MailGonserCari(BilgisayarIdAl(), QStringLiteral("Şifre Değiştirme İsteği"), metinler[0],
-                             metinler[1], metinler[2], metinler[3], metinler[4], metinler[5], metinler[6],
-                             metinler[7], metinler[8], metinler[9], metinler[10], metinler[11], metinler[12],
-                             metinler[13]);
-        }))
+    // A connection that could not be opened has been told by its boxes and its closing warning; a failed
+    // request is told by its text.
+    if (!Konus(*con, Acilis::DeneyerekSonMesajla, [&](TServerMethods1Client &c) {
+             c.MailGonserCari(BilgisayarIdAl(), QStringLiteral("Şifre Değiştirme İsteği"), metinler[0],
+                              metinler[1], metinler[2], metinler[3], metinler[4], metinler[5], metinler[6],
+                              metinler[7], metinler[8], metinler[9], metinler[10], metinler[11], metinler[12],
+                              metinler[13]);
+         }).Bildir(Bildirim::HataMetniyle))
         return;
     MesajGoster(QStringLiteral("İsteğiniz Gönderildi!"), TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK},
                 TMsgDlgBtn::mbOK);

@@ -2,13 +2,16 @@
 // The password-change request `Tkullanicikayit` ("Şifre Değiştirme İsteği"): the company and user details
 // of the account, sent to the seller as a request mail. Every customer type may send one.
 //
-//     std::unique_ptr<Tkullanicikayit> d = Tkullanicikayit::Ac(anaPencere, bagc, sbilgi); // may throw
-//     ModalGoster(*d);
+//     if (std::unique_ptr<Tkullanicikayit> d = Tkullanicikayit::Ac(anaPencere, baglam))
+//         ModalGoster(*d);
 //
-// Ac keeps its own clone of the connection and copy of the login record, and asks the server for the
-// account card of this machine before the dialog is shown (its conversations run on the GUI thread
-// through Konus: the window keeps painting and holds input back). When the connection cannot be opened
-// the address boxes stay empty; an error of the request itself is thrown, and the dialog is not shown.
+// The dialog keeps its own clone of the connection and copy of the login record, made from the Baglam,
+// and asks the server for the account card of this machine before it is shown. Its conversations run on
+// the GUI thread through Konus (the window keeps painting and holds input back) and open the clone with
+// BaglantiAc's tries and its closing warning. When the connection cannot be opened the address boxes stay
+// empty; an error of the card's request is told by its text, and there is no dialog to show.
+#include "ui/common/baglam.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -27,8 +30,8 @@ class Tkullanicikayit final : public QDialog
     Q_OBJECT
 
 public:
-    static std::unique_ptr<Tkullanicikayit> Ac(QWidget *AOwner, const zi::rpc::Connection &_c,
-                                               const TSonucBilgisi &_b);
+    // The dialog, filled with this machine's card; null when the card's request failed (the user was told).
+    static std::unique_ptr<Tkullanicikayit> Ac(QWidget *AOwner, const Baglam &baglam);
     ~Tkullanicikayit() override;
 
     QLabel *lblid = nullptr; // "Bilgisayar ID: " and this machine's id
@@ -42,12 +45,13 @@ public:
     void Button1Click();
 
 private:
-    explicit Tkullanicikayit(QWidget *AOwner);
-    void CariBilgileriniGetir();
+    Tkullanicikayit(QWidget *AOwner, const Baglam &baglam);
+    // Fills the address boxes from the card; false when its request failed (told by its error's text).
+    bool CariBilgileriniGetir();
     void SifreIstegiGonder();
 
-    std::unique_ptr<zi::rpc::Connection> con;
-    std::unique_ptr<TSonucBilgisi> Bilgim;
+    const std::unique_ptr<zi::rpc::Connection> con;
+    const std::unique_ptr<TSonucBilgisi> Bilgim;
 };
 
 } // namespace zi::ui

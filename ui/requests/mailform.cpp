@@ -21,8 +21,10 @@
 
 namespace zi::ui {
 
-Tmailform::Tmailform(QWidget *AOwner)
+Tmailform::Tmailform(QWidget *AOwner, const Baglam &baglam)
     : QDialog(AOwner)
+    , con(baglam.bag->clone())
+    , Bilgim(Kopya(*baglam.bilgi))
 {
     setObjectName(QStringLiteral("mailform"));
     setWindowTitle(QStringLiteral("Mail Gönder"));
@@ -53,15 +55,6 @@ Tmailform::Tmailform(QWidget *AOwner)
 }
 
 Tmailform::~Tmailform() = default;
-
-std::unique_ptr<Tmailform> Tmailform::Ac(QWidget *AOwner, const zi::rpc::Connection &_c,
-                                         const TSonucBilgisi &_b)
-{
-    std::unique_ptr<Tmailform> d(new Tmailform(AOwner));
-    d->con = _c.clone();
-    d->Bilgim = Kopya(_b);
-    return d;
-}
 
 void Tmailform::reject()
 {
@@ -108,25 +101,22 @@ void Tmailform::MailGonder(const QString &baslikMetni, const QString &govde)
     Button1->setEnabled(false);
     auto basarili = std::make_shared<bool>(false);
     Async([sablon = con, baslikMetni, govde, basarili] {
-        try {
-            *basarili = Konus(*sablon, BaglantiUyarisi::SonMesajla, [&](TServerMethods1Client &c) {
-                const QString id = BilgisayarIdAl();
-                const TMobilCariBilgisi *kart = c.MobilCariBilgisiGetir(0, id);
-                if (!kart)
-                    throw zi::rpc::Error(zi::rpc::Error::Kind::Server,
-                                         QStringLiteral("Bu bilgisayar için cari kartı bulunamadı."));
-                c.MailGonserCariNormal(id, baslikMetni, kart->CARIADI(), kart->ADRES1(), kart->ADRES2(),
-                                       kart->ILCE(), kart->SEHIR(), kart->TEL1(), kart->FAX1(),
-                                       kart->VERGIDAIRESI(), kart->VERGINO(), kart->YETKILI(),
-                                       kart->KULLANICIADI(), kart->SIFRE(), kart->MAIL(), QString(), govde);
-            });
-        } catch (...) {
-            *basarili = false;
-        }
-    })->Await(this, [this, basarili] { bitti(*basarili); });
+        // Every failure, the connection's included, becomes the send's own message.
+        *basarili = bool(Konus(*sablon, Acilis::DeneyerekSonMesajla, [&](TServerMethods1Client &c) {
+            const QString id = BilgisayarIdAl();
+            const TMobilCariBilgisi *kart = c.MobilCariBilgisiGetir(0, id);
+            if (!kart)
+                throw zi::rpc::Error(zi::rpc::Error::Kind::Server,
+                                     QStringLiteral("Bu bilgisayar için cari kartı bulunamadı."));
+            c.MailGonserCariNormal(id, baslikMetni, kart->CARIADI(), kart->ADRES1(), kart->ADRES2(),
+                                   kart->ILCE(), kart->SEHIR(), kart->TEL1(), kart->FAX1(),
+                                   kart->VERGIDAIRESI(), kart->VERGINO(), kart->YETKILI(),
+                                   kart->KULLANICIADI(), kart->SIFRE(), kart->MAIL(), QString(), govde);
+        }));
+    })->Await(this, [this, basarili] { Bitti(*basarili); });
 }
 
-void Tmailform::bitti(bool basarili)
+void Tmailform::Bitti(bool basarili)
 {
     if (basarili)
         MesajGoster(QStringLiteral("Mail Gönderildi !"), TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK},

@@ -2,13 +2,16 @@
 // The mail to the seller `Tmailform` ("Mail Gönder"): a title and a free text, sent with the account card
 // of this machine. Every customer type may send one.
 //
-//     std::unique_ptr<Tmailform> d = Tmailform::Ac(anaPencere, bagc, sbilgi);
-//     ModalGoster(*d);
+//     Tmailform d(anaPencere, baglam);
+//     ModalGoster(d);
 //
-// The dialog keeps its own clone of the connection and copy of the login record. A send runs in the
-// background; meanwhile "Gönder" is disabled and the dialog cannot be closed. Its outcome, "Mail Gönderildi
-// !" or "Mail Göndermede Hata" / "Lütfen Tekrar Deneyin !", comes in a message box; the boxes keep their
-// texts, so the same mail can be sent again.
+// The dialog keeps its own clone of the connection and copy of the login record, made from the Baglam. A
+// send runs in the background and opens the clone with BaglantiAc's tries and its closing warning;
+// meanwhile "Gönder" is disabled and the dialog cannot be closed. Its outcome, "Mail Gönderildi !" or, for
+// any failure, "Mail Göndermede Hata" / "Lütfen Tekrar Deneyin !", comes in a message box; the boxes keep
+// their texts, so the same mail can be sent again.
+#include "ui/common/baglam.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -27,8 +30,7 @@ class Tmailform final : public QDialog
     Q_OBJECT
 
 public:
-    static std::unique_ptr<Tmailform> Ac(QWidget *AOwner, const zi::rpc::Connection &_c,
-                                         const TSonucBilgisi &_b);
+    Tmailform(QWidget *AOwner, const Baglam &baglam);
     ~Tmailform() override;
 
     QLineEdit *baslik = nullptr;    // captioned "Konu:": the title
@@ -50,12 +52,12 @@ protected:
     void closeEvent(QCloseEvent *olay) override;
 
 private:
-    explicit Tmailform(QWidget *AOwner);
     void MailGonder(const QString &baslikMetni, const QString &govde);
-    void bitti(bool basarili);
+    void Bitti(bool basarili);
 
-    std::shared_ptr<const zi::rpc::Connection> con;
-    std::unique_ptr<TSonucBilgisi> Bilgim;
+    // Shared with a running send, which clones it on the pool.
+    const std::shared_ptr<const zi::rpc::Connection> con;
+    const std::unique_ptr<TSonucBilgisi> Bilgim;
     bool m_gonderiyor = false;
 };
 

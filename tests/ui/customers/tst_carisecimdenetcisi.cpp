@@ -2,9 +2,15 @@
 // selection it opens, and what it refreshes afterwards, whether an account was chosen or not.
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
+#include "platform/protocol/rpcerror.h"
+#include "platform/transport/connection.h"
 #include "server/conversation/konusma.h"
+#include "server/shared/arkaplan.h"
 #include "server/shared/kimlik.h"
-#include "tests/ui/customers/saticioturumu.h"
+#include "tests/support/anapencereoturumu.h"
+#include "tests/support/istemkaydi.h"
+#include "tests/support/paylasilanstandin.h"
+#include "tests/support/thrown.h"
 #include "ui/config/uclar.h"
 #include "ui/customers/carisecimdenetcisi.h"
 #include "ui/customers/seccari.h"
@@ -22,11 +28,8 @@
 using namespace zi::ui;
 
 using namespace standin::demo;
-using zi::test::SaticiOturumu;
 
 namespace {
-
-std::unique_ptr<zi::test::StandinProcess> g_standin;
 
 // Chooses the account `carino` in the selection window the way a user would, or closes it.
 std::function<int(QDialog &)> hesapSec(int carino)
@@ -47,19 +50,15 @@ std::function<int(QDialog &)> hesapSec(int carino)
     };
 }
 
-class HesapDegistirme : public ::testing::Test
+class HesapDegistirme : public zi::test::PaylasilanStandin<HesapDegistirme>
 {
 protected:
-    static void SetUpTestSuite() { g_standin = zi::test::DemoStandin(); }
-    static void TearDownTestSuite() { g_standin.reset(); }
-
     void SetUp() override
     {
-        ASSERT_TRUE(g_standin);
-        o.baglan(*g_standin);
-        m_bilgi = o.giris(kMachineManager);
+        PaylasilanStandin::SetUp();
+        o.girisYap(kMachineManager);
         m_denetci = std::make_unique<CariSecimDenetcisi>(
-            zi::ui::AnaPencereOrtami{.pencere = &m_pencere, .baglam = {.bag = &o.bag, .bilgi = &m_bilgi}},
+            zi::ui::AnaPencereOrtami{.pencere = &m_pencere, .baglam = o.baglam()},
             CariSecimDenetcisi::Kontroller{.musteritus = &m_musteritus,
                                            .kullanicilbl = &m_kullanici,
                                            .cariadilbl = &m_cari,
@@ -72,8 +71,8 @@ protected:
         };
     }
 
-    SaticiOturumu o;
-    TSonucBilgisi m_bilgi;
+    TSonucBilgisi &m_bilgi = o.sbilgi;
+    zi::test::IstemKaydi istemler;
     QWidget m_pencere;
     QPushButton m_musteritus{QStringLiteral("Başka Cari Seç")};
     QLabel m_kullanici, m_cari, m_satici;
@@ -86,13 +85,12 @@ TEST_F(HesapDegistirme, OnlyTheSellersPeopleSeeTheButton)
     for (const int tip : {1, 2, 3, 4, 5}) {
         QPushButton dugme;
         dugme.hide();
-        CariSecimDenetcisi d(
-            zi::ui::AnaPencereOrtami{.pencere = &m_pencere, .baglam = {.bag = &o.bag, .bilgi = &m_bilgi}},
-            CariSecimDenetcisi::Kontroller{.musteritus = &dugme,
-                                           .kullanicilbl = &m_kullanici,
-                                           .cariadilbl = &m_cari,
-                                           .saticilbl = &m_satici},
-            nullptr);
+        CariSecimDenetcisi d(zi::ui::AnaPencereOrtami{.pencere = &m_pencere, .baglam = o.baglam()},
+                             CariSecimDenetcisi::Kontroller{.musteritus = &dugme,
+                                                            .kullanicilbl = &m_kullanici,
+                                                            .cariadilbl = &m_cari,
+                                                            .saticilbl = &m_satici},
+                             nullptr);
         d.MusteriTipiUygula(tip);
         EXPECT_EQ(!dugme.isHidden(), tip == 1 || tip == 2) << tip;
     }
@@ -100,9 +98,9 @@ TEST_F(HesapDegistirme, OnlyTheSellersPeopleSeeTheButton)
 
 TEST_F(HesapDegistirme, AChosenAccountRefreshesTheHeaderThenTheBasketAndTheStockList)
 {
-    o.diyalogYaniti = hesapSec(1007);
+    istemler.diyalogYaniti = hesapSec(1007);
     m_musteritus.click();
-    EXPECT_EQ(o.diyaloglar, QStringList{QStringLiteral("seccari")});
+    EXPECT_EQ(istemler.diyaloglar(), QStringList{QStringLiteral("seccari")});
     EXPECT_EQ(m_bilgi.CARINO(), 1007);
     EXPECT_EQ(m_kullanici.text(), QStringLiteral("YONETICI"));
     EXPECT_EQ(m_cari.text(), QStringLiteral("Ağaoğlu Oto Elektrik"));
@@ -111,7 +109,7 @@ TEST_F(HesapDegistirme, AChosenAccountRefreshesTheHeaderThenTheBasketAndTheStock
     EXPECT_FALSE(m_bilgi.SaticiAdi().isEmpty());
     EXPECT_EQ(m_cagrilar, (QStringList{QStringLiteral("SepetAl Ağaoğlu Oto Elektrik"),
                                        QStringLiteral("StokHesapDegisti Ağaoğlu Oto Elektrik")}));
-    EXPECT_TRUE(o.istemler.isEmpty());
+    EXPECT_TRUE(istemler.mesajlar(true).isEmpty());
 }
 
 TEST_F(HesapDegistirme, ClosingWithoutAChoiceRefreshesWithTheSameAccount)
@@ -123,11 +121,16 @@ TEST_F(HesapDegistirme, ClosingWithoutAChoiceRefreshesWithTheSameAccount)
     EXPECT_EQ(m_cagrilar.size(), 2);
 }
 
+// The counters open the connection once each: an unreachable server is one error message for each, with
+// the opening's own text, and the window still opens with its captions blank rather than claiming zeros.
 TEST_F(HesapDegistirme, AnUnreachableServerStillOpensTheWindowWithBlankCounters)
 {
     o.erisilemez();
+    const auto acilis = zi::test::thrown<zi::rpc::Error>([&] { o.bagc.clone()->open(); });
+    ASSERT_TRUE(acilis);
+    const QString hata = HataMetni(std::make_exception_ptr(*acilis));
     QString sepet = QStringLiteral("?"), alindi = QStringLiteral("?");
-    o.diyalogYaniti = [&](QDialog &d) {
+    istemler.diyalogYaniti = [&](QDialog &d) {
         if (auto *w = qobject_cast<Tseccari *>(&d)) {
             sepet = w->sepettus->text();
             alindi = w->alinditus->text();
@@ -135,49 +138,32 @@ TEST_F(HesapDegistirme, AnUnreachableServerStillOpensTheWindowWithBlankCounters)
         return int(QDialog::Rejected);
     };
     m_denetci->CariSecimAc();
-    EXPECT_EQ(o.diyaloglar, QStringList{QStringLiteral("seccari")});
+    EXPECT_EQ(istemler.diyaloglar(), QStringList{QStringLiteral("seccari")});
     EXPECT_TRUE(sepet.isEmpty());
     EXPECT_TRUE(alindi.isEmpty());
-    // Each counter told the user: every try, then the closing message.
-    EXPECT_EQ(o.duzMesajlar().size(), 2 * kBaglantiDenemeSayisi);
-    EXPECT_EQ(o.mesajlar().size(), 2);
+    // Each counter told the user once, before the window showed.
+    EXPECT_TRUE(istemler.duzMesajlar().isEmpty());
+    EXPECT_EQ(istemler.mesajlar(), (QStringList{hata, hata}));
     EXPECT_EQ(m_cagrilar.size(), 2);
 }
 
 // The real main window: its button reaches the selection, and the shared record acts for the account chosen.
 TEST_F(HesapDegistirme, TheMainWindowsButtonSwitchesTheSharedRecord)
 {
-    zi::config::UcNoktalar u = zi::config::VarsayilanUclar();
-    u.saticiHost = u.indirmeHost = g_standin->host();
-    u.saticiPort = g_standin->port();
-    u.webPort = u.indirmePort = g_standin->httpPort();
-    zi::config::UclariDegistir(u);
-    const TSonucBilgisi kayit = o.giris(kMachineManager);
-    zi::ui::TForm1::GirisFormuAyarla([&kayit](QWidget *, zi::rpc::Connection *, TSonucBilgisi *bilgi) {
-        bilgi->Kopyala(kayit);
-        bilgi->setDisip(QStringLiteral("127.0.0.1"));
-        auto d = std::make_unique<QDialog>();
-        d->setObjectName(QStringLiteral("giris"));
-        return d;
-    });
-    o.diyalogYaniti = [](QDialog &d) {
-        return d.objectName() == QLatin1String("giris") ? int(QDialog::Accepted) : hesapSec(1010)(d);
-    };
+    istemler.diyalogYaniti = hesapSec(1010);
     {
-        zi::ui::TForm1 f;
-        f.FormCreate();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return f.BaslangicBitti(); }, 20000));
-        ASSERT_FALSE(f.Yerlesim().musteritus->isHidden());
-        f.Yerlesim().musteritus->click();
-        EXPECT_EQ(f.sbilgi->CARINO(), 1010);
-        EXPECT_EQ(f.sbilgi->ADI(), QStringLiteral("YONETICI"));
-        EXPECT_EQ(f.Yerlesim().cariadilbl->text(), QStringLiteral("Erdoğan Motor"));
+        zi::test::AnaPencereOturumu::Secenekler secenekler;
+        secenekler.makine = kMachineManager;
+        zi::test::AnaPencereOturumu ana(standin(), secenekler);
+        ASSERT_TRUE(ana.hazir()) << ana.hata().toStdString();
+        ASSERT_FALSE(ana.y().musteritus->isHidden());
+        ana.y().musteritus->click();
+        EXPECT_EQ(ana.bilgi().CARINO(), 1010);
+        EXPECT_EQ(ana.bilgi().ADI(), QStringLiteral("YONETICI"));
+        EXPECT_EQ(ana.y().cariadilbl->text(), QStringLiteral("Erdoğan Motor"));
     }
-    zi::ui::TForm1::GirisFormuAyarla({});
-    zi::config::UclariSifirla();
-    // The start-up brings up the demo's opening announcements, which are closed unanswered.
-    EXPECT_EQ(o.diyaloglar, (QStringList{QStringLiteral("giris"), QStringLiteral("acilisreklam"),
-                                         QStringLiteral("seccari")}));
+    EXPECT_EQ(istemler.diyaloglar(),
+              (QStringList{QString::fromLatin1(zi::test::kGirisDiyalogu), QStringLiteral("seccari")}));
 }
 
 // A sales representative logs in through the real login window, chooses an account in the selection it
@@ -187,15 +173,16 @@ TEST_F(HesapDegistirme, ALoginOfASalesRepresentativeGoesThroughTheSelection)
     QTemporaryDir ev;
     ASSERT_TRUE(ev.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(ev.path())); // the remembered login
-    const auto standin = zi::test::DemoStandin(
-        {QStringLiteral("--machine"), BilgisayarIdAl() + QLatin1Char('=') + QString::fromLatin1(kRepUser)});
-    ASSERT_TRUE(standin);
+    zi::test::StandinOturumu temsilci(QStringList{
+        QStringLiteral("--demo"), QStringLiteral("--stock-count"), QStringLiteral("50"),
+        QStringLiteral("--machine"), BilgisayarIdAl() + QLatin1Char('=') + QString::fromLatin1(kRepUser)});
+    ASSERT_TRUE(temsilci.baslat()) << temsilci.hata().toStdString();
     zi::config::UcNoktalar u = zi::config::VarsayilanUclar();
-    u.saticiHost = u.indirmeHost = standin->host();
-    u.saticiPort = standin->port();
-    u.webPort = u.indirmePort = standin->httpPort();
+    u.saticiHost = u.indirmeHost = temsilci.standin().host();
+    u.saticiPort = temsilci.standin().port();
+    u.webPort = u.indirmePort = temsilci.standin().httpPort();
     zi::config::UclariDegistir(u);
-    o.diyalogYaniti = [](QDialog &d) {
+    istemler.diyalogYaniti = [](QDialog &d) {
         auto *giris = qobject_cast<Tgirisform *>(&d);
         if (!giris)
             return hesapSec(1007)(d);
@@ -211,8 +198,8 @@ TEST_F(HesapDegistirme, ALoginOfASalesRepresentativeGoesThroughTheSelection)
         zi::ui::TForm1 f;
         f.FormCreate();
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.BaslangicBitti(); }, 30000));
-        EXPECT_EQ(o.diyaloglar, (QStringList{QStringLiteral("girisform"), QStringLiteral("seccari"),
-                                             QStringLiteral("acilisreklam")}));
+        EXPECT_EQ(istemler.diyaloglar(), (QStringList{QStringLiteral("girisform"), QStringLiteral("seccari"),
+                                                      QStringLiteral("acilisreklam")}));
         EXPECT_EQ(f.sbilgi->CARINO(), 1007);
         EXPECT_EQ(f.sbilgi->MusteriTipi(), 1);
         EXPECT_EQ(f.Yerlesim().cariadilbl->text(), QStringLiteral("Ağaoğlu Oto Elektrik"));
@@ -223,9 +210,8 @@ TEST_F(HesapDegistirme, ALoginOfASalesRepresentativeGoesThroughTheSelection)
             b.Kopyala(*f.sbilgi);
             return b;
         }();
-        o.baglan(*standin);
         int balon = -1, sepet = -2;
-        o.cagir([&](TServerMethods1Client &c) {
+        temsilci.sor([&](TServerMethods1Client &c) {
             zi::rpc::Reader *r = c.BalonGetir(Kopya(kopya));
             ASSERT_TRUE(r->next());
             balon = r->getInt32(r->columnIndex(u"SEPET"));
@@ -235,7 +221,7 @@ TEST_F(HesapDegistirme, ALoginOfASalesRepresentativeGoesThroughTheSelection)
         EXPECT_EQ(balon, sepet);
     }
     zi::config::UclariSifirla();
-    EXPECT_TRUE(o.istemler.isEmpty());
+    EXPECT_TRUE(istemler.mesajlar(true).isEmpty());
 }
 
 } // namespace

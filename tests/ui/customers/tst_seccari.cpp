@@ -4,9 +4,14 @@
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
 #include "platform/protocol/rpcerror.h"
+#include "platform/transport/connection.h"
 #include "server/conversation/konusma.h"
+#include "server/shared/arkaplan.h"
 #include "server/shared/bitir.h"
-#include "tests/ui/customers/saticioturumu.h"
+#include "tests/support/istemkaydi.h"
+#include "tests/support/paylasilanstandin.h"
+#include "tests/support/pdf.h"
+#include "tests/support/thrown.h"
 #include "ui/balances/bakiyesiparisler.h"
 #include "ui/customers/raporindir.h"
 #include "ui/customers/seccari.h"
@@ -33,37 +38,26 @@
 using namespace zi::ui;
 
 using namespace standin::demo;
-using zi::test::SaticiOturumu;
 
 namespace {
 
-const QString kBaglantiYok = QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
-
-std::unique_ptr<zi::test::StandinProcess> g_standin;
-
-class SecimPenceresi : public ::testing::Test
+class SecimPenceresi : public zi::test::PaylasilanStandin<SecimPenceresi>
 {
 protected:
-    static void SetUpTestSuite() { g_standin = zi::test::DemoStandin(); }
-    static void TearDownTestSuite() { g_standin.reset(); }
-
     void SetUp() override
     {
-        ASSERT_TRUE(g_standin);
+        PaylasilanStandin::SetUp();
         ASSERT_TRUE(m_ev.isValid());
         // The reports go to the documents folder of a home of the test's own.
         qputenv("HOME", QFile::encodeName(m_ev.path()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_ev.filePath(QStringLiteral("config"))));
-        o.baglan(*g_standin);
     }
 
     // The window as an opener leaves it before showing it.
     std::unique_ptr<Tseccari> ac(const char *makine)
     {
-        m_bilgi = o.giris(makine);
-        auto w = std::make_unique<Tseccari>(nullptr);
-        w->bag = &o.bag;
-        w->bilgim = &m_bilgi;
+        o.girisYap(makine);
+        auto w = std::make_unique<Tseccari>(nullptr, o.baglam());
         w->SepetSayisiYaz();
         w->TusSonuclari();
         w->show();
@@ -104,8 +98,8 @@ protected:
     }
 
     QTemporaryDir m_ev;
-    SaticiOturumu o;
-    TSonucBilgisi m_bilgi;
+    TSonucBilgisi &m_bilgi = o.sbilgi;
+    zi::test::IstemKaydi istemler;
 };
 
 TEST_F(SecimPenceresi, OpensWithTheCountersOfTheUsersAccounts)
@@ -122,14 +116,14 @@ TEST_F(SecimPenceresi, OpensWithTheCountersOfTheUsersAccounts)
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Cari Seçimi"));
         EXPECT_EQ(w->sepettus->text(), d.sepet);
         TTusSonuclari beklenen;
-        o.cagir([&](TServerMethods1Client &c) { beklenen.Kopyala(*c.TusSonuclariVer(Kopya(m_bilgi))); });
+        o.sor([&](TServerMethods1Client &c) { beklenen.Kopyala(*c.TusSonuclariVer(Kopya(m_bilgi))); });
         EXPECT_EQ(w->alinditus->text(), QString::number(beklenen.Alindi()));
         EXPECT_EQ(w->sevktus->text(), QString::number(beklenen.SevkEdildi()));
         EXPECT_NE(w->alinditus->text(), QStringLiteral("0"));
         // The list starts empty, the card hidden, the search box focused.
         EXPECT_EQ(w->CARILER->recordCount(), 0);
         EXPECT_FALSE(w->GroupBox1->isVisible());
-        EXPECT_TRUE(o.istemler.isEmpty());
+        EXPECT_TRUE(istemler.istemler.isEmpty());
     }
 }
 
@@ -171,7 +165,7 @@ TEST_F(SecimPenceresi, ListsBySearchTextAndByStatus)
     w->sepettus->click();
     EXPECT_EQ(w->CARILER->recordCount(), kAccountCount);
     EXPECT_TRUE(w->focusWidget() == w->Edit1);
-    EXPECT_TRUE(o.istemler.isEmpty());
+    EXPECT_TRUE(istemler.istemler.isEmpty());
 
     // A sales representative sees his seller's accounts only.
     auto temsilci = ac(kMachineRep);
@@ -242,7 +236,7 @@ TEST_F(SecimPenceresi, ChoosingActsForTheAccountInEveryLaterCall)
 
         // What the server sees next: the basket badge of the chosen account, and the basket itself.
         int balonSepet = -1, sepet = -1;
-        o.cagir([&](TServerMethods1Client &c) {
+        o.sor([&](TServerMethods1Client &c) {
             zi::rpc::Reader *balon = c.BalonGetir(Kopya(m_bilgi));
             ASSERT_TRUE(balon->next());
             balonSepet = balon->getInt32(balon->columnIndex(u"SEPET"));
@@ -274,10 +268,10 @@ TEST_F(SecimPenceresi, TheServerRefusesARecordActingForAnAccountItsUserMayNot)
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(std::string(d.makine) + " for " + std::to_string(d.carino));
-        TSonucBilgisi b = o.giris(d.makine);
+        TSonucBilgisi b = o.Giris(d.makine);
         b.CariSec(d.carino, QString(), QString());
         std::optional<QString> hata;
-        o.cagir([&](TServerMethods1Client &c) {
+        o.sor([&](TServerMethods1Client &c) {
             try {
                 // A line that does not exist: nothing changes either way.
                 c.SepetGuncelle2(Kopya(b), b.CARINO(), 1, QString(), QString(), 1, 20, 10, 0, 0, -1, 0, 0, 0);
@@ -328,7 +322,7 @@ TEST_F(SecimPenceresi, BalancesOfAListedAccountLeaveTheSharedRecordAlone)
         std::optional<int> gorulen;
         bool fiyat = false, buyuk = false;
         zi::rpc::Connection *baglanti = nullptr;
-        o.diyalogYaniti = [&](QDialog &diyalog) {
+        istemler.diyalogYaniti = [&](QDialog &diyalog) {
             auto *b = qobject_cast<Tbakiyesiparisler *>(&diyalog);
             if (b && b->bilgi) {
                 gorulen = b->bilgi->CARINO();
@@ -342,7 +336,7 @@ TEST_F(SecimPenceresi, BalancesOfAListedAccountLeaveTheSharedRecordAlone)
         EXPECT_EQ(gorulen, d.carino);
         EXPECT_EQ(fiyat, d.fiyatDegistir);
         EXPECT_TRUE(buyuk);
-        EXPECT_EQ(baglanti, &o.bag);
+        EXPECT_EQ(baglanti, &o.bagc);
         EXPECT_EQ(m_bilgi.CARINO(), kendi);
     }
 }
@@ -357,7 +351,7 @@ TEST_F(SecimPenceresi, ReportsAreSavedInTheDocumentsFolderAndOpened)
     const QDate ilk(2024, 1, 15);
     const QDate son = QDate::currentDate();
     bool ikinciGizli = false;
-    o.diyalogYaniti = [&](QDialog &diyalog) {
+    istemler.diyalogYaniti = [&](QDialog &diyalog) {
         auto *t = qobject_cast<Ttarihsec *>(&diyalog);
         if (!t)
             return int(QDialog::Rejected);
@@ -435,7 +429,7 @@ TEST_F(SecimPenceresi, ReportsAreSavedInTheDocumentsFolderAndOpened)
             EXPECT_TRUE(metin.contains(parca)) << parca.toStdString() << " not in:\n" << metin.toStdString();
         for (const QString &parca : d.yok)
             EXPECT_FALSE(metin.contains(parca)) << parca.toStdString();
-        EXPECT_TRUE(o.istemler.isEmpty());
+        EXPECT_TRUE(istemler.mesajlar(true).isEmpty());
     }
 }
 
@@ -451,45 +445,55 @@ TEST_F(SecimPenceresi, ReportsAskForNothingWithoutAnAccountAndStopWhenTheDatesAr
     w->CariOzetiGoster1->trigger();
     w->CariAlisSatisTablosu1->trigger();
     w->BakiyeleriniGoster1->trigger();
-    EXPECT_TRUE(o.diyaloglar.isEmpty());
+    EXPECT_TRUE(istemler.diyaloglar().isEmpty());
     // The date dialog closed without "Seç": no report.
     w->CariTopluAlacak1->trigger();
-    EXPECT_EQ(o.diyaloglar, QStringList{QStringLiteral("tarihsec")});
+    EXPECT_EQ(istemler.diyaloglar(), QStringList{QStringLiteral("tarihsec")});
     EXPECT_TRUE(acilanlar.isEmpty());
     EXPECT_FALSE(QDir(m_ev.filePath(QStringLiteral("Documents"))).exists(QStringLiteral("rapor6.pdf")));
 }
 
-TEST_F(SecimPenceresi, AnUnreachableServerIsToldAndTheListStays)
+// The window opens the connection once, without tries: an unreachable server is one error message with
+// the opening's own text, whatever the action, and the list, the card and the counters stay.
+TEST_F(SecimPenceresi, AnUnreachableServerIsToldOnceAndTheListStays)
 {
     QStringList acilanlar;
     PdfAciciKapsami acici([&](const QString &yol) {
         acilanlar << yol;
         return true;
     });
-    o.diyalogYaniti = [](QDialog &) { return int(QDialog::Accepted); }; // the dates
+    istemler.diyalogYaniti = [](QDialog &) { return int(QDialog::Accepted); }; // the dates
     auto w = ac(kMachineManager);
     enter(w->Edit1);
     const QString kod = w->carikod->text();
+    const QString alindi = w->alinditus->text();
     o.erisilemez();
+    const auto acilis = zi::test::thrown<zi::rpc::Error>([&] { o.bagc.clone()->open(); });
+    ASSERT_TRUE(acilis);
+    const QString hata = HataMetni(std::make_exception_ptr(*acilis));
+    ASSERT_FALSE(hata.isEmpty());
 
     const std::pair<const char *, std::function<void()>> eylemler[] = {
         {"basket count", [&] { w->SepetSayisiYaz(); }},
         {"counters", [&] { w->TusSonuclari(); }},
         {"search", [&] { enter(w->Edit1); }},
+        {"list all", [&] { w->tumcaritus->click(); }},
         {"status list", [&] { w->alinditus->click(); }},
+        {"basket list", [&] { w->sepettus->click(); }},
         {"report", [&] { w->CariOzetiGoster1->trigger(); }},
     };
     for (const auto &[ad, eylem] : eylemler) {
         SCOPED_TRACE(ad);
-        o.istemler.clear();
+        istemler.temizle();
         eylem();
-        // Every try shows its failure, then the closing message.
-        ASSERT_EQ(o.istemler.size(), kBaglantiDenemeSayisi + 1);
-        EXPECT_EQ(o.duzMesajlar().size(), kBaglantiDenemeSayisi);
-        EXPECT_EQ(o.mesajlar().at(0).metin, kBaglantiYok);
+        EXPECT_EQ(istemler.mesajlar(true), QStringList{hata});
+        ASSERT_EQ(istemler.mesajKutulari().size(), 1);
+        EXPECT_EQ(istemler.mesajKutulari()[0].tip, TMsgDlgType::mtError);
         EXPECT_EQ(w->CARILER->recordCount(), kAccountCount);
         EXPECT_EQ(w->carikod->text(), kod);
+        EXPECT_TRUE(w->GroupBox1->isVisible());
         EXPECT_EQ(w->sepettus->text(), QStringLiteral("12"));
+        EXPECT_EQ(w->alinditus->text(), alindi);
     }
     EXPECT_TRUE(acilanlar.isEmpty());
 }

@@ -4,8 +4,8 @@
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
 #include "server/data/wireform.h"
+#include "tests/support/istemkaydi.h"
 #include "tests/ui/customers/sahtesunucu.h"
-#include "tests/ui/customers/saticioturumu.h"
 #include "ui/customers/aramametni.h"
 #include "ui/customers/raporindir.h"
 #include "ui/customers/seccari.h"
@@ -90,9 +90,7 @@ protected:
         m_bilgi.setSirano(13);
         m_bilgi.setMusteriTipi(1);
         m_bilgi.CariSec(1001, QStringLiteral("120.01.001"), QStringLiteral("Öztürk"));
-        m_pencere = std::make_unique<Tseccari>(nullptr);
-        m_pencere->bag = &m_bag;
-        m_pencere->bilgim = &m_bilgi;
+        m_pencere = std::make_unique<Tseccari>(nullptr, Baglam{&m_bag, &m_bilgi});
         m_pencere->show();
     }
 
@@ -107,7 +105,7 @@ protected:
     SahteSunucu m_sunucu{{}};
     zi::rpc::Connection m_bag;
     TSonucBilgisi m_bilgi;
-    zi::test::SaticiOturumu o; // the prompts
+    zi::test::IstemKaydi istemler;
     std::unique_ptr<Tseccari> m_pencere;
 };
 
@@ -152,7 +150,7 @@ TEST_F(SecimSinirlari, SendsTheSearchBoxTrimmedAndInCapitals)
         // The box keeps what it held, selected for the next search.
         EXPECT_EQ(m_pencere->Edit1->selectedText(), d.gosterilen);
     }
-    EXPECT_TRUE(o.istemler.isEmpty());
+    EXPECT_TRUE(istemler.istemler.isEmpty());
 }
 
 TEST_F(SecimSinirlari, CountersAsTheServerGivesThemOrNone)
@@ -177,9 +175,7 @@ TEST_F(SecimSinirlari, CountersAsTheServerGivesThemOrNone)
         EXPECT_EQ(tus->text(), QString::fromLatin1(yazi)) << tus->objectName().toStdString();
 
     // No counters at all: the captions claim nothing.
-    auto bos = std::make_unique<Tseccari>(nullptr);
-    bos->bag = &m_bag;
-    bos->bilgim = &m_bilgi;
+    auto bos = std::make_unique<Tseccari>(nullptr, Baglam{&m_bag, &m_bilgi});
     m_sunucu.cevapla(QStringLiteral("TusSonuclariVer"),
                      [](const Request &) { return Cevap([](AnswerWriter &w) { w.addNull(); }); });
     bos->TusSonuclari();
@@ -193,7 +189,43 @@ TEST_F(SecimSinirlari, CountersAsTheServerGivesThemOrNone)
         m_pencere->SepetSayisiYaz();
         EXPECT_EQ(m_pencere->sepettus->text(), QString::fromLatin1(yazi)) << n;
     }
-    EXPECT_TRUE(o.istemler.isEmpty());
+    EXPECT_TRUE(istemler.istemler.isEmpty());
+}
+
+// A call the server answers with an error: its text, once, as an error; the list, the card and the counters
+// keep what they showed.
+TEST_F(SecimSinirlari, ACallThatFailsIsToldByItsTextAndTheWindowKeepsWhatItShowed)
+{
+    m_sunucu.cevapla(QStringLiteral("SepetSayisi"), [](const Request &) { return tamsayi(5); });
+    m_pencere->SepetSayisiYaz();
+    listele({{1001, QStringLiteral("K1"), QStringLiteral("Bir")},
+             {1002, QStringLiteral("K2"), QStringLiteral("İki")}});
+    ASSERT_EQ(m_pencere->carikod->text(), QStringLiteral("K1"));
+    const auto hatali = [](const Request &i) {
+        return zi::rpc::encodeError(QString(i.method + QStringLiteral(" bozuk")));
+    };
+    for (const char *yontem : {"SepetSayisi", "TusSonuclariVer", "CariAra", "CariSepetVer"})
+        m_sunucu.cevapla(QString::fromLatin1(yontem), hatali);
+
+    const std::tuple<const char *, std::function<void()>, QString> durumlar[] = {
+        {"basket count", [&] { m_pencere->SepetSayisiYaz(); }, QStringLiteral("SepetSayisi")},
+        {"counters", [&] { m_pencere->TusSonuclari(); }, QStringLiteral("TusSonuclariVer")},
+        {"search", [&] { QTest::keyClick(m_pencere->Edit1, Qt::Key_Return); }, QStringLiteral("CariAra")},
+        {"status list", [&] { m_pencere->onaylanditus->click(); }, QStringLiteral("CariSepetVer")},
+    };
+    for (const auto &[ad, eylem, yontem] : durumlar) {
+        SCOPED_TRACE(ad);
+        istemler.temizle();
+        eylem();
+        EXPECT_EQ(istemler.mesajlar(true),
+                  QStringList{QStringLiteral("TServerMethods1.") + yontem + QStringLiteral(" bozuk")});
+        ASSERT_EQ(istemler.mesajKutulari().size(), 1);
+        EXPECT_EQ(istemler.mesajKutulari()[0].tip, TMsgDlgType::mtError);
+        EXPECT_EQ(m_pencere->CARILER->recordCount(), 2);
+        EXPECT_EQ(m_pencere->carikod->text(), QStringLiteral("K1"));
+        EXPECT_EQ(m_pencere->sepettus->text(), QStringLiteral("5"));
+        EXPECT_TRUE(m_pencere->alinditus->text().isEmpty());
+    }
 }
 
 TEST_F(SecimSinirlari, EachStatusButtonSendsItsListCode)
@@ -228,7 +260,7 @@ TEST_F(SecimSinirlari, AnAccountWithoutAValidNumberCannotBeChosenNorReported)
         EXPECT_EQ(m_bilgi.carikod(), QStringLiteral("120.01.001"));
         m_pencere->CariOzetiGoster1->trigger();
         m_pencere->CariAlisSatisTablosu1->trigger();
-        EXPECT_TRUE(o.diyaloglar.isEmpty()) << "no dates asked";
+        EXPECT_TRUE(istemler.diyaloglar().isEmpty()) << "no dates asked";
     }
     // A real number is taken.
     listele({{42, QStringLiteral("K42"), QStringLiteral("Kırk İki")}});
@@ -302,7 +334,7 @@ TEST_F(SecimSinirlari, AReportThatArrivesWrongLeavesTheEarlierFileOpensNothingAn
         acilanlar << yol;
         return true;
     });
-    o.diyalogYaniti = [](QDialog &d) {
+    istemler.diyalogYaniti = [](QDialog &d) {
         if (auto *t = qobject_cast<Ttarihsec *>(&d)) {
             t->DateTimePicker1->setDate(QDate(2025, 3, 1));
             t->DateTimePicker2->setDate(QDate(2025, 2, 1)); // sent as it stands, before the first
@@ -351,7 +383,7 @@ TEST_F(SecimSinirlari, AReportThatArrivesWrongLeavesTheEarlierFileOpensNothingAn
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.ad);
-        o.istemler.clear();
+        istemler.temizle();
         acilanlar.clear();
         {
             QFile eski(yol);
@@ -365,13 +397,13 @@ TEST_F(SecimSinirlari, AReportThatArrivesWrongLeavesTheEarlierFileOpensNothingAn
         EXPECT_TRUE(dosya.readAll() == d.dosya);
         if (d.mesaj.isEmpty()) {
             EXPECT_EQ(acilanlar, QStringList{yol});
-            EXPECT_TRUE(o.istemler.isEmpty());
+            EXPECT_TRUE(istemler.mesajlar(true).isEmpty());
             continue;
         }
         EXPECT_TRUE(acilanlar.isEmpty());
-        ASSERT_EQ(o.mesajlar().size(), 1);
-        EXPECT_EQ(o.mesajlar()[0].metin, d.mesaj);
-        EXPECT_EQ(o.mesajlar()[0].tip, TMsgDlgType::mtError);
+        ASSERT_EQ(istemler.mesajKutulari().size(), 1);
+        EXPECT_EQ(istemler.mesajKutulari()[0].metin, d.mesaj);
+        EXPECT_EQ(istemler.mesajKutulari()[0].tip, TMsgDlgType::mtError);
     }
 
     // What went out: the report number as the section too, the user's serial, the account, its seller, and
@@ -395,7 +427,7 @@ TEST_F(SecimSinirlari, AReportFileThatCannotBeWrittenIsToldAndNothingOpens)
         acilanlar << yol;
         return true;
     });
-    o.diyalogYaniti = [](QDialog &) { return int(QDialog::Accepted); };
+    istemler.diyalogYaniti = [](QDialog &) { return int(QDialog::Accepted); };
     m_sunucu.cevapla(QStringLiteral("RaporGetir"), [](const Request &) {
         return Cevap([](AnswerWriter &w) {
             w.addInt(4);
@@ -407,9 +439,9 @@ TEST_F(SecimSinirlari, AReportFileThatCannotBeWrittenIsToldAndNothingOpens)
     ASSERT_TRUE(QDir().mkpath(yol));
     m_pencere->CariTopluAlacak1->trigger();
     EXPECT_TRUE(acilanlar.isEmpty());
-    ASSERT_EQ(o.mesajlar().size(), 1);
-    EXPECT_TRUE(o.mesajlar()[0].metin.startsWith(QStringLiteral("Rapor kaydedilemedi: ") + yol))
-        << o.mesajlar()[0].metin.toStdString();
+    ASSERT_EQ(istemler.mesajlar().size(), 1);
+    EXPECT_TRUE(istemler.mesajlar()[0].startsWith(QStringLiteral("Rapor kaydedilemedi: ") + yol))
+        << istemler.mesajlar()[0].toStdString();
     // A sales representative's bulk list goes out under his own name, for no account.
     const Request istek = m_sunucu.istekler(QStringLiteral("RaporGetir")).back();
     EXPECT_EQ(istek.args[0].toInt32(), 6);

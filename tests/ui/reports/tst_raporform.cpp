@@ -4,9 +4,11 @@
 #include "platform/grid/gridview.h"
 #include "platform/grid/groupproxy.h"
 #include "platform/protocol/rpcerror.h"
+#include "platform/transport/connection.h"
 #include "server/shared/para.h"
+#include "tests/support/istemkaydi.h"
+#include "tests/support/paylasilanstandin.h"
 #include "tests/ui/customers/sahtesunucu.h"
-#include "tests/ui/customers/saticioturumu.h"
 #include "ui/reports/rapordenetcisi.h"
 #include "ui/reports/raporform.h"
 #include "ui/reports/raporkolonlari.h"
@@ -28,11 +30,8 @@ using zi::rpc::AnswerWriter;
 using zi::rpc::ColumnType;
 using zi::rpc::Request;
 using zi::test::Cevap;
-using zi::test::SaticiOturumu;
 
 namespace {
-
-std::unique_ptr<zi::test::StandinProcess> g_standin;
 
 double gun(const QDate &t)
 {
@@ -50,27 +49,18 @@ double toplam(const zi::dataset::Dataset &v, const char *alan, const std::functi
     return t;
 }
 
-class RaporPenceresi : public ::testing::Test
+class RaporPenceresi : public zi::test::PaylasilanStandin<RaporPenceresi>
 {
 protected:
-    static void SetUpTestSuite() { g_standin = zi::test::DemoStandin(); }
-    static void TearDownTestSuite() { g_standin.reset(); }
-
-    void SetUp() override { ASSERT_TRUE(g_standin); }
-
     std::unique_ptr<Traporform> ac(const char *makine)
     {
-        o.baglan(*g_standin);
-        m_bilgi = o.giris(makine);
-        auto w = std::make_unique<Traporform>(nullptr);
-        w->bag = o.bag.clone();
-        w->sbilgi = &m_bilgi;
+        o.girisYap(makine);
+        auto w = std::make_unique<Traporform>(nullptr, o.baglam());
         w->show();
         return w;
     }
 
-    SaticiOturumu o;
-    TSonucBilgisi m_bilgi;
+    zi::test::IstemKaydi istemler;
 };
 
 TEST_F(RaporPenceresi, ReceivedOrdersAreGroupedBySellerWithTheirSums)
@@ -113,7 +103,7 @@ TEST_F(RaporPenceresi, ReceivedOrdersAreGroupedBySellerWithTheirSums)
         for (const char *alan : {"IDNO", "KURTL", "TUTAR"})
             EXPECT_EQ(v.displayFormat(v.fieldIndex(QString::fromLatin1(alan))),
                       QStringLiteral("#,###,##0.00"));
-        EXPECT_TRUE(o.istemler.isEmpty());
+        EXPECT_TRUE(istemler.istemler.isEmpty());
     }
 }
 
@@ -139,23 +129,29 @@ TEST_F(RaporPenceresi, SoldStockFillsItsOwnTabAndLeavesTheOther)
     for (const char *alan : {"MIKTAR", "NETTUTAR", "TLVERGI", "TUTAR"})
         EXPECT_EQ(w->cxGrid2->footerText(QString::fromLatin1(alan)), ParaBicimle(toplam(v, alan))) << alan;
     EXPECT_EQ(w->siparis->recordCount(), siparisler);
-    EXPECT_TRUE(o.istemler.isEmpty());
+    EXPECT_TRUE(istemler.istemler.isEmpty());
 }
 
 TEST_F(RaporPenceresi, AnUnreachableServerLeavesBothGridsWithoutAClosingWarning)
 {
-    auto w = ac(kMachineManager);
+    // A stand-in of the test's own, which goes away while the window is open.
+    zi::test::StandinOturumu kendi;
+    ASSERT_TRUE(kendi.baslat()) << kendi.hata().toStdString();
+    kendi.girisYap(kMachineManager);
+    Traporform pencere(nullptr, kendi.baglam());
+    Traporform *w = &pencere;
+    w->show();
     w->tarih1->setDate(QDate::currentDate().addDays(-120));
     w->Button1->click();
     const int siparisler = w->siparis->recordCount();
     ASSERT_GT(siparisler, 0);
-    w->bag->setParam(QStringLiteral("Port"), QString::number(zi::test::KapaliPort()));
+    kendi.standin().stop();
     for (QWidget *sekme : {w->tabsiparis, w->tabstok}) {
-        o.istemler.clear();
+        istemler.temizle();
         w->sPageControl1->setCurrentWidget(sekme);
         w->Button1->click();
-        EXPECT_EQ(o.istemler.size(), kBaglantiDenemeSayisi);
-        EXPECT_EQ(o.duzMesajlar().size(), kBaglantiDenemeSayisi) << "no closing warning";
+        EXPECT_EQ(istemler.istemler.size(), kBaglantiDenemeSayisi);
+        EXPECT_EQ(istemler.duzMesajlar().size(), kBaglantiDenemeSayisi) << "no closing warning";
         EXPECT_EQ(w->siparis->recordCount(), siparisler);
         EXPECT_EQ(w->stok->recordCount(), 0);
     }
@@ -192,11 +188,10 @@ TEST_F(RaporPenceresi, TheDatesGoAsTheyStandAndAResultWithoutTheReportsFieldsIsR
     zi::test::SahteSunucu sunucu({{QStringLiteral("RaporAlinanSiparisler"), tablo(false)}});
     TSonucBilgisi bilgi;
     bilgi.setADI(QStringLiteral("YONETICI"));
-    Traporform w(nullptr);
-    w.bag = std::make_unique<zi::rpc::Connection>();
-    w.bag->setParam(QStringLiteral("HostName"), QStringLiteral("127.0.0.1"));
-    w.bag->setParam(QStringLiteral("Port"), QString::number(sunucu.port()));
-    w.sbilgi = &bilgi;
+    zi::rpc::Connection bag;
+    bag.setParam(QStringLiteral("HostName"), QStringLiteral("127.0.0.1"));
+    bag.setParam(QStringLiteral("Port"), QString::number(sunucu.port()));
+    Traporform w(nullptr, Baglam{&bag, &bilgi});
 
     // Right after opening: today only.
     w.Button1->click();
@@ -214,13 +209,14 @@ TEST_F(RaporPenceresi, TheDatesGoAsTheyStandAndAResultWithoutTheReportsFieldsIsR
     ASSERT_EQ(w.siparis->recordCount(), 1);
     // Whole numbers stand in for the floating-point fields, kept as such.
     EXPECT_EQ(w.siparis->fieldType(w.siparis->fieldIndex(u"IDNO")), FieldType::Double);
-    EXPECT_TRUE(o.istemler.isEmpty());
+    EXPECT_TRUE(istemler.istemler.isEmpty());
 
     sunucu.cevapla(QStringLiteral("RaporAlinanSiparisler"), tablo(true));
     w.Button1->click();
-    ASSERT_EQ(o.mesajlar().size(), 1);
-    EXPECT_EQ(o.mesajlar()[0].metin, QStringLiteral("Rapor okunamadı: sunucunun sonucunda TUTAR alanı yok."));
-    EXPECT_EQ(o.mesajlar()[0].tip, TMsgDlgType::mtError);
+    ASSERT_EQ(istemler.mesajKutulari().size(), 1);
+    EXPECT_EQ(istemler.mesajKutulari()[0].metin,
+              QStringLiteral("Rapor okunamadı: sunucunun sonucunda TUTAR alanı yok."));
+    EXPECT_EQ(istemler.mesajKutulari()[0].tip, TMsgDlgType::mtError);
     EXPECT_EQ(w.siparis->recordCount(), 1);
 }
 
@@ -286,33 +282,39 @@ TEST(RaporAlanlari, AResultIsTakenIntoTheReportsOwnFields)
     }
 }
 
+// The window keeps a clone of the main connection made when it opens, and reads the main window's record
+// itself at every request.
 TEST_F(RaporPenceresi, TheMenuItemIsTheSellersPeoplesAndOpensTheWindowOnAClone)
 {
-    o.baglan(*g_standin);
+    o.girisYap(kMachineManager);
     QWidget pencere;
     QAction R1(QStringLiteral("Raporlar"));
-    RaporDenetcisi d(
-        zi::ui::AnaPencereOrtami{.pencere = &pencere, .baglam = {.bag = &o.bag, .bilgi = &m_bilgi}},
-        RaporDenetcisi::Kontroller{.R1 = &R1}, nullptr);
+    RaporDenetcisi d(zi::ui::AnaPencereOrtami{.pencere = &pencere, .baglam = o.baglam()},
+                     RaporDenetcisi::Kontroller{.R1 = &R1}, nullptr);
     for (const int tip : {1, 2, 3, 4, 5}) {
         R1.setVisible(false);
         d.MusteriTipiUygula(tip);
         EXPECT_EQ(R1.isVisible(), tip == 1 || tip == 2) << tip;
     }
-    bool kendiBaglantisi = false;
-    TSonucBilgisi *kayit = nullptr;
-    o.diyalogYaniti = [&](QDialog &diyalog) {
+    QStringList saticilar;
+    istemler.diyalogYaniti = [&](QDialog &diyalog) {
         if (auto *w = qobject_cast<Traporform *>(&diyalog)) {
-            kendiBaglantisi = w->bag && w->bag.get() != &o.bag &&
-                              w->bag->param(QStringLiteral("Port")) == o.bag.param(QStringLiteral("Port"));
-            kayit = w->sbilgi;
+            // The record now acts for a sales representative; the main connection leads nowhere.
+            o.girisYap(kMachineRep);
+            o.erisilemez();
+            w->tarih1->setDate(QDate::currentDate().addDays(-120));
+            w->Button1->click();
+            zi::grid::GroupProxy *gruplar = w->cxGrid1->groups();
+            for (int g = 0; g < gruplar->groupCount(); ++g)
+                saticilar << gruplar->groupText(g);
         }
         return int(QDialog::Rejected);
     };
     R1.trigger();
-    EXPECT_EQ(o.diyaloglar, QStringList{QStringLiteral("raporform")});
-    EXPECT_TRUE(kendiBaglantisi);
-    EXPECT_EQ(kayit, &m_bilgi);
+    EXPECT_EQ(istemler.diyaloglar(), QStringList{QStringLiteral("raporform")});
+    EXPECT_TRUE(istemler.mesajlar(true).isEmpty());
+    ASSERT_EQ(saticilar.size(), 1);
+    EXPECT_TRUE(saticilar[0].contains(QStringLiteral("Mehmet Yılmaz")));
 }
 
 } // namespace

@@ -4,8 +4,9 @@
 #include "server/data/wireform.h"
 #include "server/shared/kimlik.h"
 #include "standin/core/database.h"
+#include "tests/support/istemkaydi.h"
+#include "tests/support/paylasilanstandin.h"
 #include "tests/ui/customers/sahtesunucu.h"
-#include "tests/ui/customers/saticioturumu.h"
 #include "ui/requests/istekdenetcisi.h"
 #include "ui/requests/istekmetni.h"
 #include "ui/requests/kullanicikayit.h"
@@ -29,15 +30,14 @@ using namespace standin::demo;
 using zi::rpc::AnswerWriter;
 using zi::rpc::Request;
 using zi::test::Cevap;
-using zi::test::SaticiOturumu;
+using zi::test::kBaglantiKurulamiyor;
 
 namespace {
 
-const QString kBaglantiYok = QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
 const QString kMailHatasi = QStringLiteral("Mail Göndermede Hata\nLütfen Tekrar Deneyin !");
 
+// The stand-in's database file, where the tests read what it stored.
 std::unique_ptr<QTemporaryDir> g_klasor;
-std::unique_ptr<zi::test::StandinProcess> g_standin;
 
 struct Mesaj
 {
@@ -58,35 +58,39 @@ QList<Mesaj> gelenler()
     return l;
 }
 
-class Istekler : public ::testing::Test
+class Istekler : public zi::test::PaylasilanStandin<Istekler>
 {
-protected:
-    static void SetUpTestSuite()
+public:
+    // The demo data in a file of the suite's own; this machine belongs to the dealer BAYI, so the server
+    // has a card for it.
+    static QStringList StandinArgumanlari()
     {
         g_klasor = std::make_unique<QTemporaryDir>();
-        // This machine belongs to the dealer BAYI, so the server has a card for it.
-        g_standin =
-            zi::test::DemoStandin({QStringLiteral("--db"), g_klasor->filePath(QStringLiteral("veri.db")),
-                                   QStringLiteral("--machine"),
-                                   BilgisayarIdAl() + QLatin1Char('=') + QString::fromLatin1(kDealerUser)});
+        return PaylasilanStandin::StandinArgumanlari() +
+               QStringList{QStringLiteral("--db"), g_klasor->filePath(QStringLiteral("veri.db")),
+                           QStringLiteral("--machine"),
+                           BilgisayarIdAl() + QLatin1Char('=') + QString::fromLatin1(kDealerUser)};
     }
     static void TearDownTestSuite()
     {
-        g_standin.reset();
+        PaylasilanStandin::TearDownTestSuite();
         g_klasor.reset();
     }
 
+protected:
     void SetUp() override
     {
-        ASSERT_TRUE(g_standin);
-        o.baglan(*g_standin);
-        m_bilgi = o.giris(kMachineDealer);
+        PaylasilanStandin::SetUp();
+        o.girisYap(kMachineDealer);
     }
 
-    // The password request with every box filled, as a user would leave it.
+    // The password request with every box filled, as a user would leave it; null when the card could not
+    // be read.
     std::unique_ptr<Tkullanicikayit> doluIstek()
     {
-        auto d = Tkullanicikayit::Ac(nullptr, o.bag, m_bilgi);
+        auto d = Tkullanicikayit::Ac(nullptr, o.baglam());
+        if (!d)
+            return d;
         d->show();
         d->yetkili->setText(QStringLiteral("Hakan Öztürk"));
         d->sifre->setText(QStringLiteral("YENI5678"));
@@ -94,9 +98,9 @@ protected:
         return d;
     }
 
-    std::unique_ptr<Tmailform> mailFormu(const zi::rpc::Connection &bag)
+    std::unique_ptr<Tmailform> mailFormu(zi::rpc::Connection &bag)
     {
-        auto d = Tmailform::Ac(nullptr, bag, m_bilgi);
+        auto d = std::make_unique<Tmailform>(nullptr, Baglam{&bag, &m_bilgi});
         d->show();
         return d;
     }
@@ -111,13 +115,14 @@ protected:
         return bitti.at(0).at(0).toBool();
     }
 
-    SaticiOturumu o;
-    TSonucBilgisi m_bilgi;
+    TSonucBilgisi &m_bilgi = o.sbilgi;
+    zi::test::IstemKaydi istemler;
 };
 
 TEST_F(Istekler, ThePasswordRequestOpensWithThisMachinesCard)
 {
     auto d = doluIstek();
+    ASSERT_TRUE(d);
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Şifre Değiştirme İsteği"));
     EXPECT_EQ(d->lblid->text(), QStringLiteral("Bilgisayar ID: ") + BilgisayarIdAl());
     EXPECT_EQ(d->kullaniciadi->text(), QStringLiteral("BAYI"));
@@ -144,7 +149,7 @@ TEST_F(Istekler, ThePasswordRequestOpensWithThisMachinesCard)
               QString("firmaadi adres1 adres2 ilce sehir telefon fax vd vn yetkili kullaniciadi sifre mail "
                       "kargoambar")
                   .split(QLatin1Char(' ')));
-    EXPECT_TRUE(o.istemler.isEmpty());
+    EXPECT_TRUE(istemler.istemler.isEmpty());
 }
 
 TEST_F(Istekler, TheRequiredBoxesAreCheckedInOrderAndBlanksCountAsEmpty)
@@ -164,24 +169,28 @@ TEST_F(Istekler, TheRequiredBoxesAreCheckedInOrderAndBlanksCountAsEmpty)
     for (const auto &[kutu, mesaj] : durumlar) {
         SCOPED_TRACE(mesaj);
         auto d = doluIstek();
+        ASSERT_TRUE(d);
+        ASSERT_TRUE(d);
         (d.get()->*kutu)->setText(QStringLiteral(" \t "));
-        o.istemler.clear();
+        istemler.temizle();
         d->Button1->click();
-        ASSERT_EQ(o.istemler.size(), 1);
-        EXPECT_EQ(o.istemler[0].metin, QString::fromUtf8(mesaj));
-        EXPECT_EQ(o.istemler[0].tip, TMsgDlgType::mtWarning);
+        ASSERT_EQ(istemler.istemler.size(), 1);
+        EXPECT_EQ(istemler.istemler[0].metin, QString::fromUtf8(mesaj));
+        EXPECT_EQ(istemler.istemler[0].tip, TMsgDlgType::mtWarning);
         EXPECT_TRUE(d->focusWidget() == d.get()->*kutu);
         EXPECT_EQ((d.get()->*kutu)->selectedText(), QStringLiteral(" \t "));
     }
     // Everything empty: only the first is asked for.
-    auto d = Tkullanicikayit::Ac(nullptr, o.bag, TSonucBilgisi());
+    TSonucBilgisi bos;
+    auto d = Tkullanicikayit::Ac(nullptr, Baglam{&o.bagc, &bos});
+    ASSERT_TRUE(d);
     d->show();
     for (QLineEdit *k : d->findChildren<QLineEdit *>())
         k->clear();
-    o.istemler.clear();
+    istemler.temizle();
     d->Button1->click();
-    ASSERT_EQ(o.istemler.size(), 1);
-    EXPECT_EQ(o.istemler[0].metin, QStringLiteral("Firma Adı boş olamaz !"));
+    ASSERT_EQ(istemler.istemler.size(), 1);
+    EXPECT_EQ(istemler.istemler[0].metin, QStringLiteral("Firma Adı boş olamaz !"));
     EXPECT_TRUE(d->focusWidget() == d->firmaadi);
     EXPECT_EQ(gelenler().size(), once);
 }
@@ -189,12 +198,13 @@ TEST_F(Istekler, TheRequiredBoxesAreCheckedInOrderAndBlanksCountAsEmpty)
 TEST_F(Istekler, APasswordRequestArrivesWithItsFieldsAsTyped)
 {
     auto d = doluIstek();
+    ASSERT_TRUE(d);
     d->fax->clear();
     d->kargoambar->setText(QStringLiteral("  Öz Aydın Ambarı  "));
     d->Button1->click();
-    ASSERT_EQ(o.mesajlar().size(), 1);
-    EXPECT_EQ(o.mesajlar()[0].metin, QStringLiteral("İsteğiniz Gönderildi!"));
-    EXPECT_EQ(o.mesajlar()[0].tip, TMsgDlgType::mtInformation);
+    ASSERT_EQ(istemler.mesajKutulari().size(), 1);
+    EXPECT_EQ(istemler.mesajKutulari()[0].metin, QStringLiteral("İsteğiniz Gönderildi!"));
+    EXPECT_EQ(istemler.mesajKutulari()[0].tip, TMsgDlgType::mtInformation);
     ASSERT_FALSE(gelenler().isEmpty());
     const Mesaj m = gelenler().back();
     EXPECT_EQ(m.tur, QStringLiteral("talep"));
@@ -216,10 +226,11 @@ TEST_F(Istekler, APasswordRequestArrivesWithItsFieldsAsTyped)
 TEST_F(Istekler, APasswordRequestWithTheServerUnreachable)
 {
     o.erisilemez();
-    auto d = Tkullanicikayit::Ac(nullptr, o.bag, m_bilgi);
-    EXPECT_EQ(o.duzMesajlar().size(), kBaglantiDenemeSayisi);
-    ASSERT_EQ(o.mesajlar().size(), 1);
-    EXPECT_EQ(o.mesajlar()[0].metin, kBaglantiYok);
+    auto d = Tkullanicikayit::Ac(nullptr, o.baglam());
+    ASSERT_TRUE(d) << "the dialog opens with the boxes empty";
+    EXPECT_EQ(istemler.duzMesajlar().size(), kBaglantiDenemeSayisi);
+    ASSERT_EQ(istemler.mesajKutulari().size(), 1);
+    EXPECT_EQ(istemler.mesajKutulari()[0].metin, kBaglantiKurulamiyor);
     // Only what the login record gives.
     EXPECT_EQ(d->firmaadi->text(), m_bilgi.CariAdi());
     EXPECT_TRUE(d->adres1->text().isEmpty());
@@ -227,45 +238,45 @@ TEST_F(Istekler, APasswordRequestWithTheServerUnreachable)
 
     for (QLineEdit *k : d->findChildren<QLineEdit *>())
         k->setText(QStringLiteral("x"));
-    o.istemler.clear();
+    istemler.temizle();
     d->Button1->click();
-    EXPECT_EQ(o.duzMesajlar().size(), kBaglantiDenemeSayisi);
-    ASSERT_EQ(o.mesajlar().size(), 1) << "nothing after the connection's message";
-    EXPECT_EQ(o.mesajlar()[0].metin, kBaglantiYok);
+    EXPECT_EQ(istemler.duzMesajlar().size(), kBaglantiDenemeSayisi);
+    ASSERT_EQ(istemler.mesajKutulari().size(), 1) << "nothing after the connection's message";
+    EXPECT_EQ(istemler.mesajKutulari()[0].metin, kBaglantiKurulamiyor);
 }
 
 TEST_F(Istekler, TheMenuOpensBothAndACardThatCannotBeReadIsTold)
 {
     QWidget pencere;
     QAction M1(QStringLiteral("Mail Gönder")), N4(QStringLiteral("Şifre Değiştirme İsteği"));
-    IstekDenetcisi d(
-        zi::ui::AnaPencereOrtami{.pencere = &pencere, .baglam = {.bag = &o.bag, .bilgi = &m_bilgi}},
-        IstekDenetcisi::Kontroller{.M1 = &M1, .N4 = &N4}, nullptr);
+    IstekDenetcisi d(zi::ui::AnaPencereOrtami{.pencere = &pencere, .baglam = o.baglam()},
+                     IstekDenetcisi::Kontroller{.M1 = &M1, .N4 = &N4}, nullptr);
     M1.trigger();
     N4.trigger();
-    EXPECT_EQ(o.diyaloglar, (QStringList{QStringLiteral("mailform"), QStringLiteral("kullanicikayit")}));
+    EXPECT_EQ(istemler.diyaloglar(),
+              (QStringList{QStringLiteral("mailform"), QStringLiteral("kullanicikayit")}));
 
     // A server that answers the card's request with an error: its text, and no dialog.
     zi::test::SahteSunucu sunucu({});
-    o.bag.setParam(QStringLiteral("Port"), QString::number(sunucu.port()));
-    o.diyaloglar.clear();
+    o.bagc.setParam(QStringLiteral("Port"), QString::number(sunucu.port()));
+    istemler.temizle();
     N4.trigger();
-    EXPECT_TRUE(o.diyaloglar.isEmpty());
-    ASSERT_EQ(o.mesajlar().size(), 1);
-    EXPECT_EQ(o.mesajlar()[0].metin, QStringLiteral("MobilCariBilgisiGetir bulunamadı"));
-    EXPECT_EQ(o.mesajlar()[0].tip, TMsgDlgType::mtError);
+    EXPECT_TRUE(istemler.diyaloglar().isEmpty());
+    ASSERT_EQ(istemler.mesajKutulari().size(), 1);
+    EXPECT_EQ(istemler.mesajKutulari()[0].metin, QStringLiteral("MobilCariBilgisiGetir bulunamadı"));
+    EXPECT_EQ(istemler.mesajKutulari()[0].tip, TMsgDlgType::mtError);
 
     // No card for this machine: the boxes stay for the user to fill.
     sunucu.cevapla(QStringLiteral("MobilCariBilgisiGetir"),
                    [](const Request &) { return Cevap([](AnswerWriter &w) { w.addNull(); }); });
     QString adres = QStringLiteral("?");
-    o.diyalogYaniti = [&](QDialog &diyalog) {
+    istemler.diyalogYaniti = [&](QDialog &diyalog) {
         if (auto *k = qobject_cast<Tkullanicikayit *>(&diyalog))
             adres = k->adres1->text();
         return int(QDialog::Rejected);
     };
     N4.trigger();
-    EXPECT_EQ(o.diyaloglar, QStringList{QStringLiteral("kullanicikayit")});
+    EXPECT_EQ(istemler.diyaloglar(), QStringList{QStringLiteral("kullanicikayit")});
     EXPECT_TRUE(adres.isEmpty());
 }
 
@@ -288,7 +299,7 @@ TEST(IstekMetni, TheMailBodyAsCommaText)
 
 TEST_F(Istekler, AMailArrivesWithTheCardAndItsBodyAndCanBeSentAgain)
 {
-    auto d = mailFormu(o.bag);
+    auto d = mailFormu(o.bagc);
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Mail Gönder"));
     EXPECT_TRUE(d->focusWidget() == d->baslik);
     const QString uzun(20000, QLatin1Char('x'));
@@ -300,13 +311,13 @@ TEST_F(Istekler, AMailArrivesWithTheCardAndItsBodyAndCanBeSentAgain)
     };
     for (const auto &[baslik, govde, konu] : durumlar) {
         SCOPED_TRACE(baslik.toStdString());
-        o.istemler.clear();
+        istemler.temizle();
         d->baslik->setText(baslik);
         d->konu->setPlainText(govde);
         EXPECT_EQ(gonder(*d), true);
-        ASSERT_EQ(o.mesajlar().size(), 1);
-        EXPECT_EQ(o.mesajlar()[0].metin, QStringLiteral("Mail Gönderildi !"));
-        EXPECT_EQ(o.mesajlar()[0].tip, TMsgDlgType::mtInformation);
+        ASSERT_EQ(istemler.mesajKutulari().size(), 1);
+        EXPECT_EQ(istemler.mesajKutulari()[0].metin, QStringLiteral("Mail Gönderildi !"));
+        EXPECT_EQ(istemler.mesajKutulari()[0].tip, TMsgDlgType::mtInformation);
         EXPECT_TRUE(d->Button1->isEnabled());
         const Mesaj m = gelenler().back();
         EXPECT_EQ(m.tur, QStringLiteral("mail"));
@@ -327,7 +338,7 @@ TEST_F(Istekler, AMailArrivesWithTheCardAndItsBodyAndCanBeSentAgain)
 
 TEST_F(Istekler, AMailWithoutTitleOrBodyIsAskedFor)
 {
-    auto d = mailFormu(o.bag);
+    auto d = mailFormu(o.bagc);
     const qsizetype once = gelenler().size();
     struct Durum
     {
@@ -341,13 +352,13 @@ TEST_F(Istekler, AMailWithoutTitleOrBodyIsAskedFor)
     };
     for (const Durum &c : durumlar) {
         SCOPED_TRACE(c.mesaj.toStdString());
-        o.istemler.clear();
+        istemler.temizle();
         d->baslik->setText(c.baslik);
         d->konu->setPlainText(c.govde);
         d->Button1->click();
-        ASSERT_EQ(o.istemler.size(), 1);
-        EXPECT_EQ(o.istemler[0].metin, c.mesaj);
-        EXPECT_EQ(o.istemler[0].tip, TMsgDlgType::mtWarning);
+        ASSERT_EQ(istemler.istemler.size(), 1);
+        EXPECT_EQ(istemler.istemler[0].metin, c.mesaj);
+        EXPECT_EQ(istemler.istemler[0].tip, TMsgDlgType::mtWarning);
         EXPECT_TRUE(d->focusWidget() == (c.baslikta ? static_cast<QWidget *>(d->baslik) : d->konu));
         EXPECT_FALSE(d->Gonderiyor());
     }
@@ -367,21 +378,21 @@ TEST_F(Istekler, AMailToAnUnreachableServerOrWithoutACardFails)
     d->baslik->setText(QStringLiteral("Konu"));
     d->konu->setPlainText(QStringLiteral("Gövde"));
     EXPECT_EQ(gonder(*d), false);
-    EXPECT_EQ(o.mesajlar().size(), 1);
-    EXPECT_EQ(o.mesajlar()[0].metin, kMailHatasi);
+    EXPECT_EQ(istemler.mesajKutulari().size(), 1);
+    EXPECT_EQ(istemler.mesajKutulari()[0].metin, kMailHatasi);
     EXPECT_TRUE(sunucu.istekler(QStringLiteral("MailGonserCariNormal")).empty());
 
-    o.istemler.clear();
+    istemler.temizle();
     o.erisilemez();
-    auto e = mailFormu(o.bag);
+    auto e = mailFormu(o.bagc);
     e->baslik->setText(QStringLiteral("Konu"));
     e->konu->setPlainText(QStringLiteral("Gövde"));
     EXPECT_EQ(gonder(*e), false);
-    EXPECT_EQ(o.duzMesajlar().size(), kBaglantiDenemeSayisi);
-    ASSERT_EQ(o.mesajlar().size(), 2);
-    EXPECT_EQ(o.mesajlar()[0].metin, kBaglantiYok);
-    EXPECT_EQ(o.mesajlar()[1].metin, kMailHatasi);
-    EXPECT_EQ(o.mesajlar()[1].tip, TMsgDlgType::mtError);
+    EXPECT_EQ(istemler.duzMesajlar().size(), kBaglantiDenemeSayisi);
+    ASSERT_EQ(istemler.mesajKutulari().size(), 2);
+    EXPECT_EQ(istemler.mesajKutulari()[0].metin, kBaglantiKurulamiyor);
+    EXPECT_EQ(istemler.mesajKutulari()[1].metin, kMailHatasi);
+    EXPECT_EQ(istemler.mesajKutulari()[1].tip, TMsgDlgType::mtError);
     EXPECT_TRUE(e->Button1->isEnabled());
 }
 
