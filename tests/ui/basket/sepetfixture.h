@@ -52,17 +52,17 @@ protected:
         zi::config::UclariDegistir({QStringLiteral("127.0.0.1"), standin->port(), standin->httpPort(),
                                     QStringLiteral("127.0.0.1"), standin->httpPort(),
                                     QStringLiteral("ortak.example")});
-        zi::ui::TForm1::GirisFormuAyarla([](QWidget *, zi::rpc::Connection *bagim, TSonucBilgisi *bilgi) {
-            std::unique_ptr<zi::rpc::Connection> klon = bagim->clone();
+        zi::ui::TForm1::GirisFormuAyarla([](QWidget *, const zi::ui::Baglam &baglam) {
+            TSonucBilgisi *bilgi = baglam.bilgi;
+            std::unique_ptr<zi::rpc::Connection> klon = baglam.bag->clone();
             klon->open();
             TServerMethods1Client c(*klon);
             bilgi->Kopyala(*c.BuyukGetir(QString::fromLatin1(standin::demo::kMachineDealer)));
             bilgi->setDisip(QStringLiteral("127.0.0.1"));
             return std::make_unique<QDialog>();
         });
-        zi::ui::TForm1::AcilisReklamAyarla([](zi::ui::TForm1 *, zi::rpc::Connection *, TSonucBilgisi *) {
-            return zi::ui::TForm1::AcilisReklamPenceresi{};
-        });
+        zi::ui::TForm1::AcilisReklamAyarla(
+            [](QWidget *, const zi::ui::Baglam &) { return zi::ui::TForm1::AcilisReklamPenceresi{}; });
         f = std::make_unique<zi::ui::TForm1>();
         f->FormCreate();
         ASSERT_TRUE(QTest::qWaitFor([&] { return f->BaslangicBitti(); }, 30000));

@@ -153,9 +153,9 @@ TEST_F(HesapDegistirme, TheMainWindowsButtonSwitchesTheSharedRecord)
     u.webPort = u.indirmePort = g_standin->httpPort();
     zi::config::UclariDegistir(u);
     const TSonucBilgisi kayit = o.giris(kMachineManager);
-    zi::ui::TForm1::GirisFormuAyarla([&kayit](QWidget *, zi::rpc::Connection *, TSonucBilgisi *bilgi) {
-        bilgi->Kopyala(kayit);
-        bilgi->setDisip(QStringLiteral("127.0.0.1"));
+    zi::ui::TForm1::GirisFormuAyarla([&kayit](QWidget *, const zi::ui::Baglam &baglam) {
+        baglam.bilgi->Kopyala(kayit);
+        baglam.bilgi->setDisip(QStringLiteral("127.0.0.1"));
         auto d = std::make_unique<QDialog>();
         d->setObjectName(QStringLiteral("giris"));
         return d;

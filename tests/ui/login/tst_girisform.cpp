@@ -70,9 +70,7 @@ protected:
 
     std::unique_ptr<Tgirisform> yeniForm(const char *makine)
     {
-        auto form = std::make_unique<Tgirisform>();
-        form->bagim = &m_bagc;
-        form->Bilgim = &m_bilgi;
+        auto form = std::make_unique<Tgirisform>(nullptr, Baglam{.bag = &m_bagc, .bilgi = &m_bilgi});
         form->idsi = QString::fromLatin1(makine);
         form->show();
         m_kabul = std::make_unique<QSignalSpy>(form.get(), &QDialog::accepted);
@@ -339,11 +337,11 @@ TEST_F(GirisFormu, AnotherVersionOpensTheSelfUpdateBeforeTheOtherChecks)
 TEST_F(GirisFormu, SellerStaffChooseTheirAccountFirst)
 {
     int yapilan = 0;
-    const CariSecimYapici onceki = CariSecimPenceresiAyarla(
-        [&](QWidget *sahip, zi::rpc::Connection &bagc, TSonucBilgisi &bilgi) -> std::unique_ptr<QDialog> {
+    const CariSecimYapici onceki =
+        CariSecimPenceresiAyarla([&](QWidget *sahip, const Baglam &baglam) -> std::unique_ptr<QDialog> {
             ++yapilan;
-            EXPECT_EQ(&bagc, &m_bagc);
-            EXPECT_EQ(&bilgi, &m_bilgi);
+            EXPECT_EQ(baglam.bag, &m_bagc);
+            EXPECT_EQ(baglam.bilgi, &m_bilgi);
             auto secim = std::make_unique<QDialog>(sahip);
             secim->setObjectName(QStringLiteral("seccari"));
             return secim;
