@@ -303,7 +303,7 @@ TEST_F(GirisFormu, AnUnknownMachineGetsTheRequestFormAndEnds)
     QString baslik;
     m_istemler.diyalogYaniti = [&](QDialog &d) {
         if (auto *form = qobject_cast<Tformistekyeni *>(&d)) {
-            adres = form->adres();
+            adres = form->Adres();
             baslik = form->windowTitle();
         }
         return int(QDialog::Rejected);
