@@ -54,6 +54,20 @@ QIcon Onbellekli(const QString &ad, const std::function<QIcon()> &ciz)
     return i;
 }
 
+// A cached icon `boyut` pixels square, which `ciz` draws smoothly on a clear ground.
+QIcon CizilenSimge(const QString &ad, int boyut, const std::function<void(QPainter &g)> &ciz)
+{
+    return Onbellekli(ad, [&] {
+        QPixmap p = BosResim(boyut, boyut);
+        {
+            QPainter g(&p);
+            g.setRenderHint(QPainter::Antialiasing);
+            ciz(g);
+        }
+        return QIcon(p);
+    });
+}
+
 // The wheel of the brand (a rim and six spokes) in white on the logo's red tile, `boyut` square.
 QPixmap CarkIsareti(int boyut)
 {
@@ -158,10 +172,7 @@ QIcon KampanyaSimgesi()
 
 QIcon ResimVarSimgesi()
 {
-    return Onbellekli(QStringLiteral("resim"), [] {
-        QPixmap p = BosResim(20, 20);
-        QPainter g(&p);
-        g.setRenderHint(QPainter::Antialiasing);
+    return CizilenSimge(QStringLiteral("resim"), 20, [](QPainter &g) {
         g.setPen(QPen(QColor(0x33, 0x44, 0x55), 1.2));
         g.setBrush(QColor(0xdd, 0xee, 0xff));
         g.drawRoundedRect(QRectF(1.5, 3.5, 17, 13), 2, 2);
@@ -176,47 +187,34 @@ QIcon ResimVarSimgesi()
         g.drawPath(dag);
         g.setBrush(QColor(0xf0, 0xb0, 0x20));
         g.drawEllipse(QPointF(14, 7), 1.8, 1.8);
-        return p;
     });
 }
 
 QIcon AramaSimgesi()
 {
-    return Onbellekli(QStringLiteral("ara"), [] {
-        QPixmap p = BosResim(24, 24);
-        QPainter g(&p);
-        g.setRenderHint(QPainter::Antialiasing);
+    return CizilenSimge(QStringLiteral("ara"), 24, [](QPainter &g) {
         g.setPen(QPen(QColor(0x2e, 0x4d, 0x74), 2.6, Qt::SolidLine, Qt::RoundCap));
         g.drawEllipse(QPointF(10, 10), 6, 6);
         g.drawLine(QPointF(14.5, 14.5), QPointF(21, 21));
-        return p;
     });
 }
 
 QIcon TemizleSimgesi()
 {
-    return Onbellekli(QStringLiteral("temizle"), [] {
-        QPixmap p = BosResim(24, 24);
-        QPainter g(&p);
-        g.setRenderHint(QPainter::Antialiasing);
+    return CizilenSimge(QStringLiteral("temizle"), 24, [](QPainter &g) {
         g.setPen(QPen(QColor(0xb0, 0x30, 0x30), 2.6, Qt::SolidLine, Qt::RoundCap));
         g.drawLine(QPointF(6, 6), QPointF(18, 18));
         g.drawLine(QPointF(18, 6), QPointF(6, 18));
-        return p;
     });
 }
 
 QIcon MenuSimgesi()
 {
-    return Onbellekli(QStringLiteral("menu"), [] {
-        QPixmap p = BosResim(32, 32);
-        QPainter g(&p);
-        g.setRenderHint(QPainter::Antialiasing);
+    return CizilenSimge(QStringLiteral("menu"), 32, [](QPainter &g) {
         g.setPen(Qt::NoPen);
         g.setBrush(QColor(0x8b, 0x1a, 0x2b));
         for (int i = 0; i < 3; ++i)
             g.drawRoundedRect(QRectF(5, 7 + i * 7.5, 22, 4), 2, 2);
-        return p;
     });
 }
 

@@ -78,6 +78,13 @@ void BuyukHarfYap(QLineEdit *kutu)
     });
 }
 
+// The box's whole text selected and the focus in it, to type again.
+void KutuyaDon(QLineEdit *kutu)
+{
+    kutu->selectAll();
+    kutu->setFocus(Qt::OtherFocusReason);
+}
+
 QLabel *BaslikEtiketi(const QString &metin, QWidget *sahip)
 {
     auto *etiket = new QLabel(metin, sahip);
@@ -305,32 +312,26 @@ void Tgirisform::keyPressEvent(QKeyEvent *olay)
     QDialog::keyPressEvent(olay);
 }
 
-void Tgirisform::BosAlanUyarisi(QLineEdit *kutu, const QString &metin)
+bool Tgirisform::Dolu(QLineEdit *kutu, const QString &uyari)
 {
+    if (!kutu->text().trimmed().isEmpty())
+        return true;
     QApplication::beep();
-    MesajGoster(metin, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
-    kutu->selectAll();
-    kutu->setFocus(Qt::OtherFocusReason);
+    MesajGoster(uyari, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
+    KutuyaDon(kutu);
+    return false;
 }
 
 void Tgirisform::adiKeyDown()
 {
-    if (adi->text().trimmed().isEmpty()) {
-        BosAlanUyarisi(adi, QStringLiteral("Lütfen kullanıcı adını giriniz !"));
-        return;
-    }
-    sifre->selectAll();
-    sifre->setFocus(Qt::OtherFocusReason);
+    if (Dolu(adi, QStringLiteral("Lütfen kullanıcı adını giriniz !")))
+        KutuyaDon(sifre);
 }
 
 void Tgirisform::sifreKeyDown()
 {
-    if (sifre->text().trimmed().isEmpty()) {
-        BosAlanUyarisi(sifre, QStringLiteral("Lütfen kullanıcı şifresini giriniz !"));
-        return;
-    }
     // One login at a time: the button is disabled while one runs.
-    if (Button1->isEnabled())
+    if (Dolu(sifre, QStringLiteral("Lütfen kullanıcı şifresini giriniz !")) && Button1->isEnabled())
         Button1Click();
 }
 
@@ -395,8 +396,7 @@ void Tgirisform::Devamet()
 void Tgirisform::TekrarDenet()
 {
     Button1->setEnabled(true);
-    adi->selectAll();
-    adi->setFocus(Qt::OtherFocusReason);
+    KutuyaDon(adi);
 }
 
 void Tgirisform::HesapSonucu(bool basarili)

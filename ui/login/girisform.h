@@ -69,7 +69,8 @@ private:
     void GuncellemeIndir();
     void IstekFormuAc();
     void CariSecimGoster();
-    void BosAlanUyarisi(QLineEdit *kutu, const QString &metin);
+    // Whether the box holds more than blanks; if not, the warning `uyari` and the box to type again.
+    bool Dolu(QLineEdit *kutu, const QString &uyari);
     void TekrarDenet();
 
     // The main window's connection and login record (not owned).

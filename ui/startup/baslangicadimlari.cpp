@@ -22,11 +22,15 @@ namespace {
 
 using BannerUyesi = TStream *(TServerMethods1Client::*)(std::int64_t &size);
 
-// One banner's conversation: the call, the copy by the copying rule and `yukle` with the copy, all while
-// the conversation runs. The banners report no failure of their own: whatever fails (the call, the copy,
-// the decoding, the step on the GUI thread) leaves the banner as far as the failing step had brought it.
-void BannerYukle(BaslangicBaglami &b, BannerUyesi uye,
-                 const std::function<void(const BannerKopyasi &)> &yukle)
+// One banner's conversation, by the copying rule: no picture from the server runs `kapat` (for a banner
+// that has such a step), a copy of the announced length that decodes (`coz`, here on the pool thread) goes
+// to `yukle`; anything else leaves the banner as it is. The banners report no failure of their own:
+// whatever fails (the call, the copy, the decoding, the step on the GUI thread, all inside the
+// conversation) leaves the banner as far as the failing step had brought it.
+template<class Resim>
+void BannerYukle(BaslangicBaglami &b, BannerUyesi uye, const std::function<void()> &kapat,
+                 const std::function<std::optional<Resim>(const QByteArray &)> &coz,
+                 const std::function<void(const Resim &)> &yukle)
 {
     static_cast<void>(Konus(*b.sablon, Acilis::DeneyerekSonMesajla, [&](TServerMethods1Client &c) {
         std::int64_t size = 0;
@@ -34,7 +38,17 @@ void BannerYukle(BaslangicBaglami &b, BannerUyesi uye,
         if (!akis)
             throw std::runtime_error("akış yok");
         akis->seek(0);
-        yukle(BannerKopyala([akis](char *hedef, std::int64_t en) { return akis->read(hedef, en); }, size));
+        const BannerKopyasi kopya =
+            BannerKopyala([akis](char *hedef, std::int64_t en) { return akis->read(hedef, en); }, size);
+        if (kopya.durum == BannerKopyasi::Bos) {
+            if (kapat)
+                AnaIplikteCalistir(b.pencere, kapat);
+            return;
+        }
+        if (kopya.durum != BannerKopyasi::Tamam)
+            return;
+        if (const std::optional<Resim> resim = coz(kopya.veri))
+            AnaIplikteCalistir(b.pencere, [&yukle, &resim] { yukle(*resim); });
     }));
 }
 
@@ -119,50 +133,28 @@ KonusmaSonucu KayanYaziAl(BaslangicBaglami &b)
 
 void BannerREsimAl(BaslangicBaglami &b)
 {
-    BannerYukle(b, &TServerMethods1Client::BannerResimVer, [&b](const BannerKopyasi &kopya) {
-        // No picture from the server: the built-in header banner stays.
-        if (kopya.durum != BannerKopyasi::Tamam)
-            return;
-        const std::optional<GifBanner> gif = GifCoz(kopya.veri);
-        if (!gif)
-            return;
-        QLabel *etiket = b.k.RxGIFAnimator1;
-        AnaIplikteCalistir(b.pencere, [etiket, gif = *gif] { BasBannerYukle(*etiket, gif); });
-    });
+    QLabel *etiket = b.k.RxGIFAnimator1;
+    // No picture from the server: the built-in header banner stays.
+    BannerYukle<GifBanner>(b, &TServerMethods1Client::BannerResimVer, {}, GifCoz,
+                           [etiket](const GifBanner &gif) { BasBannerYukle(*etiket, gif); });
 }
 
 void BannerREsimAlUst(BaslangicBaglami &b)
 {
-    BannerYukle(b, &TServerMethods1Client::BannerResimVer2, [&b](const BannerKopyasi &kopya) {
-        QLabel *etiket = b.k.RxGIFAnimator2;
-        if (kopya.durum == BannerKopyasi::Bos) {
-            AnaIplikteCalistir(b.pencere, [etiket] { UstBannerKapat(*etiket); });
-            return;
-        }
-        const std::optional<GifBanner> gif =
-            kopya.durum == BannerKopyasi::Tamam ? GifCoz(kopya.veri) : std::nullopt;
-        if (gif)
-            AnaIplikteCalistir(b.pencere, [etiket, gif = *gif] { UstBannerYukle(*etiket, gif); });
-    });
+    QLabel *etiket = b.k.RxGIFAnimator2;
+    BannerYukle<GifBanner>(
+        b, &TServerMethods1Client::BannerResimVer2, [etiket] { UstBannerKapat(*etiket); }, GifCoz,
+        [etiket](const GifBanner &gif) { UstBannerYukle(*etiket, gif); });
 }
 
 void BannerREsimAlAlt(BaslangicBaglami &b)
 {
-    BannerYukle(b, &TServerMethods1Client::BannerResimVer3, [&b](const BannerKopyasi &kopya) {
-        QFrame *panel = b.k.Panel5;
-        if (kopya.durum == BannerKopyasi::Bos) {
-            AnaIplikteCalistir(b.pencere, [panel] { AltBannerKapat(*panel); });
-            return;
-        }
+    const BaslangicKontrolleri k = b.k;
+    BannerYukle<QImage>(
+        b, &TServerMethods1Client::BannerResimVer3, [k] { AltBannerKapat(*k.Panel5); },
         // Ten bytes or fewer cannot be a bitmap.
-        const std::optional<QImage> resim = kopya.durum == BannerKopyasi::Tamam && kopya.veri.size() >= 11
-                                                ? BmpCoz(kopya.veri)
-                                                : std::nullopt;
-        if (!resim)
-            return;
-        AnaIplikteCalistir(b.pencere, [panel, serit = b.k.RealTimeMarquee1, Image3 = b.k.Image3,
-                                       resim = *resim] { AltBannerYukle(*panel, *serit, *Image3, resim); });
-    });
+        [](const QByteArray &veri) { return veri.size() < 11 ? std::nullopt : BmpCoz(veri); },
+        [k](const QImage &resim) { AltBannerYukle(*k.Panel5, *k.RealTimeMarquee1, *k.Image3, resim); });
 }
 
 void AcilisReklamAdetAl(BaslangicBaglami &b)
