@@ -95,17 +95,17 @@ struct Ekran
     {
         zi::config::UclariDegistir(
             {s.host(), s.port(), s.httpPort(), s.host(), s.httpPort(), QStringLiteral("ortak.example")});
-        zi::ui::TForm1::GirisFormuAyarla([](QWidget *, zi::rpc::Connection *bagim, TSonucBilgisi *bilgi) {
-            std::unique_ptr<zi::rpc::Connection> klon = bagim->clone();
+        zi::ui::TForm1::GirisFormuAyarla([](QWidget *, const zi::ui::Baglam &baglam) {
+            TSonucBilgisi *bilgi = baglam.bilgi;
+            std::unique_ptr<zi::rpc::Connection> klon = baglam.bag->clone();
             klon->open();
             TServerMethods1Client c(*klon);
             bilgi->Kopyala(*c.BuyukGetir(QString::fromLatin1(standin::demo::kMachineDealer)));
             bilgi->setDisip(QStringLiteral("127.0.0.1"));
             return std::make_unique<QDialog>();
         });
-        zi::ui::TForm1::AcilisReklamAyarla([](zi::ui::TForm1 *, zi::rpc::Connection *, TSonucBilgisi *) {
-            return zi::ui::TForm1::AcilisReklamPenceresi{};
-        });
+        zi::ui::TForm1::AcilisReklamAyarla(
+            [](QWidget *, const zi::ui::Baglam &) { return zi::ui::TForm1::AcilisReklamPenceresi{}; });
         f = std::make_unique<zi::ui::TForm1>();
         f->FormCreate();
         if (!QTest::qWaitFor([&] { return f->BaslangicBitti(); }, 120000))

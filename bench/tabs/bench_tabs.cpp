@@ -297,7 +297,8 @@ int main(int argc, char *argv[])
     // The start-up's login is the demo dealer's record, filled as the login would; the opening
     // announcements are left out (a modal dialog's own loop is no stall, and nobody would close it).
     MesajPencereleriniKur();
-    zi::ui::TForm1::GirisFormuAyarla([](QWidget *, zi::rpc::Connection *, TSonucBilgisi *b) {
+    zi::ui::TForm1::GirisFormuAyarla([](QWidget *, const zi::ui::Baglam &baglam) {
+        TSonucBilgisi *b = baglam.bilgi;
         b->setADI(QString::fromLatin1(standin::demo::kDealerUser));
         b->setSIFRE(QString::fromLatin1(standin::demo::kPassword));
         b->setCARINO(standin::demo::kDealerAccount);
@@ -305,9 +306,8 @@ int main(int argc, char *argv[])
         b->setDisip(QStringLiteral("127.0.0.1"));
         return std::make_unique<QDialog>();
     });
-    zi::ui::TForm1::AcilisReklamAyarla([](zi::ui::TForm1 *, zi::rpc::Connection *, TSonucBilgisi *) {
-        return zi::ui::TForm1::AcilisReklamPenceresi{};
-    });
+    zi::ui::TForm1::AcilisReklamAyarla(
+        [](QWidget *, const zi::ui::Baglam &) { return zi::ui::TForm1::AcilisReklamPenceresi{}; });
     QStringList unexpected;
     IstemYanitlayiciKapsami answers([&](const Istem &i) {
         if (i.tur == Istem::Tur::Diyalog)

@@ -25,11 +25,13 @@ KonusmaSonucu Konus(const zi::rpc::Connection &sablon, Acilis acilis,
     // The clone is made here, before any wait, from settings that only the GUI thread changes (at start-up).
     std::unique_ptr<zi::rpc::Connection> klon = sablon.clone();
     KonusmaSonucu sonuc;
+    bool acik = false; // the clone is open: from here on a call may be under way
     try {
         GirdiTutarakCalistir([&] {
             if (acilis == Acilis::TekSefer) {
                 Kapatici kapatici{*klon};
                 klon->open();
+                acik = true;
                 TServerMethods1Client istemci(*klon);
                 is(istemci);
                 return;
@@ -39,12 +41,14 @@ KonusmaSonucu Konus(const zi::rpc::Connection &sablon, Acilis acilis,
                 sonuc = KonusmaSonucu(KonusmaSonucu::Durum::Baglanamadi);
                 return;
             }
+            acik = true;
             Kapatici kapatici{*klon};
             TServerMethods1Client istemci(*klon);
             is(istemci);
         });
     } catch (...) {
-        sonuc = KonusmaSonucu(KonusmaSonucu::Durum::Hata, std::current_exception());
+        // The one place that turns whatever a conversation throws into its result.
+        sonuc = KonusmaSonucu(KonusmaSonucu::Durum::Hata, std::current_exception(), acik);
     }
     return sonuc;
 }
@@ -56,7 +60,7 @@ QString KonusmaSonucu::HataMetni() const
 
 bool KonusmaSonucu::CevapKayboldu() const
 {
-    if (!m_hata)
+    if (!m_hata || !m_cagrida)
         return false;
     try {
         std::rethrow_exception(m_hata);

@@ -58,9 +58,11 @@ public:
     };
 
     KonusmaSonucu() = default;
-    KonusmaSonucu(Durum durum, std::exception_ptr hata = nullptr)
+    // `cagrida`: the error came once the connection was open, so a call may have been under way.
+    KonusmaSonucu(Durum durum, std::exception_ptr hata = nullptr, bool cagrida = true)
         : m_durum(durum)
         , m_hata(std::move(hata))
+        , m_cagrida(cagrida)
     {}
 
     explicit operator bool() const { return m_durum == Durum::Tamam; }
@@ -69,8 +71,9 @@ public:
     const std::exception_ptr &Hata() const { return m_hata; }
     // The error's own text; empty unless the conversation failed with an error.
     QString HataMetni() const;
-    // Whether the error left the connection in doubt (lost, timed out, garbled): the call may have been
-    // carried out by the server without its answer arriving.
+    // Whether the error left the connection in doubt (lost, timed out, garbled) while a call was under way:
+    // the call may have been carried out by the server without its answer arriving. A connection that
+    // could not be opened sent no call: false.
     bool CevapKayboldu() const;
 
     // Tells a failure to the user by `kural` (on the GUI thread, or handed to it); returns whether the
@@ -80,6 +83,7 @@ public:
 private:
     Durum m_durum = Durum::Tamam;
     std::exception_ptr m_hata;
+    bool m_cagrida = true;
 };
 
 KonusmaSonucu Konus(const zi::rpc::Connection &sablon, Acilis acilis,

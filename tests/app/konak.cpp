@@ -124,7 +124,7 @@ private:
         }
         if (auto *istek = qobject_cast<Tformistekyeni *>(modal); istek && adim.tur == Adim::IstekKapat) {
             adimlar.pop_front();
-            yaz(QStringLiteral("ISTEK_FORMU ") + istek->adres().toString());
+            yaz(QStringLiteral("ISTEK_FORMU ") + istek->Adres().toString());
             istek->Kapat->click();
             return;
         }

@@ -36,27 +36,31 @@ AnaPencereOturumu::AnaPencereOturumu(StandinProcess &standin, Secenekler s)
 {
     zi::config::UclariDegistir({standin.host(), standin.port(), standin.httpPort(), standin.host(),
                                 standin.httpPort(), QStringLiteral("ortak.example")});
-    const QString makine = QString::fromLatin1(s.makine);
-    zi::ui::TForm1::GirisFormuAyarla(
-        [makine, giris = s.giris](QWidget *, zi::rpc::Connection *bagim, TSonucBilgisi *bilgi) {
-            std::unique_ptr<zi::rpc::Connection> klon = bagim->clone();
+    const QString makine = s.makine ? QString::fromLatin1(s.makine) : QString();
+    zi::ui::TForm1::GirisFormuAyarla([makine, giris = s.giris](QWidget *, const zi::ui::Baglam &baglam) {
+        if (!makine.isEmpty()) {
+            std::unique_ptr<zi::rpc::Connection> klon = baglam.bag->clone();
             klon->open();
             {
                 TServerMethods1Client c(*klon);
-                bilgi->Kopyala(*c.BuyukGetir(makine));
+                baglam.bilgi->Kopyala(*c.BuyukGetir(makine));
             }
             klon->close();
-            bilgi->setDisip(QStringLiteral("127.0.0.1"));
-            if (giris)
-                giris(*bilgi);
-            auto d = std::make_unique<KabulEdenGiris>();
-            d->setObjectName(QString::fromLatin1(kGirisDiyalogu));
-            return d;
-        });
-    zi::ui::TForm1::AcilisReklamAyarla(
-        s.acilisReklam ? s.acilisReklam : [](zi::ui::TForm1 *, zi::rpc::Connection *, TSonucBilgisi *) {
-            return zi::ui::TForm1::AcilisReklamPenceresi{};
-        });
+        }
+        baglam.bilgi->setDisip(QStringLiteral("127.0.0.1"));
+        if (giris)
+            giris(*baglam.bilgi);
+        auto d = std::make_unique<KabulEdenGiris>();
+        d->setObjectName(QString::fromLatin1(kGirisDiyalogu));
+        return d;
+    });
+    if (s.gercekAcilisReklami)
+        zi::ui::TForm1::AcilisReklamAyarla({});
+    else
+        zi::ui::TForm1::AcilisReklamAyarla(
+            s.acilisReklam ? s.acilisReklam : [](QWidget *, const zi::ui::Baglam &) {
+                return zi::ui::TForm1::AcilisReklamPenceresi{};
+            });
     m_pencere = std::make_unique<zi::ui::TForm1>();
     try {
         m_pencere->FormCreate();

@@ -29,12 +29,15 @@ class AnaPencereOturumu
 public:
     struct Secenekler
     {
-        // The registered machine whose user logs in (standin::demo::kMachine...).
+        // The registered machine whose user logs in (standin::demo::kMachine...); null asks the server
+        // nothing: the record is then a fresh one, as `giris` fills it (for a server that cannot be reached).
         const char *makine = "ZI-DEMO-BAYI";
         // Changes the record after the server's, before the window applies it (null: as it is).
         std::function<void(TSonucBilgisi &)> giris;
         // The opening announcements: none unless the test makes the window (null: none shown).
         zi::ui::TForm1::AcilisReklamUretici acilisReklam;
+        // The program's own opening announcements instead (`acilisReklam` is then not used).
+        bool gercekAcilisReklami = false;
         QSize boyut{1350, 652};
         bool goster = true;
         int beklemeMs = 120000;

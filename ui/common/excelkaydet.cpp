@@ -7,7 +7,7 @@ namespace zi::ui {
 
 namespace {
 
-void hataVarsaGoster(const zi::grid::ExcelSaveResult &sonuc)
+void HataVarsaGoster(const zi::grid::ExcelSaveResult &sonuc)
 {
     if (sonuc.status == zi::grid::ExcelSaveResult::Failed)
         MesajGoster(sonuc.error, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
@@ -19,10 +19,10 @@ void ExcelKaydet(zi::grid::GridView &izgara)
 {
     const zi::grid::ExcelSaveResult sonuc = izgara.saveToExcel();
     if (sonuc.status != zi::grid::ExcelSaveResult::Writing) {
-        hataVarsaGoster(sonuc);
+        HataVarsaGoster(sonuc);
         return;
     }
-    QObject::connect(&izgara, &zi::grid::GridView::excelSaved, &izgara, &hataVarsaGoster,
+    QObject::connect(&izgara, &zi::grid::GridView::excelSaved, &izgara, &HataVarsaGoster,
                      Qt::SingleShotConnection);
 }
 

@@ -24,7 +24,7 @@ constexpr std::array<TMsgDlgBtn, 12> kSira = {
     TMsgDlgBtn::mbAbort,   TMsgDlgBtn::mbRetry,    TMsgDlgBtn::mbIgnore, TMsgDlgBtn::mbAll,
     TMsgDlgBtn::mbNoToAll, TMsgDlgBtn::mbYesToAll, TMsgDlgBtn::mbHelp,   TMsgDlgBtn::mbClose};
 
-QString turkceBaslik(TMsgDlgBtn b)
+QString TurkceBaslik(TMsgDlgBtn b)
 {
     switch (b) {
     case TMsgDlgBtn::mbYes:
@@ -55,7 +55,7 @@ QString turkceBaslik(TMsgDlgBtn b)
     return {};
 }
 
-const char *dugmeAdi(TMsgDlgBtn b)
+const char *DugmeAdi(TMsgDlgBtn b)
 {
     static constexpr const char *adlar[] = {"mbYes",     "mbNo",       "mbOK",     "mbCancel",
                                             "mbAbort",   "mbRetry",    "mbIgnore", "mbAll",
@@ -117,7 +117,7 @@ private:
     TModalResult m_kacis;
 };
 
-QDialog *diyalogKur(const QString &metin, TMsgDlgType tip, TMsgDlgButtons dugmeler, TMsgDlgBtn ilkDugme,
+QDialog *DiyalogKur(const QString &metin, TMsgDlgType tip, TMsgDlgButtons dugmeler, TMsgDlgBtn ilkDugme,
                     QWidget *sahip, const QString &baslik)
 {
     auto *dlg = new MesajDiyalogu(sahip, DugmeSonucu(KacisDugmesi(dugmeler)));
@@ -166,8 +166,8 @@ QDialog *diyalogKur(const QString &metin, TMsgDlgType tip, TMsgDlgButtons dugmel
     }
     std::array<QPushButton *, kSira.size()> dugme{};
     for (TMsgDlgBtn b : sekme) {
-        auto *btn = new QPushButton(turkceBaslik(b), dlg);
-        btn->setObjectName(QString::fromLatin1(dugmeAdi(b)));
+        auto *btn = new QPushButton(TurkceBaslik(b), dlg);
+        btn->setObjectName(QString::fromLatin1(DugmeAdi(b)));
         btn->setAutoDefault(false);
         const int sonuc = static_cast<int>(DugmeSonucu(b));
         QObject::connect(btn, &QPushButton::clicked, dlg, [dlg, sonuc] { dlg->done(sonuc); });
@@ -198,7 +198,7 @@ QDialog *diyalogKur(const QString &metin, TMsgDlgType tip, TMsgDlgButtons dugmel
     return dlg;
 }
 
-QWidget *anaPencere()
+QWidget *AnaPencere()
 {
     // Before the main window is shown (the login runs first) the boxes belong to the screen: a box owned
     // by a hidden window may open off-centre or behind the login window.
@@ -213,13 +213,13 @@ QWidget *anaPencere()
 }
 
 // Shows a prompt in the program's own windows; on the GUI thread, called through the prompt seam.
-int goster(const Istem &istem)
+int Goster(const Istem &istem)
 {
     switch (istem.tur) {
     case Istem::Tur::Diyalog:
         return istem.diyalog->exec();
     case Istem::Tur::DuzMesaj: {
-        std::unique_ptr<QDialog> dlg(diyalogKur(istem.metin, TMsgDlgType::mtCustom, istem.dugmeler,
+        std::unique_ptr<QDialog> dlg(DiyalogKur(istem.metin, TMsgDlgType::mtCustom, istem.dugmeler,
                                                 TMsgDlgBtn::mbOK, nullptr, istem.baslik));
         return dlg->exec();
     }
@@ -229,7 +229,7 @@ int goster(const Istem &istem)
     // The owner window deletes the box along with itself if it goes while the box is open, so the box is
     // watched rather than owned; its question then answers as if closed.
     const QPointer<QDialog> dlg =
-        diyalogKur(istem.metin, istem.tip, istem.dugmeler, istem.ilkDugme, anaPencere(), istem.baslik);
+        DiyalogKur(istem.metin, istem.tip, istem.dugmeler, istem.ilkDugme, AnaPencere(), istem.baslik);
     if (istem.ses != 0)
         QApplication::beep();
     const int sonuc = dlg->exec();
@@ -249,7 +249,7 @@ void MesajPencereleriniKur()
             return istem.tur == Istem::Tur::Diyalog ? int(QDialog::Rejected)
                                                     : int(DugmeSonucu(KacisDugmesi(istem.dugmeler)));
         }
-        return goster(istem);
+        return Goster(istem);
     });
 }
 
@@ -261,7 +261,7 @@ void MesajSahibiAyarla(QWidget *anaPencere)
 QDialog *MesajDiyaloguOlustur(const QString &metin, TMsgDlgType tip, TMsgDlgButtons dugmeler,
                               TMsgDlgBtn ilkDugme, QWidget *sahip)
 {
-    return diyalogKur(metin, tip, dugmeler, ilkDugme, sahip, MesajBasligi(tip));
+    return DiyalogKur(metin, tip, dugmeler, ilkDugme, sahip, MesajBasligi(tip));
 }
 
 int ModalGoster(QDialog &diyalog)

@@ -10,7 +10,7 @@ TMesgulGosterge::TMesgulGosterge(QWidget *parent, int boyut)
 {
     setFixedSize(boyut, boyut);
     m_zamanlayici.setInterval(80);
-    connect(&m_zamanlayici, &QTimer::timeout, this, &TMesgulGosterge::ilerle);
+    connect(&m_zamanlayici, &QTimer::timeout, this, &TMesgulGosterge::Ilerle);
     setPixmap(zi::ui::MesgulKaresi(0, m_boyut));
     QLabel::hide();
 }
@@ -28,7 +28,7 @@ void TMesgulGosterge::hideEvent(QHideEvent *e)
     QLabel::hideEvent(e);
 }
 
-void TMesgulGosterge::ilerle()
+void TMesgulGosterge::Ilerle()
 {
     m_adim = (m_adim + 1) % 12;
     setPixmap(zi::ui::MesgulKaresi(m_adim, m_boyut));

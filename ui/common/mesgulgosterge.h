@@ -11,14 +11,14 @@ class TMesgulGosterge final : public QLabel
 
 public:
     explicit TMesgulGosterge(QWidget *parent = nullptr, int boyut = 28);
-    bool donuyor() const { return m_zamanlayici.isActive(); }
+    bool Donuyor() const { return m_zamanlayici.isActive(); }
 
 protected:
     void showEvent(QShowEvent *e) override;
     void hideEvent(QHideEvent *e) override;
 
 private:
-    void ilerle();
+    void Ilerle();
 
     QTimer m_zamanlayici;
     int m_boyut;

@@ -29,7 +29,7 @@ SekmeYukleyici::SekmeYukleyici(const Kontroller &kontroller, Bildirim hataKurali
     , m_hataKurali(hataKurali)
 {}
 
-bool SekmeYukleyici::Yukle(Yukleme yukleme)
+bool SekmeYukleyici::Basla()
 {
     if (m_yukleniyor)
         return false;
@@ -42,6 +42,26 @@ bool SekmeYukleyici::Yukle(Yukleme yukleme)
             m_izgara->detach();
         m_izgara->beginUpdate();
     }
+    return true;
+}
+
+void SekmeYukleyici::Bitir()
+{
+    if (m_izgara) {
+        if (m_veri && !m_kendiKayitlari)
+            m_izgara->attach();
+        m_izgara->endUpdate();
+        m_izgara->setEnabled(true);
+    }
+    if (m_animasyon)
+        m_animasyon->hide();
+    m_yukleniyor = false;
+}
+
+bool SekmeYukleyici::Yukle(Yukleme yukleme)
+{
+    if (!Basla())
+        return false;
     struct Durum
     {
         KonusmaSonucu sonuc;
@@ -71,15 +91,7 @@ bool SekmeYukleyici::Yukle(Yukleme yukleme)
                         if (yuklendi)
                             yuklendi(m_veri ? m_veri->recordCount() : 0);
                     }
-                    if (m_izgara) {
-                        if (m_veri && !m_kendiKayitlari)
-                            m_izgara->attach();
-                        m_izgara->endUpdate();
-                        m_izgara->setEnabled(true);
-                    }
-                    if (m_animasyon)
-                        m_animasyon->hide();
-                    m_yukleniyor = false;
+                    Bitir();
                     if (!sonuc && durum->basarisiz)
                         durum->basarisiz();
                     if (sonuc.Baglanamadi())
@@ -112,17 +124,8 @@ bool SekmeYukleyici::Yukle(TabloIsi is, std::function<void(int)> yuklendi)
 
 bool SekmeYukleyici::Yukle(Is is)
 {
-    if (m_yukleniyor)
+    if (!Basla())
         return false;
-    m_yukleniyor = true;
-    if (m_animasyon)
-        m_animasyon->show();
-    if (m_izgara) {
-        m_izgara->setEnabled(false);
-        if (m_veri)
-            m_izgara->detach();
-        m_izgara->beginUpdate();
-    }
     auto sonuc = std::make_shared<std::optional<std::function<void()>>>();
     auto calisti = std::make_shared<bool>(false);
     Async([is = std::move(is), sonuc, calisti] {
@@ -132,15 +135,7 @@ bool SekmeYukleyici::Yukle(Is is)
         const bool baglandi = !*calisti || sonuc->has_value();
         if (*calisti && *sonuc && **sonuc)
             (**sonuc)();
-        if (m_izgara) {
-            if (m_veri)
-                m_izgara->attach();
-            m_izgara->endUpdate();
-            m_izgara->setEnabled(true);
-        }
-        if (m_animasyon)
-            m_animasyon->hide();
-        m_yukleniyor = false;
+        Bitir();
         if (!baglandi)
             ::BaglantiKurulamadiGoster();
         Q_EMIT bitti(*calisti && baglandi);

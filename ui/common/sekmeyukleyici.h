@@ -99,6 +99,11 @@ Q_SIGNALS:
     void bitti(bool basarili);
 
 private:
+    // Before the work: the animation shows, the grid is disabled, detached and locked; false while a load
+    // runs. After it: the grid is usable again and the animation gone.
+    bool Basla();
+    void Bitir();
+
     QPointer<TMesgulGosterge> m_animasyon;
     QPointer<zi::grid::GridView> m_izgara;
     QPointer<zi::dataset::Dataset> m_veri;

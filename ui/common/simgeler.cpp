@@ -11,7 +11,7 @@
 namespace zi::ui {
 namespace {
 
-QPixmap bosResim(int g, int y)
+QPixmap BosResim(int g, int y)
 {
     QPixmap p(g, y);
     p.fill(Qt::transparent);
@@ -19,9 +19,9 @@ QPixmap bosResim(int g, int y)
 }
 
 // A rounded badge with a glyph: the house look of every small icon.
-QPixmap rozet(const QColor &renk, const QString &isaret, int boyut = 32, bool daire = false)
+QPixmap Rozet(const QColor &renk, const QString &isaret, int boyut = 32, bool daire = false)
 {
-    QPixmap p = bosResim(boyut, boyut);
+    QPixmap p = BosResim(boyut, boyut);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
     const QRectF r(1.5, 1.5, boyut - 3, boyut - 3);
@@ -43,7 +43,7 @@ QPixmap rozet(const QColor &renk, const QString &isaret, int boyut = 32, bool da
     return p;
 }
 
-QIcon onbellekli(const QString &ad, const std::function<QIcon()> &ciz)
+QIcon Onbellekli(const QString &ad, const std::function<QIcon()> &ciz)
 {
     static QHash<QString, QIcon> onbellek;
     auto it = onbellek.constFind(ad);
@@ -54,10 +54,24 @@ QIcon onbellekli(const QString &ad, const std::function<QIcon()> &ciz)
     return i;
 }
 
-// The wheel of the brand (a rim and six spokes) in white on the logo's red tile, `boyut` square.
-QPixmap carkIsareti(int boyut)
+// A cached icon `boyut` pixels square, which `ciz` draws smoothly on a clear ground.
+QIcon CizilenSimge(const QString &ad, int boyut, const std::function<void(QPainter &g)> &ciz)
 {
-    QPixmap p = bosResim(boyut, boyut);
+    return Onbellekli(ad, [&] {
+        QPixmap p = BosResim(boyut, boyut);
+        {
+            QPainter g(&p);
+            g.setRenderHint(QPainter::Antialiasing);
+            ciz(g);
+        }
+        return QIcon(p);
+    });
+}
+
+// The wheel of the brand (a rim and six spokes) in white on the logo's red tile, `boyut` square.
+QPixmap CarkIsareti(int boyut)
+{
+    QPixmap p = BosResim(boyut, boyut);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
     const QRectF kare(0.5, 0.5, boyut - 1, boyut - 1);
@@ -85,11 +99,11 @@ QPixmap carkIsareti(int boyut)
 
 QIcon ProgramSimgesi()
 {
-    return onbellekli(QStringLiteral("program"), [] {
+    return Onbellekli(QStringLiteral("program"), [] {
         // One drawing per size: a scaled-down large wheel loses its spokes at 16 px.
         QIcon simge;
         for (int boyut : {16, 32, 48, 64})
-            simge.addPixmap(carkIsareti(boyut));
+            simge.addPixmap(CarkIsareti(boyut));
         return simge;
     });
 }
@@ -111,8 +125,8 @@ QIcon SekmeSimgesi(int indeks)
     };
     for (const Tanim &t : tanimlar) {
         if (t.indeks == indeks)
-            return onbellekli(QStringLiteral("sekme%1").arg(indeks),
-                              [&] { return rozet(t.renk, QString::fromUtf8(t.isaret)); });
+            return Onbellekli(QStringLiteral("sekme%1").arg(indeks),
+                              [&] { return Rozet(t.renk, QString::fromUtf8(t.isaret)); });
     }
     return {};
 }
@@ -134,34 +148,31 @@ QIcon DurumSimgesi(int deger)
     if (deger < 0 || deger >= int(std::size(durumlar)))
         return {};
     const auto &d = durumlar[deger];
-    return onbellekli(QStringLiteral("durum%1").arg(deger),
-                      [&] { return rozet(d.renk, QString::fromUtf8(d.isaret), 20, true); });
+    return Onbellekli(QStringLiteral("durum%1").arg(deger),
+                      [&] { return Rozet(d.renk, QString::fromUtf8(d.isaret), 20, true); });
 }
 
 QIcon EvetSimgesi()
 {
-    return onbellekli(QStringLiteral("evet"),
-                      [] { return rozet(QColor(0x1f, 0x9e, 0x5a), QStringLiteral("Y"), 20); });
+    return Onbellekli(QStringLiteral("evet"),
+                      [] { return Rozet(QColor(0x1f, 0x9e, 0x5a), QStringLiteral("Y"), 20); });
 }
 
 QIcon HayirSimgesi()
 {
-    return onbellekli(QStringLiteral("hayir"),
-                      [] { return rozet(QColor(0x9a, 0xa4, 0xae), QStringLiteral("–"), 20); });
+    return Onbellekli(QStringLiteral("hayir"),
+                      [] { return Rozet(QColor(0x9a, 0xa4, 0xae), QStringLiteral("–"), 20); });
 }
 
 QIcon KampanyaSimgesi()
 {
-    return onbellekli(QStringLiteral("kamp"),
-                      [] { return rozet(QColor(0xc8, 0x2a, 0x2a), QStringLiteral("%"), 20); });
+    return Onbellekli(QStringLiteral("kamp"),
+                      [] { return Rozet(QColor(0xc8, 0x2a, 0x2a), QStringLiteral("%"), 20); });
 }
 
 QIcon ResimVarSimgesi()
 {
-    return onbellekli(QStringLiteral("resim"), [] {
-        QPixmap p = bosResim(20, 20);
-        QPainter g(&p);
-        g.setRenderHint(QPainter::Antialiasing);
+    return CizilenSimge(QStringLiteral("resim"), 20, [](QPainter &g) {
         g.setPen(QPen(QColor(0x33, 0x44, 0x55), 1.2));
         g.setBrush(QColor(0xdd, 0xee, 0xff));
         g.drawRoundedRect(QRectF(1.5, 3.5, 17, 13), 2, 2);
@@ -176,53 +187,40 @@ QIcon ResimVarSimgesi()
         g.drawPath(dag);
         g.setBrush(QColor(0xf0, 0xb0, 0x20));
         g.drawEllipse(QPointF(14, 7), 1.8, 1.8);
-        return p;
     });
 }
 
 QIcon AramaSimgesi()
 {
-    return onbellekli(QStringLiteral("ara"), [] {
-        QPixmap p = bosResim(24, 24);
-        QPainter g(&p);
-        g.setRenderHint(QPainter::Antialiasing);
+    return CizilenSimge(QStringLiteral("ara"), 24, [](QPainter &g) {
         g.setPen(QPen(QColor(0x2e, 0x4d, 0x74), 2.6, Qt::SolidLine, Qt::RoundCap));
         g.drawEllipse(QPointF(10, 10), 6, 6);
         g.drawLine(QPointF(14.5, 14.5), QPointF(21, 21));
-        return p;
     });
 }
 
 QIcon TemizleSimgesi()
 {
-    return onbellekli(QStringLiteral("temizle"), [] {
-        QPixmap p = bosResim(24, 24);
-        QPainter g(&p);
-        g.setRenderHint(QPainter::Antialiasing);
+    return CizilenSimge(QStringLiteral("temizle"), 24, [](QPainter &g) {
         g.setPen(QPen(QColor(0xb0, 0x30, 0x30), 2.6, Qt::SolidLine, Qt::RoundCap));
         g.drawLine(QPointF(6, 6), QPointF(18, 18));
         g.drawLine(QPointF(18, 6), QPointF(6, 18));
-        return p;
     });
 }
 
 QIcon MenuSimgesi()
 {
-    return onbellekli(QStringLiteral("menu"), [] {
-        QPixmap p = bosResim(32, 32);
-        QPainter g(&p);
-        g.setRenderHint(QPainter::Antialiasing);
+    return CizilenSimge(QStringLiteral("menu"), 32, [](QPainter &g) {
         g.setPen(Qt::NoPen);
         g.setBrush(QColor(0x8b, 0x1a, 0x2b));
         for (int i = 0; i < 3; ++i)
             g.drawRoundedRect(QRectF(5, 7 + i * 7.5, 22, 4), 2, 2);
-        return p;
     });
 }
 
 QPixmap LogoResmi()
 {
-    QPixmap p = bosResim(220, 100);
+    QPixmap p = BosResim(220, 100);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
     QLinearGradient grad(0, 10, 0, 90);
@@ -283,7 +281,7 @@ QPixmap AltBandResmi()
 
 QPixmap MesgulKaresi(int adim, int boyut)
 {
-    QPixmap p = bosResim(boyut, boyut);
+    QPixmap p = BosResim(boyut, boyut);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
     const QPointF merkez(boyut / 2.0, boyut / 2.0);

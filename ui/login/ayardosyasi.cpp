@@ -19,14 +19,14 @@ const QString kIsim = QStringLiteral("isim");
 const QString kSifre = QStringLiteral("sifre");
 const QString kHatirla = QStringLiteral("hatırla");
 
-bool adEsit(const QString &a, const QString &b)
+bool AdEsit(const QString &a, const QString &b)
 {
     // Windows compares profile names without case; only ASCII letters are folded there, and the names
     // this file holds differ in more than a non-ASCII letter's case.
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-bool kontrolKarakteriVar(const QString &s)
+bool KontrolKarakteriVar(const QString &s)
 {
     for (QChar c : s) {
         if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
@@ -37,25 +37,25 @@ bool kontrolKarakteriVar(const QString &s)
     return false;
 }
 
-bool bosluk(QChar c)
+bool Bosluk(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
-QString kirp(const QString &s)
+QString Kirp(const QString &s)
 {
     qsizetype bas = 0;
     qsizetype son = s.size();
-    while (bas < son && bosluk(s.at(bas)))
+    while (bas < son && Bosluk(s.at(bas)))
         ++bas;
-    while (son > bas && bosluk(s.at(son - 1)))
+    while (son > bas && Bosluk(s.at(son - 1)))
         --son;
     return s.mid(bas, son - bas);
 }
 
-bool gecerliAd(const QString &ad)
+bool GecerliAd(const QString &ad)
 {
-    if (ad.isEmpty() || ad != kirp(ad) || kontrolKarakteriVar(ad))
+    if (ad.isEmpty() || ad != Kirp(ad) || KontrolKarakteriVar(ad))
         return false;
     const QChar ilk = ad.front();
     return !ad.contains(QLatin1Char('=')) && !ad.contains(QLatin1Char('[')) &&
@@ -63,7 +63,7 @@ bool gecerliAd(const QString &ad)
            ilk != QLatin1Char('"');
 }
 
-bool tamSayiOku(const QString &metin, qlonglong *sayi)
+bool TamSayiOku(const QString &metin, qlonglong *sayi)
 {
     static const QRegularExpression kBicim(QStringLiteral("^[+-]?[0-9]{1,18}$"));
     if (!kBicim.match(metin).hasMatch())
@@ -73,7 +73,7 @@ bool tamSayiOku(const QString &metin, qlonglong *sayi)
     return tamam;
 }
 
-QString sistemHatasi(int kod)
+QString SistemHatasi(int kod)
 {
     return QString::fromStdString(std::generic_category().message(kod));
 }
@@ -84,7 +84,7 @@ QString sistemHatasi(int kod)
 // in stays readable through that descriptor whatever its mode becomes later. Unnamed temporary files,
 // which would hide it until it is complete, are not offered by every file system (network home folders
 // among them), so none is relied on.
-bool gizliDegistir(const QString &yol, const QByteArray &metin, QString *neden)
+bool GizliDegistir(const QString &yol, const QByteArray &metin, QString *neden)
 {
     const QFileInfo bilgi(yol);
     // A link stays a link: the file it points to is the one replaced.
@@ -98,7 +98,7 @@ bool gizliDegistir(const QString &yol, const QByteArray &metin, QString *neden)
             break;
     }
     if (fd < 0) {
-        *neden = sistemHatasi(errno);
+        *neden = SistemHatasi(errno);
         return false;
     }
     int hata = 0;
@@ -118,7 +118,7 @@ bool gizliDegistir(const QString &yol, const QByteArray &metin, QString *neden)
         hata = errno;
     if (hata != 0) {
         ::unlink(gecici.constData());
-        *neden = sistemHatasi(hata);
+        *neden = SistemHatasi(hata);
         return false;
     }
     return true;
@@ -126,18 +126,18 @@ bool gizliDegistir(const QString &yol, const QByteArray &metin, QString *neden)
 
 } // namespace
 
-IniBelgesi::Bolum *IniBelgesi::bolumBul(const QString &ad)
+IniBelgesi::Bolum *IniBelgesi::BolumBul(const QString &ad)
 {
     for (Bolum &b : m_bolumler) {
-        if (adEsit(b.ad, ad))
+        if (AdEsit(b.ad, ad))
             return &b;
     }
     return nullptr;
 }
 
-const IniBelgesi::Bolum *IniBelgesi::bolumBul(const QString &ad) const
+const IniBelgesi::Bolum *IniBelgesi::BolumBul(const QString &ad) const
 {
-    return const_cast<IniBelgesi *>(this)->bolumBul(ad);
+    return const_cast<IniBelgesi *>(this)->BolumBul(ad);
 }
 
 std::optional<IniBelgesi> IniBelgesi::Coz(QByteArrayView veri, QString *hata)
@@ -165,18 +165,18 @@ std::optional<IniBelgesi> IniBelgesi::Coz(QByteArrayView veri, QString *hata)
         if (satir.endsWith(QLatin1Char('\r')))
             satir.chop(1);
         const QString no = QString::number(i + 1);
-        if (kontrolKarakteriVar(satir))
+        if (KontrolKarakteriVar(satir))
             return hataVer(QStringLiteral("Ayar dosyası, satır %1: kontrol karakteri").arg(no));
-        const QString kirpik = kirp(satir);
+        const QString kirpik = Kirp(satir);
         if (kirpik.isEmpty() || kirpik.startsWith(QLatin1Char(';')) || kirpik.startsWith(QLatin1Char('#')))
             continue;
         if (kirpik.startsWith(QLatin1Char('['))) {
             if (!kirpik.endsWith(QLatin1Char(']')))
                 return hataVer(QStringLiteral("Ayar dosyası, satır %1: bölüm adı ']' ile bitmiyor").arg(no));
-            const QString ad = kirp(kirpik.mid(1, kirpik.size() - 2));
-            if (!gecerliAd(ad))
+            const QString ad = Kirp(kirpik.mid(1, kirpik.size() - 2));
+            if (!GecerliAd(ad))
                 return hataVer(QStringLiteral("Ayar dosyası, satır %1: geçersiz bölüm adı").arg(no));
-            if (belge.bolumBul(ad))
+            if (belge.BolumBul(ad))
                 return hataVer(QStringLiteral("Ayar dosyası, satır %1: bölüm tekrar ediyor").arg(no));
             belge.m_bolumler.append(Bolum{ad, {}});
             gecerli = &belge.m_bolumler.last();
@@ -187,14 +187,14 @@ std::optional<IniBelgesi> IniBelgesi::Coz(QByteArrayView veri, QString *hata)
             return hataVer(QStringLiteral("Ayar dosyası, satır %1: '=' yok").arg(no));
         if (!gecerli)
             return hataVer(QStringLiteral("Ayar dosyası, satır %1: bölüm dışında değer").arg(no));
-        const QString anahtar = kirp(kirpik.left(esit));
-        if (!gecerliAd(anahtar))
+        const QString anahtar = Kirp(kirpik.left(esit));
+        if (!GecerliAd(anahtar))
             return hataVer(QStringLiteral("Ayar dosyası, satır %1: geçersiz anahtar").arg(no));
         for (const Satir &s : std::as_const(gecerli->satirlar)) {
-            if (adEsit(s.anahtar, anahtar))
+            if (AdEsit(s.anahtar, anahtar))
                 return hataVer(QStringLiteral("Ayar dosyası, satır %1: anahtar tekrar ediyor").arg(no));
         }
-        QString deger = kirp(kirpik.mid(esit + 1));
+        QString deger = Kirp(kirpik.mid(esit + 1));
         if (deger.size() >= 2 && deger.startsWith(QLatin1Char('"')) && deger.endsWith(QLatin1Char('"')))
             deger = deger.mid(1, deger.size() - 2);
         gecerli->satirlar.append(Satir{anahtar, deger});
@@ -204,11 +204,11 @@ std::optional<IniBelgesi> IniBelgesi::Coz(QByteArrayView veri, QString *hata)
 
 std::optional<QString> IniBelgesi::Deger(const QString &bolum, const QString &anahtar) const
 {
-    const Bolum *b = bolumBul(bolum);
+    const Bolum *b = BolumBul(bolum);
     if (!b)
         return std::nullopt;
     for (const Satir &s : b->satirlar) {
-        if (adEsit(s.anahtar, anahtar))
+        if (AdEsit(s.anahtar, anahtar))
             return s.deger;
     }
     return std::nullopt;
@@ -216,15 +216,15 @@ std::optional<QString> IniBelgesi::Deger(const QString &bolum, const QString &an
 
 bool IniBelgesi::DegerAyarla(const QString &bolum, const QString &anahtar, const QString &deger)
 {
-    if (!gecerliAd(bolum) || !gecerliAd(anahtar) || kontrolKarakteriVar(deger))
+    if (!GecerliAd(bolum) || !GecerliAd(anahtar) || KontrolKarakteriVar(deger))
         return false;
-    Bolum *b = bolumBul(bolum);
+    Bolum *b = BolumBul(bolum);
     if (!b) {
         m_bolumler.append(Bolum{bolum, {}});
         b = &m_bolumler.last();
     }
     for (Satir &s : b->satirlar) {
-        if (adEsit(s.anahtar, anahtar)) {
+        if (AdEsit(s.anahtar, anahtar)) {
             s.deger = deger;
             return true;
         }
@@ -243,7 +243,7 @@ QByteArray IniBelgesi::Yaz() const
         for (const Satir &s : b.satirlar) {
             // Quotes keep outer blanks, and a value that is itself quoted, through the reader's trimming.
             const bool tirnak =
-                s.deger != kirp(s.deger) || (s.deger.size() >= 2 && s.deger.startsWith(QLatin1Char('"')) &&
+                s.deger != Kirp(s.deger) || (s.deger.size() >= 2 && s.deger.startsWith(QLatin1Char('"')) &&
                                              s.deger.endsWith(QLatin1Char('"')));
             metin += s.anahtar + QLatin1Char('=');
             metin += tirnak ? QLatin1Char('"') + s.deger + QLatin1Char('"') : s.deger;
@@ -269,7 +269,7 @@ KullaniciAyari KullaniciAyariOku(const QString &yol, bool *varmi)
         return ayar;
     if (const auto hatirla = belge->Deger(kBolum, kHatirla)) {
         qlonglong sayi = 0;
-        if (tamSayiOku(*hatirla, &sayi))
+        if (TamSayiOku(*hatirla, &sayi))
             ayar.hatirla = sayi != 0;
     }
     ayar.isim = belge->Deger(kBolum, kIsim).value_or(QString());
@@ -298,7 +298,7 @@ bool KullaniciAyariYaz(const QString &yol, const KullaniciAyari &ayar, QString *
         return hataVer(QStringLiteral("değerde kontrol karakteri var"));
 
     QString neden;
-    if (!gizliDegistir(yol, belge.Yaz(), &neden))
+    if (!GizliDegistir(yol, belge.Yaz(), &neden))
         return hataVer(neden);
     return true;
 }

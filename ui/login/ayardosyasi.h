@@ -43,8 +43,8 @@ private:
         QString ad;
         QList<Satir> satirlar;
     };
-    Bolum *bolumBul(const QString &ad);
-    const Bolum *bolumBul(const QString &ad) const;
+    Bolum *BolumBul(const QString &ad);
+    const Bolum *BolumBul(const QString &ad) const;
 
     QList<Bolum> m_bolumler;
 };

@@ -17,7 +17,7 @@ namespace zi::ui {
 namespace {
 
 #if ZI_WEBENGINE
-void korumaliAlaniAyarla()
+void KorumaliAlaniAyarla()
 {
     // Chromium refuses to start its sandbox as root; the browser must still come up for an administrator
     // who runs the client. Set before the first browser is made, the variable is read by WebEngine only.
@@ -40,7 +40,7 @@ Tformistekyeni::Tformistekyeni(QWidget *parent)
     kutu->setSpacing(0);
 
 #if ZI_WEBENGINE
-    korumaliAlaniAyarla();
+    KorumaliAlaniAyarla();
     auto *tarayici = new QWebEngineView(this);
     connect(tarayici, &QWebEngineView::loadFinished, this, &Tformistekyeni::yuklendi);
     sitem = tarayici;

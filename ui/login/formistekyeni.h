@@ -22,7 +22,7 @@ public:
 
     // Loads `adres` into the browser.
     void Navigate(const QUrl &adres);
-    QUrl adres() const { return m_adres; }
+    QUrl Adres() const { return m_adres; }
 
     QWidget *sitem = nullptr; // the browser (a QWebEngineView when the build has one)
     QPushButton *Kapat = nullptr;

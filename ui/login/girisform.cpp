@@ -1,14 +1,15 @@
 #include "ui/login/girisform.h"
 
-#include "server/client/servermethods.h"
+#include "platform/transport/connection.h"
+#include "server/conversation/konusma.h"
 #include "server/data/baglantiu.h"
 #include "server/shared/arkaplan.h"
-#include "server/shared/baglantiac.h"
 #include "server/shared/bitir.h"
 #include "server/shared/kimlik.h"
 #include "server/shared/klasor.h"
 #include "ui/common/mesaj.h"
 #include "ui/common/mesgulgosterge.h"
+#include "ui/common/musteritipi.h"
 #include "ui/config/uclar.h"
 #include "ui/customers/seccari.h"
 #include "ui/login/ayardosyasi.h"
@@ -51,12 +52,21 @@ QString AyarDosyasiYolu()
     return VeriKlasoruAl() + QLatin1String("/ayar.ini");
 }
 
-QMutex g_yapiciKilit;
-CariSecimYapici g_cariSecimYapici;
+// The maker of the customer selection a test registered, if any.
+struct CariSecimKaydi
+{
+    QMutex kilit;
+    CariSecimYapici yapici;
+};
+CariSecimKaydi &CariSecim()
+{
+    static CariSecimKaydi kayit;
+    return kayit;
+}
 
 // Everything typed into the two boxes is upper case; the letters map without regard to the Turkish
 // dotted and dotless i, as the server stores names and passwords.
-void buyukHarfYap(QLineEdit *kutu)
+void BuyukHarfYap(QLineEdit *kutu)
 {
     QObject::connect(kutu, &QLineEdit::textEdited, kutu, [kutu](const QString &metin) {
         const QString buyuk = metin.toUpper();
@@ -68,7 +78,14 @@ void buyukHarfYap(QLineEdit *kutu)
     });
 }
 
-QLabel *baslikEtiketi(const QString &metin, QWidget *sahip)
+// The box's whole text selected and the focus in it, to type again.
+void KutuyaDon(QLineEdit *kutu)
+{
+    kutu->selectAll();
+    kutu->setFocus(Qt::OtherFocusReason);
+}
+
+QLabel *BaslikEtiketi(const QString &metin, QWidget *sahip)
 {
     auto *etiket = new QLabel(metin, sahip);
     etiket->setAutoFillBackground(true);
@@ -83,12 +100,15 @@ QLabel *baslikEtiketi(const QString &metin, QWidget *sahip)
 
 CariSecimYapici CariSecimPenceresiAyarla(CariSecimYapici yapici)
 {
-    QMutexLocker kilit(&g_yapiciKilit);
-    return std::exchange(g_cariSecimYapici, std::move(yapici));
+    CariSecimKaydi &kayit = CariSecim();
+    QMutexLocker kilit(&kayit.kilit);
+    return std::exchange(kayit.yapici, std::move(yapici));
 }
 
-Tgirisform::Tgirisform(QWidget *parent)
-    : QDialog(parent)
+Tgirisform::Tgirisform(QWidget *sahip, const Baglam &baglam)
+    : QDialog(sahip)
+    , bagim(baglam.bag)
+    , Bilgim(baglam.bilgi)
 {
     setObjectName(QStringLiteral("girisform"));
     setWindowTitle(kGiris);
@@ -126,8 +146,8 @@ Tgirisform::Tgirisform(QWidget *parent)
     sifre->setObjectName(QStringLiteral("sifre"));
     sifre->setGeometry(40, 300, 289, 28);
     sifre->setEchoMode(QLineEdit::Password);
-    buyukHarfYap(adi);
-    buyukHarfYap(sifre);
+    BuyukHarfYap(adi);
+    BuyukHarfYap(sifre);
     adi->installEventFilter(this);
     sifre->installEventFilter(this);
     setTabOrder(Button1, Button2);
@@ -135,10 +155,10 @@ Tgirisform::Tgirisform(QWidget *parent)
     setTabOrder(benihatirla, adi);
     setTabOrder(adi, sifre);
 
-    Label1 = baslikEtiketi(QStringLiteral(" Kullanıcı Adı:"), this);
+    Label1 = BaslikEtiketi(QStringLiteral(" Kullanıcı Adı:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(40, 216, 289, 22);
-    Label2 = baslikEtiketi(QStringLiteral(" Şifre:"), this);
+    Label2 = BaslikEtiketi(QStringLiteral(" Şifre:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(40, 278, 289, 22);
 
@@ -292,32 +312,26 @@ void Tgirisform::keyPressEvent(QKeyEvent *olay)
     QDialog::keyPressEvent(olay);
 }
 
-void Tgirisform::bosAlanUyarisi(QLineEdit *kutu, const QString &metin)
+bool Tgirisform::Dolu(QLineEdit *kutu, const QString &uyari)
 {
+    if (!kutu->text().trimmed().isEmpty())
+        return true;
     QApplication::beep();
-    MesajGoster(metin, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
-    kutu->selectAll();
-    kutu->setFocus(Qt::OtherFocusReason);
+    MesajGoster(uyari, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
+    KutuyaDon(kutu);
+    return false;
 }
 
 void Tgirisform::adiKeyDown()
 {
-    if (adi->text().trimmed().isEmpty()) {
-        bosAlanUyarisi(adi, QStringLiteral("Lütfen kullanıcı adını giriniz !"));
-        return;
-    }
-    sifre->selectAll();
-    sifre->setFocus(Qt::OtherFocusReason);
+    if (Dolu(adi, QStringLiteral("Lütfen kullanıcı adını giriniz !")))
+        KutuyaDon(sifre);
 }
 
 void Tgirisform::sifreKeyDown()
 {
-    if (sifre->text().trimmed().isEmpty()) {
-        bosAlanUyarisi(sifre, QStringLiteral("Lütfen kullanıcı şifresini giriniz !"));
-        return;
-    }
     // One login at a time: the button is disabled while one runs.
-    if (Button1->isEnabled())
+    if (Dolu(sifre, QStringLiteral("Lütfen kullanıcı şifresini giriniz !")) && Button1->isEnabled())
         Button1Click();
 }
 
@@ -347,37 +361,31 @@ void Tgirisform::Devamet()
         return;
     }
     bagim->setParam(QStringLiteral("HostName"), zi::config::SaticiHost());
-    // The clone is made here, where the connection lives; the work only opens and uses its own copy.
-    std::shared_ptr<zi::rpc::Connection> klon = bagim->clone();
+    // The template is copied here, where the connection lives; the work only clones and uses its copy.
+    std::shared_ptr<const zi::rpc::Connection> sablon = bagim->clone();
     // The work fills a record of its own; the window's record changes only in the continuation, on the GUI
     // thread, so nothing reads it half-written and a window closed meanwhile is never written to.
     auto basarili = std::make_shared<std::atomic<bool>>(false);
     auto bilgi = std::make_shared<TSonucBilgisi>();
     const QString id = idsi;
-    Async([klon, basarili, bilgi, id] {
-        bool sonuc = false;
-        if (BaglantiAc(*klon, 0)) {
-            try {
-                klon->open();
-                TServerMethods1Client istemci(*klon);
-                const TSonucBilgisi *gelen = istemci.BuyukGetir(id);
-                if (gelen) {
-                    bilgi->Kopyala(*gelen);
-                    sonuc = true;
-                }
-            } catch (...) {
-                sonuc = false;
-            }
-        }
-        klon->close();
-        if (sonuc) {
-            bilgi->setBilgiSayarAdi(BilgisayarAdiAl());
-            bilgi->setBilgisayarKullanici(KullaniciAdiAl());
-            bilgi->setIcip(YerelIpAl());
-            bilgi->setBILGISAYARID(BilgisayarIdAl());
-            bilgi->setDisip(DisIpAl());
-        }
-        basarili->store(sonuc);
+    Async([sablon, basarili, bilgi, id] {
+        // Every failure (no connection, a server error, no record) is "Bağlantı Kurulamadı !" below.
+        bool bulundu = false;
+        if (!Konus(*sablon, Acilis::Deneyerek,
+                   [&](TServerMethods1Client &c) {
+                       if (const TSonucBilgisi *gelen = c.BuyukGetir(id)) {
+                           bilgi->Kopyala(*gelen);
+                           bulundu = true;
+                       }
+                   }) ||
+            !bulundu)
+            return;
+        bilgi->setBilgiSayarAdi(BilgisayarAdiAl());
+        bilgi->setBilgisayarKullanici(KullaniciAdiAl());
+        bilgi->setIcip(YerelIpAl());
+        bilgi->setBILGISAYARID(BilgisayarIdAl());
+        bilgi->setDisip(DisIpAl());
+        basarili->store(true);
     })->Await(this, [this, basarili, bilgi] {
         if (basarili->load())
             Bilgim->Kopyala(*bilgi);
@@ -385,11 +393,10 @@ void Tgirisform::Devamet()
     });
 }
 
-void Tgirisform::tekrarDenet()
+void Tgirisform::TekrarDenet()
 {
     Button1->setEnabled(true);
-    adi->selectAll();
-    adi->setFocus(Qt::OtherFocusReason);
+    KutuyaDon(adi);
 }
 
 void Tgirisform::HesapSonucu(bool basarili)
@@ -398,7 +405,7 @@ void Tgirisform::HesapSonucu(bool basarili)
     if (!basarili) {
         MesajGoster(QStringLiteral("Bağlantı Kurulamadı !"), TMsgDlgType::mtError, {TMsgDlgBtn::mbOK},
                     TMsgDlgBtn::mbOK);
-        tekrarDenet();
+        TekrarDenet();
         return;
     }
     if (Bilgim->Version() != zi::config::ProgramSurumu())
@@ -410,7 +417,7 @@ void Tgirisform::HesapSonucu(bool basarili)
     }
     if (adi->text() != Bilgim->ADI() || sifre->text() != Bilgim->SIFRE()) {
         MesajGoster(kHatali, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
-        tekrarDenet();
+        TekrarDenet();
         return;
     }
     // A settings file that cannot be written stops the login here, with only "Vazgeç" left.
@@ -418,11 +425,10 @@ void Tgirisform::HesapSonucu(bool basarili)
         return;
     if (Bilgim->AKTIF() != 1) {
         MesajGoster(kHatali, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
-        tekrarDenet();
+        TekrarDenet();
         return;
     }
-    const int tip = Bilgim->MusteriTipi();
-    if (tip == 1 || tip == 2) {
+    if (Gorunum(Bilgim->MusteriTipi()).cariSecer) {
         CariSecimGoster();
         return;
     }
@@ -449,12 +455,13 @@ void Tgirisform::CariSecimGoster()
 {
     CariSecimYapici yapici;
     {
-        QMutexLocker kilit(&g_yapiciKilit);
-        yapici = g_cariSecimYapici;
+        CariSecimKaydi &kayit = CariSecim();
+        QMutexLocker kilit(&kayit.kilit);
+        yapici = kayit.yapici;
     }
     std::unique_ptr<QDialog> secim;
     if (yapici) {
-        secim = yapici(this, *bagim, *Bilgim);
+        secim = yapici(this, {.bag = bagim, .bilgi = Bilgim});
     } else {
         auto pencere = std::make_unique<Tseccari>(this, Baglam{bagim, Bilgim});
         pencere->SepetSayisiYaz();

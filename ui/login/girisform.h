@@ -1,13 +1,17 @@
 #pragma once
-// The login window. Start-up creates it, sets `bagim` and `Bilgim`, shows it modally and goes on only
-// when the result is QDialog::Accepted; any other result ends the program. The window itself also ends
-// the program at once (ProgramiBitir(0)) for "Vazgeç", for a machine the server does not know once the
-// request form is closed, for a customer selection closed without a choice, and inside the self-update.
+// The login window. Start-up creates it with the main window's connection and login record, shows it
+// modally and goes on only when the result is QDialog::Accepted; any other result ends the program. The
+// window itself also ends the program at once (ProgramiBitir(0)) for "Vazgeç", for a machine the server
+// does not know once the request form is closed, for a customer selection closed without a choice, and
+// inside the self-update.
 //
-//     Tgirisform giris;            // no parent: it has a taskbar button while the main window is hidden
-//     giris.bagim = &bagc;         // not owned
-//     giris.Bilgim = &sbilgi;      // not owned; filled by the login
+//     Tgirisform giris(nullptr, baglam); // no owner: a taskbar button while the main window is hidden
 //     if (ModalGoster(giris) != QDialog::Accepted) { ProgramiBitir(0); return; }
+//
+// The connection and the record are not owned; the login points the connection at the seller's host and
+// fills the record.
+#include "ui/common/baglam.h"
+
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -18,11 +22,6 @@ class QLabel;
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
-class TSonucBilgisi;
-
-namespace zi::rpc {
-class Connection;
-}
 
 namespace zi::ui {
 
@@ -33,13 +32,11 @@ class Tgirisform final : public QDialog
     Q_OBJECT
 
 public:
-    explicit Tgirisform(QWidget *parent = nullptr);
+    Tgirisform(QWidget *sahip, const Baglam &baglam);
     ~Tgirisform() override;
 
     // This machine's id, as the server knows it (BilgisayarIdAl at creation).
     QString idsi;
-    zi::rpc::Connection *bagim = nullptr;
-    TSonucBilgisi *Bilgim = nullptr;
 
     QPushButton *Button1 = nullptr; // "Giriş"
     QPushButton *Button2 = nullptr; // "Vazgeç"
@@ -72,16 +69,20 @@ private:
     void GuncellemeIndir();
     void IstekFormuAc();
     void CariSecimGoster();
-    void bosAlanUyarisi(QLineEdit *kutu, const QString &metin);
-    void tekrarDenet();
+    // Whether the box holds more than blanks; if not, the warning `uyari` and the box to type again.
+    bool Dolu(QLineEdit *kutu, const QString &uyari);
+    void TekrarDenet();
+
+    // The main window's connection and login record (not owned).
+    zi::rpc::Connection *const bagim;
+    TSonucBilgisi *const Bilgim;
 };
 
-// The customer selection of customer types 1 and 2: `Tseccari`, unless a test registers a maker of
-// another window. A maker gets the owner, the connection and the login record (which the window writes
-// the chosen account into) and returns the window ready to show (its basket count and status buttons
-// filled). A result other than QDialog::Accepted ends the program.
-using CariSecimYapici =
-    std::function<std::unique_ptr<QDialog>(QWidget *sahip, zi::rpc::Connection &bagc, TSonucBilgisi &bilgi)>;
+// The customer selection of the types that choose an account (zi::ui::Gorunum's `cariSecer`): `Tseccari`,
+// unless a test registers a maker of another window. A maker gets the owner, the connection and the login
+// record (which the window writes the chosen account into) and returns the window ready to show (its
+// basket count and status buttons filled). A result other than QDialog::Accepted ends the program.
+using CariSecimYapici = std::function<std::unique_ptr<QDialog>(QWidget *sahip, const Baglam &baglam)>;
 // Returns the previous maker.
 CariSecimYapici CariSecimPenceresiAyarla(CariSecimYapici yapici);
 

@@ -1,7 +1,6 @@
 #include "ui/shell/anapencere.h"
 
 #include "platform/transport/connection.h"
-#include "server/shared/arkaplan.h"
 #include "server/shared/bitir.h"
 #include "server/shared/kimlik.h"
 #include "ui/announcements/acilisreklam.h"
@@ -69,6 +68,7 @@ TForm1::TForm1(ParcaParca, QWidget *parent)
     : QMainWindow(parent)
     , bagc(std::make_unique<zi::rpc::Connection>())
     , sbilgi(std::make_unique<TSonucBilgisi>())
+    , m_baglam{.bag = bagc.get(), .bilgi = sbilgi.get()}
     , m_kurucu(*this, m_y)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -281,7 +281,7 @@ void TForm1::FormCreate()
     // Under a test's end hook the login may have "ended the program": nothing more happens then.
     if (!m_girisTamam)
         return;
-    BaslangicIsiniBaslat();
+    BaslangiciBaslat();
 }
 
 void TForm1::GirisYap()
@@ -289,13 +289,10 @@ void TForm1::GirisYap()
     m_girisTamam = false;
     std::unique_ptr<QDialog> giris;
     if (GirisFormuUreticisi()) {
-        giris = GirisFormuUreticisi()(this, bagc.get(), sbilgi.get());
+        giris = GirisFormuUreticisi()(this, m_baglam);
     } else {
         // No owner window: the main window is not shown yet, so the login needs a taskbar button.
-        auto g = std::make_unique<Tgirisform>();
-        g->bagim = bagc.get();
-        g->Bilgim = sbilgi.get();
-        giris = std::move(g);
+        giris = std::make_unique<Tgirisform>(nullptr, m_baglam);
     }
     // The layout's remaining pieces are built while the login is up, from its first painting on (before it,
     // they would only hold the login back); what the login's loop did not reach is built when it returns,
@@ -321,52 +318,33 @@ void TForm1::GirisYap()
     m_girisTamam = true;
 }
 
-std::shared_ptr<BaslangicBaglami> TForm1::YeniBaslangicBaglami()
-{
-    auto b = std::make_shared<BaslangicBaglami>();
-    b->pencere = this;
-    b->sablon = bagc->clone();
-    b->bilgi.Kopyala(*sbilgi);
-    b->acilisadet = _acilisadet.load();
-    b->kullanicilbl = m_y.kullanicilbl;
-    b->cariadilbl = m_y.cariadilbl;
-    b->saticilbl = m_y.saticilbl;
-    b->RxGIFAnimator1 = m_y.RxGIFAnimator1;
-    b->RxGIFAnimator2 = m_y.RxGIFAnimator2;
-    b->Panel5 = m_y.Panel5;
-    b->Image3 = m_y.Image3.get();
-    b->RealTimeMarquee1 = m_y.RealTimeMarquee1;
-    b->kayanyazi = m_y.kayanyazi;
-    b->sPageControl1 = m_y.sPageControl1;
-    b->ssepet = m_y.ssepet;
-    b->syeniler = m_y.syeniler;
-    b->skampanyali = m_y.skampanyali;
-    b->sTabSheetduyuru = m_y.sTabSheetduyuru;
-    b->sTabbakiyeler = m_y.sTabbakiyeler;
-    return b;
-}
-
-void TForm1::BaslangicIsiniBaslat()
+void TForm1::BaslangiciBaslat()
 {
     m_baslangicBitti = false;
-    // The window may go away while the work runs (the program's end does not wait for it). So the work
-    // reads its own copies and reaches the window only through hand-overs that run while it lives; and the
-    // window never waits for the work, which may be waiting for the GUI thread in a hand-over or in a
-    // message box a step raises.
-    auto baglam = YeniBaslangicBaglami();
-    Async([baglam] {
-        AnaBilgiAl(*baglam);
-        KayanYaziAl(*baglam);
-        BannerREsimAl(*baglam);
-        BannerREsimAlUst(*baglam);
-        BannerREsimAlAlt(*baglam);
-        AcilisReklamAdetAl(*baglam);
-        BalonYaz(*baglam);
-    })->Await(this, [this, baglam] {
-        _acilisadet = baglam->acilisadet.load();
-        m_baslangicBitti = true;
-        AcilisReklamGoster();
-    });
+    const AnaPencereYerlesimi &y = m_y;
+    BaslangicIsiniBaslat(*this, m_baglam,
+                         {
+                             .kullanicilbl = y.kullanicilbl,
+                             .cariadilbl = y.cariadilbl,
+                             .saticilbl = y.saticilbl,
+                             .RxGIFAnimator1 = y.RxGIFAnimator1,
+                             .RxGIFAnimator2 = y.RxGIFAnimator2,
+                             .Panel5 = y.Panel5,
+                             .Image3 = y.Image3.get(),
+                             .RealTimeMarquee1 = y.RealTimeMarquee1,
+                             .kayanyazi = y.kayanyazi,
+                             .sekmeler = {.sPageControl1 = y.sPageControl1,
+                                          .ssepet = y.ssepet,
+                                          .syeniler = y.syeniler,
+                                          .skampanyali = y.skampanyali,
+                                          .sTabSheetduyuru = y.sTabSheetduyuru,
+                                          .sTabbakiyeler = y.sTabbakiyeler},
+                         },
+                         [this](qint32 acilisadet) {
+                             _acilisadet = acilisadet;
+                             m_baslangicBitti = true;
+                             AcilisReklamGoster();
+                         });
 }
 
 void TForm1::AcilisReklamGoster()
@@ -375,7 +353,7 @@ void TForm1::AcilisReklamGoster()
         return;
     AcilisReklamPenceresi p;
     if (AcilisReklamUreticisi()) {
-        p = AcilisReklamUreticisi()(this, bagc.get(), sbilgi.get());
+        p = AcilisReklamUreticisi()(this, m_baglam);
     } else {
         auto d = std::make_unique<Tacilisreklam>(this, Baglam{.bag = bagc.get(), .bilgi = sbilgi.get()});
         Tacilisreklam *ham = d.get();

@@ -5,8 +5,10 @@
 // builds the layout (ui/shell/yerlesim.h) and owns one controller per tab or menu family, to which it hands
 // the controls each works on, by name; each controller wires its own controls and listens to its own tab
 // (ui/README.md maps every screen to its folder). What stays here: the login, the customer type handed to
-// the controllers, the start-up work, the opening announcements and closing the program.
+// the controllers, starting the start-up work (ui/startup), the opening announcements and closing the
+// program.
 #include "server/data/baglantiu.h"
+#include "ui/common/baglam.h"
 #include "ui/shell/yerlesim.h"
 
 #include <QMainWindow>
@@ -24,8 +26,6 @@ class Connection;
 
 namespace zi::ui {
 
-struct BaslangicBaglami;
-
 class Denetci;
 
 class TForm1 : public QMainWindow
@@ -33,22 +33,20 @@ class TForm1 : public QMainWindow
     Q_OBJECT
 
 public:
-    // The login dialog: `Tgirisform` unless a test puts another in its place. It is created with its owner
-    // and given the connection and the login record (its `bagim` and `Bilgim`); the main window shows it
-    // modally and frees it.
-    using GirisFormuUretici = std::function<std::unique_ptr<QDialog>(
-        QWidget *sahip, zi::rpc::Connection *bagim, TSonucBilgisi *Bilgim)>;
+    // The login dialog: `Tgirisform` unless a test puts another in its place. It is made with the main
+    // window (which it does not take as owner: the window is not shown yet) and the window's connection and
+    // login record, which the login fills; the main window shows it modally and frees it.
+    using GirisFormuUretici = std::function<std::unique_ptr<QDialog>(QWidget *sahip, const Baglam &baglam)>;
     static void GirisFormuAyarla(GirisFormuUretici uretici);
 
-    // The opening-announcements dialog: `Tacilisreklam` unless a test puts another in its place. Created
-    // and opened with `Ac`(main window, `bagc`, `sbilgi`); `arama` reads its search action after OK.
+    // The opening-announcements dialog: `Tacilisreklam` unless a test puts another in its place. Made with
+    // the main window as owner and its connection and login record; `arama` reads its search action after OK.
     struct AcilisReklamPenceresi
     {
         std::unique_ptr<QDialog> diyalog;
         std::function<QString()> arama;
     };
-    using AcilisReklamUretici =
-        std::function<AcilisReklamPenceresi(TForm1 *sahip, zi::rpc::Connection *bagc, TSonucBilgisi *sbilgi)>;
+    using AcilisReklamUretici = std::function<AcilisReklamPenceresi(QWidget *sahip, const Baglam &baglam)>;
     static void AcilisReklamAyarla(AcilisReklamUretici uretici);
 
     explicit TForm1(QWidget *parent = nullptr);
@@ -96,10 +94,11 @@ private:
     void DenetcileriKur();
 
     void GirisYap();
-    void BaslangicIsiniBaslat();
-    std::shared_ptr<BaslangicBaglami> YeniBaslangicBaglami();
+    void BaslangiciBaslat();
     void AcilisReklamGoster();
 
+    // The connection and the login record above, as every screen is given them.
+    const Baglam m_baglam;
     AnaPencereYerlesimi m_y;
     YerlesimKurucu m_kurucu;
     QPointer<QWidget> m_girisPenceresi; // the login, until its first painting starts the pieces

@@ -30,7 +30,7 @@ const QString kDosyaAdi = QStringLiteral("ZirurIrizoSetup.exe");
 const QString kYol = QStringLiteral("/exe/ZirurIrizoSetup.exe");
 const QString kBaskaSunucu = QStringLiteral("İndirme başka bir sunucuya yönlendirildi.");
 
-QString klasorSec()
+QString KlasorSec()
 {
     for (const QString &aday : {QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
                                 QDir::homePath(), QDir::tempPath()}) {
@@ -112,7 +112,7 @@ Tdosyaindir::~Tdosyaindir()
 
 QString Tdosyaindir::KurulumDosyasiYolu()
 {
-    return klasorSec() + QLatin1Char('/') + kDosyaAdi;
+    return KlasorSec() + QLatin1Char('/') + kDosyaAdi;
 }
 
 QString Tdosyaindir::IlerlemeMetni(qint64 okunan, qint64 boy, const QLocale &yerel)
@@ -168,7 +168,7 @@ void Tdosyaindir::KurulumIndir()
     QFile::remove(yol); // a copy that cannot be removed shows up when the new one is written
     m_dosya = std::make_unique<QSaveFile>(yol);
     if (!m_dosya->open(QIODevice::WriteOnly)) {
-        dosyaHatasi(DosyaHatasiMetni(m_dosya->error()));
+        DosyaHatasi(DosyaHatasiMetni(m_dosya->error()));
         return;
     }
 
@@ -205,7 +205,7 @@ void Tdosyaindir::KurulumIndir()
         const QVariant boy = m_yanit->header(QNetworkRequest::ContentLengthHeader);
         NetHTTPClient1ReceiveData(m_okunan, boy.isValid() ? boy.toLongLong() : -1);
     });
-    connect(m_yanit, &QNetworkReply::finished, this, &Tdosyaindir::indirmeBitti);
+    connect(m_yanit, &QNetworkReply::finished, this, &Tdosyaindir::IndirmeBitti);
 }
 
 void Tdosyaindir::NetHTTPClient1ReceiveData(qint64 okunan, qint64 boy)
@@ -219,7 +219,7 @@ void Tdosyaindir::NetHTTPClient1ReceiveData(qint64 okunan, qint64 boy)
     ProgressBar1->setValue(int(qMin(okunan, boy) / olcek));
 }
 
-void Tdosyaindir::indirmeBitti()
+void Tdosyaindir::IndirmeBitti()
 {
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> yanit(
         std::exchange(m_yanit, nullptr), [](QNetworkReply *r) { r->deleteLater(); });
@@ -239,7 +239,7 @@ void Tdosyaindir::indirmeBitti()
         const QByteArray son = yanit->readAll();
         m_dosya->write(son);
         m_okunan += son.size();
-        hata = kurulumDegil(*yanit);
+        hata = KurulumDegil(*yanit);
     }
     if (!hata.isEmpty()) {
         m_dosya->cancelWriting();
@@ -251,14 +251,14 @@ void Tdosyaindir::indirmeBitti()
     if (!m_dosya->commit()) {
         const QString neden = DosyaHatasiMetni(m_dosya->error());
         m_dosya.reset();
-        dosyaHatasi(neden);
+        DosyaHatasi(neden);
         return;
     }
     m_dosya.reset();
     KurulumuCalistir();
 }
 
-QString Tdosyaindir::kurulumDegil(const QNetworkReply &yanit) const
+QString Tdosyaindir::KurulumDegil(const QNetworkReply &yanit) const
 {
     const QUrl istenen = yanit.request().url();
     const QUrl gelen = yanit.url();
@@ -292,7 +292,7 @@ QString Tdosyaindir::kurulumDegil(const QNetworkReply &yanit) const
     return QString();
 }
 
-void Tdosyaindir::dosyaHatasi(const QString &neden)
+void Tdosyaindir::DosyaHatasi(const QString &neden)
 {
     m_indiriyor = false;
     MesajGoster(QStringLiteral("\"%1\" dosyası yazılamıyor.\n%2").arg(KurulumDosyasiYolu(), neden),

@@ -58,11 +58,11 @@ private:
     void KurulumIndir();
     void NetHTTPClient1ReceiveData(qint64 okunan, qint64 boy);
     void NetHTTPClient1RequestError(const QString &hata);
-    void indirmeBitti();
+    void IndirmeBitti();
     void KurulumuCalistir();
-    void dosyaHatasi(const QString &neden);
+    void DosyaHatasi(const QString &neden);
     // Why a finished, successful answer is not the whole setup program; empty when it is.
-    QString kurulumDegil(const QNetworkReply &yanit) const;
+    QString KurulumDegil(const QNetworkReply &yanit) const;
 
     std::unique_ptr<QNetworkAccessManager> m_ag;
     std::unique_ptr<QSaveFile> m_dosya;

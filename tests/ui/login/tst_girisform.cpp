@@ -5,7 +5,8 @@
 #include "server/shared/bitir.h"
 #include "server/shared/kimlik.h"
 #include "tests/standin/fixture/standinprocess.h"
-#include "tests/support/closedport.h"
+#include "tests/support/istemkaydi.h"
+#include "tests/support/standinoturumu.h"
 #include "ui/common/mesaj.h"
 #include "ui/common/mesgulgosterge.h"
 #include "ui/common/salvine.h"
@@ -63,16 +64,15 @@ protected:
         u.indirmeHost = g_standin->host();
         u.indirmePort = g_standin->httpPort();
         zi::config::UclariDegistir(u);
-        m_bagc.setParam(QStringLiteral("HostName"), QStringLiteral("buraya.yazilmamali"));
-        m_bagc.setParam(QStringLiteral("Port"), QString::number(g_standin->port()));
+        ASSERT_TRUE(m_oturum.baslat());
+        // The login itself points the connection at the seller's host.
+        m_oturum.bagc.setParam(QStringLiteral("HostName"), QStringLiteral("buraya.yazilmamali"));
     }
     void TearDown() override { zi::config::UclariSifirla(); }
 
     std::unique_ptr<Tgirisform> yeniForm(const char *makine)
     {
-        auto form = std::make_unique<Tgirisform>();
-        form->bagim = &m_bagc;
-        form->Bilgim = &m_bilgi;
+        auto form = std::make_unique<Tgirisform>(nullptr, m_oturum.baglam());
         form->idsi = QString::fromLatin1(makine);
         form->show();
         m_kabul = std::make_unique<QSignalSpy>(form.get(), &QDialog::accepted);
@@ -87,42 +87,42 @@ protected:
         form.sifre->clear();
         QTest::keyClicks(form.adi, ad);
         QTest::keyClicks(form.sifre, sifre);
-        m_mesajlar.clear();
+        isaretle();
         form.Button1->click();
         EXPECT_FALSE(form.Button1->isEnabled());
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return m_kabul->count() > 0 || m_bitis || !mesajlar().isEmpty(); }, 30000));
     }
 
-    // Messages of the dialog's own (not the per-try connection failures).
-    QList<Istem> mesajlar() const
+    // From here on `kutular` and `mesajlar` start.
+    void isaretle() { m_isaret = m_istemler.istemler.size(); }
+    // Every prompt forgotten, the dialogs' names too.
+    void temizle()
+    {
+        m_istemler.temizle();
+        m_isaret = 0;
+    }
+    // The message boxes since the mark, the plain ones (a connection try's failure) included.
+    QList<Istem> kutular(bool duzlerle = true) const
     {
         QList<Istem> l;
-        for (const Istem &i : m_mesajlar) {
-            if (i.tur == Istem::Tur::Mesaj)
+        for (const Istem &i : m_istemler.istemler.mid(m_isaret)) {
+            if (i.tur == Istem::Tur::Mesaj || (duzlerle && i.tur == Istem::Tur::DuzMesaj))
                 l << i;
         }
         return l;
     }
+    // The dialog's own messages since the mark (not the per-try connection failures).
+    QList<Istem> mesajlar() const { return kutular(false); }
 
     QString ayarYolu() const { return m_ev.filePath(QStringLiteral("ziruririzo/ayar.ini")); }
 
     QTemporaryDir m_ev;
-    zi::rpc::Connection m_bagc;
-    TSonucBilgisi m_bilgi;
-    QList<Istem> m_mesajlar;
-    QList<QString> m_diyaloglar; // object names of the windows opened, in order
-    std::function<int(QDialog &)> m_diyalogYaniti = [](QDialog &) { return int(QDialog::Rejected); };
+    zi::test::StandinOturumu m_oturum{*g_standin};
+    zi::test::IstemKaydi m_istemler;
+    qsizetype m_isaret = 0;
     std::optional<int> m_bitis;
     std::unique_ptr<QSignalSpy> m_kabul;
-    IstemYanitlayiciKapsami m_yanitlayici{[this](const Istem &i) -> int {
-        if (i.tur == Istem::Tur::Diyalog) {
-            m_diyaloglar << i.diyalog->objectName();
-            return m_diyalogYaniti(*i.diyalog);
-        }
-        m_mesajlar << i;
-        return int(TModalResult::mrOk);
-    }};
     ProgramBitirmeKancasi m_kanca{[this](int kod) { m_bitis = kod; }};
 };
 
@@ -189,7 +189,7 @@ TEST_F(GirisFormu, OutcomesOfTheChecks)
         EXPECT_EQ(m_kabul->count() > 0, d.kabul);
         EXPECT_FALSE(m_bitis.has_value());
         EXPECT_EQ(QFile::exists(ayarYolu()), d.ayarYazildi);
-        EXPECT_EQ(m_bilgi.MusteriTipi(), d.tip);
+        EXPECT_EQ(m_oturum.sbilgi.MusteriTipi(), d.tip);
         if (d.mesaj.isEmpty()) {
             EXPECT_TRUE(mesajlar().isEmpty());
             continue;
@@ -204,7 +204,7 @@ TEST_F(GirisFormu, OutcomesOfTheChecks)
         EXPECT_EQ(form->adi->selectedText(), form->adi->text());
         EXPECT_FALSE(form->RxGIFAnimator1->isVisible());
     }
-    EXPECT_TRUE(m_diyaloglar.isEmpty());
+    EXPECT_TRUE(m_istemler.diyaloglar().isEmpty());
 }
 
 TEST_F(GirisFormu, ASuccessfulLoginLeavesTheServerRecordAndThisMachine)
@@ -212,16 +212,16 @@ TEST_F(GirisFormu, ASuccessfulLoginLeavesTheServerRecordAndThisMachine)
     auto form = yeniForm(kMachineDealer);
     girisYap(*form, QStringLiteral("BAYI"), QStringLiteral("1234"));
     ASSERT_EQ(m_kabul->count(), 1);
-    EXPECT_EQ(m_bilgi.ADI(), QStringLiteral("BAYI"));
-    EXPECT_EQ(m_bilgi.CARINO(), kDealerAccount);
-    EXPECT_FALSE(m_bilgi.CariAdi().isEmpty());
-    EXPECT_EQ(m_bilgi.Disip(), QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(m_bilgi.BILGISAYARID(), BilgisayarIdAl());
-    EXPECT_EQ(m_bilgi.Icip(), YerelIpAl());
-    EXPECT_EQ(m_bilgi.BilgisayarKullanici(), KullaniciAdiAl());
+    EXPECT_EQ(m_oturum.sbilgi.ADI(), QStringLiteral("BAYI"));
+    EXPECT_EQ(m_oturum.sbilgi.CARINO(), kDealerAccount);
+    EXPECT_FALSE(m_oturum.sbilgi.CariAdi().isEmpty());
+    EXPECT_EQ(m_oturum.sbilgi.Disip(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(m_oturum.sbilgi.BILGISAYARID(), BilgisayarIdAl());
+    EXPECT_EQ(m_oturum.sbilgi.Icip(), YerelIpAl());
+    EXPECT_EQ(m_oturum.sbilgi.BilgisayarKullanici(), KullaniciAdiAl());
     // Start-up fixed the port; the login points the connection at the seller's host.
-    EXPECT_EQ(m_bagc.param(QStringLiteral("HostName")), g_standin->host());
-    EXPECT_FALSE(m_bagc.isOpen());
+    EXPECT_EQ(m_oturum.bagc.param(QStringLiteral("HostName")), g_standin->host());
+    EXPECT_FALSE(m_oturum.bagc.isOpen());
 }
 
 TEST_F(GirisFormu, RemembersTheLoginInTheSettingsFile)
@@ -277,21 +277,22 @@ TEST_F(GirisFormu, AnUnwritableSettingsFileStopsTheLogin)
 
 TEST_F(GirisFormu, AnUnreachableServerIsReportedAndTheUserMayTryAgain)
 {
-    m_bagc.setParam(QStringLiteral("Port"), QString::number(zi::test::closedPort()));
+    m_oturum.erisilemez();
     const BaglantiBeklemesiKapsami kisaBekleme(5); // the real pause between the tries is tested on its own
     auto form = yeniForm(kMachineDealer);
     girisYap(*form, QStringLiteral("BAYI"), QStringLiteral("1234"));
     EXPECT_EQ(m_kabul->count(), 0);
     // Every try shows its own failure, then the login's message.
-    ASSERT_EQ(m_mesajlar.size(), 12);
+    const QList<Istem> k = kutular();
+    ASSERT_EQ(k.size(), 12);
     for (int i = 0; i < 11; ++i)
-        EXPECT_EQ(m_mesajlar[i].tur, Istem::Tur::DuzMesaj);
-    EXPECT_EQ(m_mesajlar[11].metin, QStringLiteral("Bağlantı Kurulamadı !"));
-    EXPECT_EQ(m_mesajlar[11].tip, TMsgDlgType::mtError);
+        EXPECT_EQ(k[i].tur, Istem::Tur::DuzMesaj);
+    EXPECT_EQ(k[11].metin, QStringLiteral("Bağlantı Kurulamadı !"));
+    EXPECT_EQ(k[11].tip, TMsgDlgType::mtError);
     EXPECT_TRUE(form->Button1->isEnabled());
     EXPECT_TRUE(form->focusWidget() == form->adi);
 
-    m_bagc.setParam(QStringLiteral("Port"), QString::number(g_standin->port()));
+    ASSERT_TRUE(m_oturum.baslat());
     girisYap(*form, QStringLiteral("BAYI"), QStringLiteral("1234"));
     EXPECT_EQ(m_kabul->count(), 1);
 }
@@ -300,9 +301,9 @@ TEST_F(GirisFormu, AnUnknownMachineGetsTheRequestFormAndEnds)
 {
     QUrl adres;
     QString baslik;
-    m_diyalogYaniti = [&](QDialog &d) {
+    m_istemler.diyalogYaniti = [&](QDialog &d) {
         if (auto *form = qobject_cast<Tformistekyeni *>(&d)) {
-            adres = form->adres();
+            adres = form->Adres();
             baslik = form->windowTitle();
         }
         return int(QDialog::Rejected);
@@ -311,7 +312,7 @@ TEST_F(GirisFormu, AnUnknownMachineGetsTheRequestFormAndEnds)
     girisYap(*form, QStringLiteral("BAYI"), QStringLiteral("1234"));
     EXPECT_EQ(m_bitis, 0);
     EXPECT_EQ(m_kabul->count(), 0);
-    EXPECT_EQ(m_diyaloglar, QList<QString>{QStringLiteral("formistekyeni")});
+    EXPECT_EQ(m_istemler.diyaloglar(), QList<QString>{QStringLiteral("formistekyeni")});
     EXPECT_EQ(baslik, QStringLiteral("ZirurIrizo B2B İstek Formu"));
     EXPECT_EQ(QUrl::fromPercentEncoding(adres.toEncoded()),
               g_standin->httpBase() +
@@ -323,7 +324,7 @@ TEST_F(GirisFormu, AnUnknownMachineGetsTheRequestFormAndEnds)
 TEST_F(GirisFormu, AnotherVersionOpensTheSelfUpdateBeforeTheOtherChecks)
 {
     QString etiket;
-    m_diyalogYaniti = [&](QDialog &d) {
+    m_istemler.diyalogYaniti = [&](QDialog &d) {
         if (auto *p = qobject_cast<Tdosyaindir *>(&d))
             etiket = p->sLabel1->text();
         // Back from the window only when the setup file could not be written: the login goes on.
@@ -331,7 +332,7 @@ TEST_F(GirisFormu, AnotherVersionOpensTheSelfUpdateBeforeTheOtherChecks)
     };
     auto form = yeniForm(kMachineOldClient);
     girisYap(*form, QStringLiteral("ESKI"), QStringLiteral("1234"));
-    EXPECT_EQ(m_diyaloglar, QList<QString>{QStringLiteral("dosyaindir")});
+    EXPECT_EQ(m_istemler.diyaloglar(), QList<QString>{QStringLiteral("dosyaindir")});
     EXPECT_TRUE(etiket.endsWith(QStringLiteral("\nVersion: 4-3"))) << etiket.toStdString();
     EXPECT_EQ(m_kabul->count(), 1);
 }
@@ -339,11 +340,11 @@ TEST_F(GirisFormu, AnotherVersionOpensTheSelfUpdateBeforeTheOtherChecks)
 TEST_F(GirisFormu, SellerStaffChooseTheirAccountFirst)
 {
     int yapilan = 0;
-    const CariSecimYapici onceki = CariSecimPenceresiAyarla(
-        [&](QWidget *sahip, zi::rpc::Connection &bagc, TSonucBilgisi &bilgi) -> std::unique_ptr<QDialog> {
+    const CariSecimYapici onceki =
+        CariSecimPenceresiAyarla([&](QWidget *sahip, const Baglam &baglam) -> std::unique_ptr<QDialog> {
             ++yapilan;
-            EXPECT_EQ(&bagc, &m_bagc);
-            EXPECT_EQ(&bilgi, &m_bilgi);
+            EXPECT_EQ(baglam.bag, &m_oturum.bagc);
+            EXPECT_EQ(baglam.bilgi, &m_oturum.sbilgi);
             auto secim = std::make_unique<QDialog>(sahip);
             secim->setObjectName(QStringLiteral("seccari"));
             return secim;
@@ -360,11 +361,11 @@ TEST_F(GirisFormu, SellerStaffChooseTheirAccountFirst)
                            Durum{kMachineManager, QStringLiteral("YONETICI"), QDialog::Accepted, true}}) {
         SCOPED_TRACE(d.kullanici.toStdString() + (d.kabul ? " chooses" : " closes"));
         m_bitis.reset();
-        m_diyaloglar.clear();
-        m_diyalogYaniti = [&](QDialog &) { return d.yanit; };
+        temizle();
+        m_istemler.diyalogYaniti = [&](QDialog &) { return d.yanit; };
         auto form = yeniForm(d.makine);
         girisYap(*form, d.kullanici, QStringLiteral("1234"));
-        EXPECT_EQ(m_diyaloglar, QList<QString>{QStringLiteral("seccari")});
+        EXPECT_EQ(m_istemler.diyaloglar(), QList<QString>{QStringLiteral("seccari")});
         EXPECT_EQ(m_kabul->count() > 0, d.kabul);
         EXPECT_EQ(m_bitis.has_value(), !d.kabul);
         if (m_bitis) {
@@ -378,24 +379,24 @@ TEST_F(GirisFormu, SellerStaffChooseTheirAccountFirst)
     {
         const CariSecimYapici kayitli = CariSecimPenceresiAyarla({});
         Tseccari *gelen = nullptr;
-        m_diyaloglar.clear();
-        m_diyalogYaniti = [&](QDialog &d) {
+        temizle();
+        m_istemler.diyalogYaniti = [&](QDialog &d) {
             gelen = qobject_cast<Tseccari *>(&d);
             return int(QDialog::Accepted);
         };
         auto form = yeniForm(kMachineManager);
         girisYap(*form, QStringLiteral("YONETICI"), QStringLiteral("1234"));
         ASSERT_NE(gelen, nullptr);
-        EXPECT_EQ(m_diyaloglar, QList<QString>{QStringLiteral("seccari")});
+        EXPECT_EQ(m_istemler.diyaloglar(), QList<QString>{QStringLiteral("seccari")});
         EXPECT_EQ(m_kabul->count(), 1);
         CariSecimPenceresiAyarla(kayitli);
     }
 
     // A dealer never sees it.
-    m_diyaloglar.clear();
+    temizle();
     auto form = yeniForm(kMachineDealer);
     girisYap(*form, QStringLiteral("BAYI"), QStringLiteral("1234"));
-    EXPECT_TRUE(m_diyaloglar.isEmpty());
+    EXPECT_TRUE(m_istemler.diyaloglar().isEmpty());
 }
 
 // The password box shows a star for every character, in the program's look as well as without it.
@@ -441,18 +442,18 @@ TEST_F(GirisFormu, EnterInTheBoxes)
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.ad);
-        m_mesajlar.clear();
+        isaretle();
         form->adi->setText(d.isim);
         form->sifre->setText(d.sifre);
         QLineEdit *kutu = d.sifreKutusunda ? form->sifre : form->adi;
         kutu->setFocus();
         QTest::keyClick(kutu, Qt::Key_Return);
         if (d.mesaj.isEmpty()) {
-            EXPECT_TRUE(m_mesajlar.isEmpty());
+            EXPECT_TRUE(kutular().isEmpty());
         } else {
-            ASSERT_EQ(m_mesajlar.size(), 1);
-            EXPECT_EQ(m_mesajlar[0].metin, d.mesaj);
-            EXPECT_EQ(m_mesajlar[0].tip, TMsgDlgType::mtWarning);
+            ASSERT_EQ(kutular().size(), 1);
+            EXPECT_EQ(kutular()[0].metin, d.mesaj);
+            EXPECT_EQ(kutular()[0].tip, TMsgDlgType::mtWarning);
             EXPECT_EQ(kutu->selectedText(), kutu->text());
         }
         EXPECT_EQ(form->focusWidget() == form->sifre, d.sifreOdakta);

@@ -1,15 +1,19 @@
-// The main window's start-up, customer types, announcements hand-over, close question and partner site,
-// with a stand-in login that fills the login record the way the real one does.
+// The main window's start-up, customer types, announcements hand-over, close question and partner site:
+// the login and FormCreate by hand, with a login that fills the record the way the real one does and a
+// server that cannot be reached; the rest on the real window logged in at a stand-in.
 #include "platform/grid/gridview.h"
 #include "platform/transport/connection.h"
 #include "server/shared/arkaplan.h"
-#include "server/shared/baglantiac.h"
 #include "server/shared/bitir.h"
+#include "tests/standin/fixture/standinprocess.h"
+#include "tests/support/anapencereoturumu.h"
+#include "tests/support/istemkaydi.h"
 #include "ticker/marquee/realtimemarquee.h"
 #include "ui/announcements/acilisreklam.h"
 #include "ui/common/mesaj.h"
 #include "ui/common/mesgulgosterge.h"
 #include "ui/common/salvine.h"
+#include "ui/common/sekmeboyaci.h"
 #include "ui/config/uclar.h"
 #include "ui/shell/anapencere.h"
 #include "ui/shell/baslangic.h"
@@ -65,6 +69,8 @@ struct GirisAyari
     QString disip = QStringLiteral("127.0.0.1");
 };
 
+// The login and FormCreate themselves, against a server that cannot be reached: the start-up's
+// conversations fail (their boxes answered), which these tests do not look at.
 class AnaPencere : public ::testing::Test
 {
 protected:
@@ -72,10 +78,12 @@ protected:
     {
         zi::config::UclariDegistir({QStringLiteral("127.0.0.9"), 9311, 8311, QStringLiteral("127.0.0.9"),
                                     8312, QStringLiteral("ortak.example")});
-        zi::ui::TForm1::GirisFormuAyarla([this](QWidget *, zi::rpc::Connection *bagim, TSonucBilgisi *bilgi) {
-            girisBaglantisi = bagim;
+        zi::ui::TForm1::GirisFormuAyarla([this](QWidget *sahip, const Baglam &baglam) {
+            girisSahibi = sahip;
+            girisBaglami = baglam;
             if (giris.kabul) {
                 // What the login leaves behind on success.
+                TSonucBilgisi *bilgi = baglam.bilgi;
                 bilgi->setMusteriTipi(giris.tip);
                 bilgi->setDisip(giris.disip);
                 bilgi->setADI(QStringLiteral("AHMET"));
@@ -84,7 +92,15 @@ protected:
                 bilgi->setSaticiTelefon(QStringLiteral("0212"));
                 bilgi->setSaticiMail(QStringLiteral("a@b.c"));
             }
-            return std::make_unique<QDialog>();
+            auto d = std::make_unique<QDialog>();
+            d->setObjectName(QString::fromLatin1(zi::test::kGirisDiyalogu));
+            return d;
+        });
+        // The login answers as set; what happens while it is up, before it answers.
+        istemler.diyalog(QString::fromLatin1(zi::test::kGirisDiyalogu), [this](QDialog &d) {
+            if (girisSirasinda)
+                girisSirasinda(d);
+            return int(giris.kabul ? QDialog::Accepted : QDialog::Rejected);
         });
     }
     void TearDown() override
@@ -94,22 +110,6 @@ protected:
         zi::config::UclariSifirla();
     }
 
-    // Prompts: the login answers as set; message boxes are recorded and answered with `yanit`, except those
-    // of the start-up's conversations with the server, which these tests leave unreachable.
-    int yanitla(const Istem &i)
-    {
-        if (i.tur == Istem::Tur::Diyalog) {
-            if (girisSirasinda)
-                girisSirasinda(*i.diyalog);
-            return giris.kabul ? QDialog::Accepted : QDialog::Rejected;
-        }
-        if (i.tur == Istem::Tur::DuzMesaj ||
-            i.metin == QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"))
-            return int(TModalResult::mrOk);
-        mesajlar.append(i);
-        return int(yanit);
-    }
-
     std::unique_ptr<zi::ui::TForm1> olustur()
     {
         auto f = std::make_unique<zi::ui::TForm1>();
@@ -117,15 +117,20 @@ protected:
         return f;
     }
 
+    // The message boxes other than those of the start-up's failing conversations.
+    QStringList mesajlar() const
+    {
+        QStringList l = istemler.mesajlar();
+        l.removeAll(zi::test::kBaglantiKurulamiyor);
+        return l;
+    }
+
     GirisAyari giris;
-    // What happens while the login is up, before it answers.
     std::function<void(QDialog &)> girisSirasinda;
-    TModalResult yanit = TModalResult::mrNo;
-    QList<Istem> mesajlar;
+    QWidget *girisSahibi = nullptr;
+    Baglam girisBaglami;
     QList<int> bitisler;
-    zi::rpc::Connection *girisBaglantisi = nullptr;
-    BaglantiBeklemesiKapsami bekleme{0};
-    IstemYanitlayiciKapsami istemler{[this](const Istem &i) { return yanitla(i); }};
+    zi::test::IstemKaydi istemler;
     ProgramBitirmeKancasi bitis{[this](int kod) { bitisler.append(kod); }};
 };
 
@@ -138,7 +143,10 @@ TEST_F(AnaPencere, StartsWithTheBuildsEndpointsAndRunsTheStartUpAfterTheLogin)
     // Qt appends an application display name to every window title; the windows carry their own captions.
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     EXPECT_EQ(MesajFontBoyutu(), 15);
-    EXPECT_EQ(girisBaglantisi, f->bagc.get());
+    // The login is made with the main window and given its connection and login record.
+    EXPECT_EQ(girisSahibi, f.get());
+    EXPECT_EQ(girisBaglami.bag, f->bagc.get());
+    EXPECT_EQ(girisBaglami.bilgi, f->sbilgi.get());
     EXPECT_EQ(f->bagc->param(QStringLiteral("HostName")), QStringLiteral("127.0.0.9"));
     EXPECT_EQ(f->bagc->param(QStringLiteral("Port")), QStringLiteral("9311"));
     EXPECT_EQ(f->Yerlesim().partnersitesi1->text(), QStringLiteral("ortak.example"));
@@ -150,7 +158,7 @@ TEST_F(AnaPencere, StartsWithTheBuildsEndpointsAndRunsTheStartUpAfterTheLogin)
     EXPECT_EQ(f->Yerlesim().cariadilbl->text(), QStringLiteral("Öztürk Otomotiv"));
     EXPECT_EQ(f->Yerlesim().saticilbl->text(), QStringLiteral("Ayşe Telefonu: 0212 email: a@b.c"));
     EXPECT_EQ(f->Yerlesim().sPageControl1->currentWidget(), f->Yerlesim().sstoklistesi);
-    EXPECT_TRUE(mesajlar.isEmpty());
+    EXPECT_TRUE(mesajlar().isEmpty());
 }
 
 TEST_F(AnaPencere, AWindowThatGoesAwayDuringItsStartUpNeitherWaitsForItNorReceivesIt)
@@ -170,7 +178,7 @@ TEST_F(AnaPencere, AWindowThatGoesAwayDuringItsStartUpNeitherWaitsForItNorReceiv
     ASSERT_TRUE(QTest::qWaitFor([&] { return dongu; }, 2000));
     // Once every work has ended, its hand-overs and its continuation have run or been dropped.
     ASSERT_TRUE(QTest::qWaitFor([&] { return ArkaplanIsleri().biten >= baslayan; }, 60000));
-    EXPECT_TRUE(mesajlar.isEmpty());
+    EXPECT_TRUE(mesajlar().isEmpty());
 }
 
 TEST_F(AnaPencere, AnyLoginOtherThanSuccessEndsAtOnce)
@@ -190,53 +198,7 @@ TEST_F(AnaPencere, AnyLoginOtherThanSuccessEndsAtOnce)
         EXPECT_EQ(ArkaplanIsleri().baslayan, once) << "a start-up work was started";
         EXPECT_FALSE(f->BaslangicBitti());
         EXPECT_FALSE(f->isVisible());
-        EXPECT_TRUE(mesajlar.isEmpty());
-    }
-}
-
-TEST_F(AnaPencere, CustomerTypeShowsAndHidesColumnsTabsAndMenus)
-{
-    struct Beklenen
-    {
-        qint32 tip;
-        bool baskaCari, raporlar, kampanyaSekmesi, sepetDurum, stokKalan, stokKampFiyat, stokK, yenilerK;
-    };
-    const Beklenen durumlar[] = {
-        {1, true, true, true, true, true, false, true, true},
-        {2, true, true, true, true, true, false, true, true},
-        {3, false, false, true, false, false, false, true, true},
-        {4, false, false, false, true, false, false, false, false},
-        {5, false, false, true, true, false, false, true, true},
-        {0, false, false, true, true, false, false, true, true},
-    };
-    for (const Beklenen &b : durumlar) {
-        giris.tip = b.tip;
-        auto f = olustur();
-        ASSERT_TRUE(bitisler.isEmpty());
-        const int kamp = f->Yerlesim().sPageControl1->indexOf(f->Yerlesim().skampanyali);
-        EXPECT_EQ(!f->Yerlesim().musteritus->isHidden(), b.baskaCari) << b.tip;
-        EXPECT_EQ(f->Yerlesim().R1->isVisible(), b.raporlar) << b.tip;
-        EXPECT_EQ(f->Yerlesim().sPageControl1->isTabVisible(kamp), b.kampanyaSekmesi) << b.tip;
-        EXPECT_EQ(f->Yerlesim().cxGrid2->isColumnVisible(u"DURUM"), b.sepetDurum) << b.tip;
-        EXPECT_EQ(f->Yerlesim().cxGrid2->offeredColumns().contains(QStringLiteral("Durum")), b.sepetDurum)
-            << b.tip;
-        EXPECT_EQ(f->Yerlesim().cxGrid1->isColumnVisible(u"KALAN"), b.stokKalan) << b.tip;
-        EXPECT_EQ(f->Yerlesim().cxGrid2->isColumnVisible(u"KALAN"), b.stokKalan) << b.tip;
-        // A dealer must not be able to reveal the remaining stock through the column chooser either.
-        EXPECT_EQ(f->Yerlesim().cxGrid2->offeredColumns().contains(QStringLiteral("Kalan")), b.stokKalan)
-            << b.tip;
-        EXPECT_EQ(f->Yerlesim().cxGrid6->isColumnVisible(u"ALINANSIPARIS"), b.stokKalan) << b.tip;
-        EXPECT_EQ(f->Yerlesim().cxkampanyali->isColumnVisible(u"VERILENSIPARIS"), b.stokKalan) << b.tip;
-        EXPECT_EQ(f->Yerlesim().cxGrid1->isColumnVisible(u"KAMPFIYAT"), b.stokKampFiyat) << b.tip;
-        EXPECT_EQ(f->Yerlesim().cxGrid1->isColumnVisible(u"K"), b.stokK) << b.tip;
-        EXPECT_EQ(f->Yerlesim().cxGrid1->offeredColumns().contains(QStringLiteral("Kampanyalı Fiyat")),
-                  b.tip != 4)
-            << b.tip;
-        EXPECT_EQ(f->Yerlesim().cxGrid6->isColumnVisible(u"K"), b.yenilerK) << b.tip;
-        EXPECT_EQ(f->Yerlesim().cxGrid6->isColumnVisible(u"KAMPFIYAT"), b.yenilerK) << b.tip;
-        // The other tabs stay, in their order.
-        EXPECT_EQ(f->Yerlesim().sPageControl1->count(), 9);
-        EXPECT_EQ(f->Yerlesim().sPageControl1->tabText(1), QStringLiteral("Sepet"));
+        EXPECT_TRUE(mesajlar().isEmpty());
     }
 }
 
@@ -282,35 +244,112 @@ TEST_F(AnaPencere, TheProgramsWindowBuildsItsLayoutBehindTheLoginAndHasItWholeAf
     }
 }
 
-TEST_F(AnaPencere, CloseQuestionYesEndsNoKeepsTheWindow)
+// The real window logged in at a stand-in, its start-up ended.
+class GirisliPencere : public ::testing::Test
 {
-    auto f = olustur();
-    f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+protected:
+    static void SetUpTestSuite()
+    {
+        s_standin = new zi::test::StandinProcess();
+        ASSERT_TRUE(s_standin->start()) << s_standin->errorString().toStdString();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_standin;
+        s_standin = nullptr;
+    }
 
-    yanit = TModalResult::mrNo;
-    EXPECT_FALSE(f->close());
-    ASSERT_EQ(mesajlar.size(), 1);
-    EXPECT_EQ(mesajlar[0].metin, QStringLiteral("Programdan Çıkmak İstiyor musunuz ?"));
-    EXPECT_EQ(mesajlar[0].tip, TMsgDlgType::mtConfirmation);
-    EXPECT_EQ(mesajlar[0].dugmeler, (TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}));
-    EXPECT_EQ(mesajlar[0].ilkDugme, TMsgDlgBtn::mbYes);
-    EXPECT_TRUE(f->isVisible());
+    // The demo dealer, as the customer type `tip`.
+    std::unique_ptr<zi::test::AnaPencereOturumu> girisYap(qint32 tip = 3, bool goster = true)
+    {
+        zi::test::AnaPencereOturumu::Secenekler s;
+        s.giris = [tip](TSonucBilgisi &b) { b.setMusteriTipi(tip); };
+        s.goster = goster;
+        auto ana = std::make_unique<zi::test::AnaPencereOturumu>(*s_standin, std::move(s));
+        EXPECT_TRUE(ana->hazir()) << ana->hata().toStdString();
+        return ana;
+    }
+
+    static zi::test::StandinProcess *s_standin;
+    QList<int> bitisler;
+    zi::test::IstemKaydi istemler;
+    ProgramBitirmeKancasi bitis{[this](int kod) { bitisler.append(kod); }};
+};
+zi::test::StandinProcess *GirisliPencere::s_standin = nullptr;
+
+TEST_F(GirisliPencere, CustomerTypeShowsAndHidesColumnsTabsAndMenus)
+{
+    struct Beklenen
+    {
+        qint32 tip;
+        bool baskaCari, raporlar, kampanyaSekmesi, sepetDurum, stokKalan, stokKampFiyat, stokK, yenilerK;
+    };
+    const Beklenen durumlar[] = {
+        {1, true, true, true, true, true, false, true, true},
+        {2, true, true, true, true, true, false, true, true},
+        {3, false, false, true, false, false, false, true, true},
+        {4, false, false, false, true, false, false, false, false},
+        {5, false, false, true, true, false, false, true, true},
+        {0, false, false, true, true, false, false, true, true},
+    };
+    for (const Beklenen &b : durumlar) {
+        // Not shown: the stock list's own layout rule switches "KAMPFIYAT" as the window takes its width.
+        auto ana = girisYap(b.tip, false);
+        ASSERT_TRUE(bitisler.isEmpty());
+        const AnaPencereYerlesimi &y = ana->y();
+        const int kamp = y.sPageControl1->indexOf(y.skampanyali);
+        EXPECT_EQ(!y.musteritus->isHidden(), b.baskaCari) << b.tip;
+        EXPECT_EQ(y.R1->isVisible(), b.raporlar) << b.tip;
+        EXPECT_EQ(y.sPageControl1->isTabVisible(kamp), b.kampanyaSekmesi) << b.tip;
+        EXPECT_EQ(y.cxGrid2->isColumnVisible(u"DURUM"), b.sepetDurum) << b.tip;
+        EXPECT_EQ(y.cxGrid2->offeredColumns().contains(QStringLiteral("Durum")), b.sepetDurum) << b.tip;
+        EXPECT_EQ(y.cxGrid1->isColumnVisible(u"KALAN"), b.stokKalan) << b.tip;
+        EXPECT_EQ(y.cxGrid2->isColumnVisible(u"KALAN"), b.stokKalan) << b.tip;
+        // A dealer must not be able to reveal the remaining stock through the column chooser either.
+        EXPECT_EQ(y.cxGrid2->offeredColumns().contains(QStringLiteral("Kalan")), b.stokKalan) << b.tip;
+        EXPECT_EQ(y.cxGrid6->isColumnVisible(u"ALINANSIPARIS"), b.stokKalan) << b.tip;
+        EXPECT_EQ(y.cxkampanyali->isColumnVisible(u"VERILENSIPARIS"), b.stokKalan) << b.tip;
+        EXPECT_EQ(y.cxGrid1->isColumnVisible(u"KAMPFIYAT"), b.stokKampFiyat) << b.tip;
+        EXPECT_EQ(y.cxGrid1->isColumnVisible(u"K"), b.stokK) << b.tip;
+        EXPECT_EQ(y.cxGrid1->offeredColumns().contains(QStringLiteral("Kampanyalı Fiyat")), b.tip != 4)
+            << b.tip;
+        EXPECT_EQ(y.cxGrid6->isColumnVisible(u"K"), b.yenilerK) << b.tip;
+        EXPECT_EQ(y.cxGrid6->isColumnVisible(u"KAMPFIYAT"), b.yenilerK) << b.tip;
+        // The other tabs stay, in their order.
+        EXPECT_EQ(y.sPageControl1->count(), 9);
+        EXPECT_EQ(BaslikAyir(y.sPageControl1->tabText(1)).baslik, QStringLiteral("Sepet"));
+    }
+}
+
+TEST_F(GirisliPencere, CloseQuestionYesEndsNoKeepsTheWindow)
+{
+    auto ana = girisYap();
+    TForm1 &f = ana->pencere();
+    const QString soru = QStringLiteral("Programdan Çıkmak İstiyor musunuz ?");
+
+    istemler.yanit(soru, TModalResult::mrNo);
+    EXPECT_FALSE(f.close());
+    ASSERT_EQ(istemler.mesajlar(), QStringList{soru});
+    const Istem &ilk = istemler.istemler.last();
+    EXPECT_EQ(ilk.tip, TMsgDlgType::mtConfirmation);
+    EXPECT_EQ(ilk.dugmeler, (TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}));
+    EXPECT_EQ(ilk.ilkDugme, TMsgDlgBtn::mbYes);
+    EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(bitisler.isEmpty());
 
     // "Çıkış" asks the same question; Yes ends the program even while the start-up work runs.
-    yanit = TModalResult::mrYes;
-    f->Yerlesim().G1->trigger();
-    EXPECT_EQ(mesajlar.size(), 2);
+    istemler.yanit(soru, TModalResult::mrYes);
+    f.Yerlesim().G1->trigger();
+    EXPECT_EQ(istemler.mesajlar().size(), 2);
     EXPECT_EQ(bitisler, QList<int>{0});
 
     // Closing the question box itself answers No.
-    yanit = TModalResult::mrCancel;
-    f->close();
+    istemler.yanit(soru, TModalResult::mrCancel);
+    f.close();
     EXPECT_EQ(bitisler, QList<int>{0});
 }
 
-TEST_F(AnaPencere, OpeningAnnouncementsAreShownOnceAfterTheStartUpAndActOnTheirSearch)
+TEST_F(GirisliPencere, OpeningAnnouncementsAreShownOnceAfterTheStartUpAndActOnTheirSearch)
 {
     struct Durum
     {
@@ -335,12 +374,11 @@ TEST_F(AnaPencere, OpeningAnnouncementsAreShownOnceAfterTheStartUpAndActOnTheirS
         {3, QStringLiteral("#KAMPANYA#"), true, 1, &zi::ui::AnaPencereYerlesimi::sstoklistesi, QString(), 4},
     };
     for (const Durum &d : durumlar) {
-        giris.tip = d.tip;
-        auto f = olustur();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return f->BaslangicBitti(); }, 10000));
+        auto ana = girisYap(d.tip);
+        TForm1 &f = ana->pencere();
         int gosterim = 0;
-        zi::ui::TForm1 *sahip = nullptr;
-        zi::ui::TForm1::AcilisReklamAyarla([&](zi::ui::TForm1 *s, zi::rpc::Connection *, TSonucBilgisi *) {
+        QWidget *sahip = nullptr;
+        zi::ui::TForm1::AcilisReklamAyarla([&](QWidget *s, const Baglam &) {
             ++gosterim;
             sahip = s;
             zi::ui::TForm1::AcilisReklamPenceresi p;
@@ -348,62 +386,62 @@ TEST_F(AnaPencere, OpeningAnnouncementsAreShownOnceAfterTheStartUpAndActOnTheirS
             p.arama = [&] { return d.arama; };
             return p;
         });
-        giris.kabul = d.kabul; // the answer the dialog gets
-        // The count as the start-up's step would have read it (the server is unreachable here).
-        f->_acilisadet = d.adet;
-        TForm1Erisim::acilisReklamGoster(*f);
-        giris.kabul = true;
+        // The answer the dialog gets.
+        istemler.diyalogYaniti = [&](QDialog &) {
+            return int(d.kabul ? QDialog::Accepted : QDialog::Rejected);
+        };
+        // The count as the start-up's step would have read it.
+        f._acilisadet = d.adet;
+        TForm1Erisim::acilisReklamGoster(f);
         EXPECT_EQ(gosterim, d.gosterim) << d.arama.toStdString();
         if (d.gosterim) {
-            EXPECT_EQ(sahip, f.get());
+            EXPECT_EQ(sahip, &f);
         }
-        EXPECT_EQ(f->Yerlesim().sPageControl1->currentWidget(), f->Yerlesim().*d.sekme)
+        EXPECT_EQ(f.Yerlesim().sPageControl1->currentWidget(), f.Yerlesim().*d.sekme)
             << d.arama.toStdString();
-        EXPECT_EQ(f->Yerlesim().araedit->text(), d.kutu) << d.arama.toStdString();
+        EXPECT_EQ(f.Yerlesim().araedit->text(), d.kutu) << d.arama.toStdString();
         zi::ui::TForm1::AcilisReklamAyarla({});
     }
 }
 
-TEST_F(AnaPencere, WithNothingRegisteredTheRealOpeningAnnouncementsComeOnce)
+TEST_F(GirisliPencere, WithNothingRegisteredTheRealOpeningAnnouncementsComeOnce)
 {
-    auto f = olustur();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->BaslangicBitti(); }, 10000));
+    auto ana = girisYap();
+    TForm1 &f = ana->pencere();
+    zi::ui::TForm1::AcilisReklamAyarla({});
     QList<bool> diyaloglar; // whether each was the real dialog
-    IstemYanitlayiciKapsami kapsam([&](const Istem &i) {
-        if (i.tur == Istem::Tur::Diyalog)
-            diyaloglar.append(qobject_cast<Tacilisreklam *>(i.diyalog) != nullptr);
+    istemler.diyalogYaniti = [&](QDialog &d) {
+        diyaloglar.append(qobject_cast<Tacilisreklam *>(&d) != nullptr);
         return int(QDialog::Rejected);
-    });
-    f->_acilisadet = 2;
-    TForm1Erisim::acilisReklamGoster(*f);
+    };
+    f._acilisadet = 2;
+    TForm1Erisim::acilisReklamGoster(f);
     EXPECT_EQ(diyaloglar, QList<bool>{true});
-    EXPECT_EQ(f->Yerlesim().sPageControl1->currentWidget(), f->Yerlesim().sstoklistesi);
+    EXPECT_EQ(f.Yerlesim().sPageControl1->currentWidget(), f.Yerlesim().sstoklistesi);
 }
 
-TEST_F(AnaPencere, PartnerSiteOpensInTheBrowserAndTheSearchBoxTakesTheFocus)
+TEST_F(GirisliPencere, PartnerSiteOpensInTheBrowserAndTheSearchBoxTakesTheFocus)
 {
     UrlKaydedici kaydedici;
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &kaydedici, "ac");
-    auto f = olustur();
-    f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    f->activateWindow();
-    f->Yerlesim().araedit->setText(QStringLiteral("FREN"));
-    f->Yerlesim().sPageControl1->setFocus();
-    f->Yerlesim().partnersitesi1->trigger();
+    auto ana = girisYap();
+    TForm1 &f = ana->pencere();
+    f.activateWindow();
+    f.Yerlesim().araedit->setText(QStringLiteral("FREN"));
+    f.Yerlesim().sPageControl1->setFocus();
+    f.Yerlesim().partnersitesi1->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     EXPECT_EQ(kaydedici.acilanlar, QList<QUrl>{QUrl(QStringLiteral("http://ortak.example/"))});
-    EXPECT_EQ(f->Yerlesim().araedit->selectedText(), QStringLiteral("FREN"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f->Yerlesim().araedit->hasFocus(); }, 2000));
+    EXPECT_EQ(f.Yerlesim().araedit->selectedText(), QStringLiteral("FREN"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.Yerlesim().araedit->hasFocus(); }, 2000));
 }
 
 // Under the program's own style and style sheet, as the real program runs.
-class AnaPencereGorunumu : public AnaPencere
+class AnaPencereGorunumu : public GirisliPencere
 {
 protected:
     void SetUp() override
     {
-        AnaPencere::SetUp();
         m_stilSayfasi = qApp->styleSheet();
         SalvineUygula(*qApp);
     }
@@ -411,7 +449,6 @@ protected:
     {
         qApp->setStyleSheet(m_stilSayfasi);
         QApplication::setStyle(QStringLiteral("Fusion"));
-        AnaPencere::TearDown();
     }
 
 private:
@@ -420,61 +457,62 @@ private:
 
 TEST_F(AnaPencereGorunumu, TheStyleSheetLeavesTheTickerAndTheDialogsTheirOwnFonts)
 {
-    auto f = olustur();
-    QDialog ozet(f.get());
+    auto ana = girisYap(3, false);
+    TForm1 &f = ana->pencere();
+    QDialog ozet(&f);
     QLabel satir(QStringLiteral("Toplam: 1.234,50"), &ozet);
     satir.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    f->show();
+    f.show();
     ozet.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-    f->ensurePolished();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.ensurePolished();
     satir.ensurePolished();
 
-    EXPECT_EQ(f->Yerlesim().kayanyazi->font().family(), QStringLiteral("Arial"));
-    EXPECT_EQ(f->Yerlesim().kayanyazi->font().pixelSize(), 24);
-    EXPECT_FALSE(f->Yerlesim().kayanyazi->font().bold());
+    EXPECT_EQ(f.Yerlesim().kayanyazi->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(f.Yerlesim().kayanyazi->font().pixelSize(), 24);
+    EXPECT_FALSE(f.Yerlesim().kayanyazi->font().bold());
     EXPECT_TRUE(QFontInfo(satir.font()).fixedPitch());
     EXPECT_EQ(satir.font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
     // The window's own controls keep the layout's bold 13-pixel Tahoma, the tab captions regular.
-    EXPECT_EQ(f->Yerlesim().kullanicilbl->font().family(), QStringLiteral("Tahoma"));
-    EXPECT_TRUE(f->Yerlesim().kullanicilbl->font().bold());
-    EXPECT_EQ(f->Yerlesim().kullanicilbl->font().pixelSize(), 13);
-    EXPECT_FALSE(f->Yerlesim().sPageControl1->tabBar()->font().bold());
+    EXPECT_EQ(f.Yerlesim().kullanicilbl->font().family(), QStringLiteral("Tahoma"));
+    EXPECT_TRUE(f.Yerlesim().kullanicilbl->font().bold());
+    EXPECT_EQ(f.Yerlesim().kullanicilbl->font().pixelSize(), 13);
+    EXPECT_FALSE(f.Yerlesim().sPageControl1->tabBar()->font().bold());
 }
 
 TEST_F(AnaPencereGorunumu, FitsA1024By768ScreenWithEveryControlReachable)
 {
-    giris.tip = 1; // the most controls: "Başka Cari Seç" and "Raporlar" shown
-    auto f = olustur();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->BaslangicBitti(); }, 10000));
+    // The most controls: "Başka Cari Seç" and "Raporlar" shown.
+    auto ana = girisYap(1, false);
+    TForm1 &f = ana->pencere();
     // Long texts from the server, as a real account and seller have them.
-    f->Yerlesim().cariadilbl->setText(
+    f.Yerlesim().cariadilbl->setText(
         QStringLiteral("Öztürk Otomotiv Yedek Parça İnşaat Taahhüt Sanayi ve Ticaret Ltd. Şti."));
-    f->Yerlesim().saticilbl->setText(QStringLiteral(
+    f.Yerlesim().saticilbl->setText(QStringLiteral(
         "Mehmet Yılmaz Telefonu: 0532 123 45 67 email: mehmet.yilmaz@ziruririzo-otomotiv.com.tr"));
-    f->Yerlesim().RxGIFAnimator2->setPixmap(QPixmap(1600, 60));
-    f->resize(1024, 768);
-    f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    f.Yerlesim().RxGIFAnimator2->setPixmap(QPixmap(1600, 60));
+    f.resize(1024, 768);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     QTest::qWait(0);
 
-    EXPECT_LE(f->minimumSizeHint().width(), 1024);
-    EXPECT_LE(f->minimumSizeHint().height(), 768);
-    EXPECT_EQ(f->size(), QSize(1024, 768));
-    const QRect pencere = f->rect();
-    for (QWidget *w : std::initializer_list<QWidget *>{f->Yerlesim().Button3, f->Yerlesim().araedit,
-                                                       f->Yerlesim().SpeedButton2, f->Yerlesim().SpeedButton1,
-                                                       f->Yerlesim().musteritus, f->Yerlesim().sPageControl1,
-                                                       f->Yerlesim().Panel3, f->Yerlesim().kayanyazi}) {
-        const QRect alan(w->mapTo(f.get(), QPoint(0, 0)), w->size());
+    EXPECT_LE(f.minimumSizeHint().width(), 1024);
+    EXPECT_LE(f.minimumSizeHint().height(), 768);
+    EXPECT_EQ(f.size(), QSize(1024, 768));
+    const QRect pencere = f.rect();
+    for (QWidget *w : std::initializer_list<QWidget *>{f.Yerlesim().Button3, f.Yerlesim().araedit,
+                                                       f.Yerlesim().SpeedButton2, f.Yerlesim().SpeedButton1,
+                                                       f.Yerlesim().musteritus, f.Yerlesim().sPageControl1,
+                                                       f.Yerlesim().Panel3, f.Yerlesim().kayanyazi}) {
+        const QRect alan(w->mapTo(&f, QPoint(0, 0)), w->size());
         EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
         EXPECT_TRUE(pencere.contains(alan)) << w->objectName().toStdString();
     }
     // Every tab can be reached, by the tab bar's scroll buttons where the row is wider than the window.
-    QTabBar *sekmeler = f->Yerlesim().sPageControl1->tabBar();
-    const int son = f->Yerlesim().sPageControl1->indexOf(f->Yerlesim().tab_iletisim);
+    QTabBar *sekmeler = f.Yerlesim().sPageControl1->tabBar();
+    const int son = f.Yerlesim().sPageControl1->indexOf(f.Yerlesim().tab_iletisim);
     EXPECT_TRUE(sekmeler->usesScrollButtons() ||
-                pencere.contains(QRect(sekmeler->mapTo(f.get(), sekmeler->tabRect(son).topLeft()),
+                pencere.contains(QRect(sekmeler->mapTo(&f, sekmeler->tabRect(son).topLeft()),
                                        sekmeler->tabRect(son).size())));
 }
 

@@ -3,6 +3,7 @@
 #include "server/shared/bitir.h"
 #include "tests/standin/fixture/standinprocess.h"
 #include "tests/support/closedport.h"
+#include "tests/support/istemkaydi.h"
 #include "ui/common/mesaj.h"
 #include "ui/config/uclar.h"
 #include "ui/update/dosyaindir.h"
@@ -115,19 +116,18 @@ protected:
     {
         auto pencere = Tdosyaindir::Yeni(nullptr, surum);
         pencere->show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return m_bitis.has_value() || !m_mesajlar.isEmpty(); }, 60000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_bitis.has_value() || !mesajlar().isEmpty(); }, 60000));
         return pencere;
     }
 
     QString kurulum() const { return m_ev.filePath(QStringLiteral("Downloads/ZirurIrizoSetup.exe")); }
 
     QTemporaryDir m_ev;
-    QList<Istem> m_mesajlar;
+    // The prompts shown, in order.
+    const QList<Istem> &mesajlar() const { return m_istemler.istemler; }
+
+    zi::test::IstemKaydi m_istemler;
     std::optional<int> m_bitis;
-    IstemYanitlayiciKapsami m_yanitlayici{[this](const Istem &i) {
-        m_mesajlar << i;
-        return int(TModalResult::mrOk);
-    }};
     ProgramBitirmeKancasi m_kanca{[this](int kod) { m_bitis = kod; }};
 };
 
@@ -161,7 +161,7 @@ TEST_F(Dosyaindir, DownloadsReplacesAndStartsTheSetupThenEnds)
 
     auto pencere = calistir(2);
     EXPECT_TRUE(pencere->sLabel1->text().endsWith(QStringLiteral("\nVersion: 2-3")));
-    EXPECT_TRUE(m_mesajlar.isEmpty()) << (m_mesajlar.isEmpty() ? "" : m_mesajlar[0].metin.toStdString());
+    EXPECT_TRUE(mesajlar().isEmpty()) << (mesajlar().isEmpty() ? "" : mesajlar()[0].metin.toStdString());
     EXPECT_EQ(m_bitis, 0);
     EXPECT_EQ(Tdosyaindir::KurulumDosyasiYolu(), kurulum());
     EXPECT_EQ(oku(kurulum()), betik);
@@ -234,7 +234,7 @@ TEST_F(Dosyaindir, AnythingButTheWholeSetupIsReportedAndStartsNothing)
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.ad);
-        m_mesajlar.clear();
+        m_istemler.temizle();
         m_bitis.reset();
         // Another host with a proper setup program, which must never be asked.
         SabitHttp baskasi(tamYanit("application/octet-stream", betik), QHostAddress::Any);
@@ -246,11 +246,11 @@ TEST_F(Dosyaindir, AnythingButTheWholeSetupIsReportedAndStartsNothing)
             indirmeHost(zi::test::closedPort());
         }
         auto pencere = calistir(4);
-        ASSERT_EQ(m_mesajlar.size(), 1);
-        EXPECT_TRUE(m_mesajlar[0].metin.startsWith(QString::fromUtf8(d.metin)))
-            << m_mesajlar[0].metin.toStdString();
-        EXPECT_GT(m_mesajlar[0].metin.size(), QString::fromUtf8(hata).size());
-        EXPECT_EQ(m_mesajlar[0].tip, TMsgDlgType::mtError);
+        ASSERT_EQ(mesajlar().size(), 1);
+        EXPECT_TRUE(mesajlar()[0].metin.startsWith(QString::fromUtf8(d.metin)))
+            << mesajlar()[0].metin.toStdString();
+        EXPECT_GT(mesajlar()[0].metin.size(), QString::fromUtf8(hata).size());
+        EXPECT_EQ(mesajlar()[0].tip, TMsgDlgType::mtError);
         EXPECT_EQ(m_bitis, 0);
         EXPECT_FALSE(QFile::exists(kurulum()));
         EXPECT_TRUE(QDir(QFileInfo(kurulum()).absolutePath()).entryList(QDir::Files).isEmpty());
@@ -274,7 +274,7 @@ TEST_F(Dosyaindir, ARedirectWithinTheDownloadHostIsFollowed)
     indirmeHost(sunucu.port());
 
     auto pencere = calistir(4);
-    EXPECT_TRUE(m_mesajlar.isEmpty()) << (m_mesajlar.isEmpty() ? "" : m_mesajlar[0].metin.toStdString());
+    EXPECT_TRUE(mesajlar().isEmpty()) << (mesajlar().isEmpty() ? "" : mesajlar()[0].metin.toStdString());
     EXPECT_EQ(m_bitis, 0);
     EXPECT_EQ(sunucu.istek(), 2);
     EXPECT_EQ(oku(kurulum()), betik);
@@ -290,12 +290,12 @@ TEST_F(Dosyaindir, ASetupFileThatCannotBeWrittenLeavesTheWindowOpen)
     ASSERT_TRUE(QDir().mkpath(kurulum() + QStringLiteral("/icerik")));
 
     auto pencere = calistir(4);
-    ASSERT_EQ(m_mesajlar.size(), 1);
-    EXPECT_EQ(m_mesajlar[0].tip, TMsgDlgType::mtError);
-    EXPECT_TRUE(m_mesajlar[0].metin.contains(kurulum())) << m_mesajlar[0].metin.toStdString();
+    ASSERT_EQ(mesajlar().size(), 1);
+    EXPECT_EQ(mesajlar()[0].tip, TMsgDlgType::mtError);
+    EXPECT_TRUE(mesajlar()[0].metin.contains(kurulum())) << mesajlar()[0].metin.toStdString();
     // The reason in Turkish, not the file layer's English.
-    EXPECT_TRUE(m_mesajlar[0].metin.endsWith(QStringLiteral("\nDosyaya yazılamadı.")))
-        << m_mesajlar[0].metin.toStdString();
+    EXPECT_TRUE(mesajlar()[0].metin.endsWith(QStringLiteral("\nDosyaya yazılamadı.")))
+        << mesajlar()[0].metin.toStdString();
     EXPECT_FALSE(m_bitis.has_value());
     EXPECT_EQ(sunucu.istek(), 0);
     // Closing it hands back to the login.
@@ -322,7 +322,7 @@ TEST_F(Dosyaindir, ShowsProgressAndStaysOpenWhileDownloading)
     EXPECT_FALSE(m_bitis.has_value());
 
     sunucu.gonder();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_bitis.has_value() || !m_mesajlar.isEmpty(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_bitis.has_value() || !mesajlar().isEmpty(); }, 30000));
     // The body was no program, so starting it failed; the program ends after saying so.
     EXPECT_EQ(oku(kurulum()), govde);
     EXPECT_EQ(m_bitis, 0);
