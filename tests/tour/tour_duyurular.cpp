@@ -25,12 +25,6 @@ QWidget *acilisReklam(Tur &t)
     return nullptr;
 }
 
-void acilisReklamKapat(Tur &)
-{
-    if (auto *d = qobject_cast<Tacilisreklam *>(Tur::modal()))
-        d->reject();
-}
-
 QWidget *duyurular(Tur &t)
 {
     if (!Tur::anaPencereHazir())
@@ -45,7 +39,7 @@ QWidget *duyurular(Tur &t)
 }
 
 const bool kayit = zi::tur::AdimEkle({QStringLiteral("acilis_reklam"), 190, zi::tur::kBayi, acilisReklam,
-                                      acilisReklamKapat}) &&
+                                      zi::tur::ModaliKapat}) &&
                    zi::tur::AdimEkle({QStringLiteral("duyurular"), 630, zi::tur::kBayi, duyurular, {}});
 
 } // namespace
