@@ -141,11 +141,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_basket: message: %s\n", qPrintable(i.metin));
         return int(TModalResult::mrOk);
     });
-    const zi::bench::Options secenekler(app.arguments(), {"--lines", "--latency", "--rounds"});
-    if (!secenekler.ok()) {
-        std::fprintf(stderr, "usage: bench_basket [--lines N] [--latency MS] [--rounds N]\n");
-        return 2;
-    }
+    const zi::bench::Options secenekler(app.arguments(),
+                                        "bench_basket [--lines N] [--latency MS] [--rounds N]");
     const int satirlar = secenekler.number("--lines", 1000);
     const int turlar = secenekler.number("--rounds", 11);
     const QString gecikme = secenekler.text("--latency", QStringLiteral("20"));

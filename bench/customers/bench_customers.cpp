@@ -160,11 +160,7 @@ int main(int argc, char *argv[])
 {
     zi::bench::offscreenWithoutDisplay();
     QApplication app(argc, argv);
-    const zi::bench::Options secenekler(app.arguments(), {"--latency", "--rounds"});
-    if (!secenekler.ok()) {
-        std::fprintf(stderr, "usage: bench_customers [--latency MS] [--rounds N]\n");
-        return 2;
-    }
+    const zi::bench::Options secenekler(app.arguments(), "bench_customers [--latency MS] [--rounds N]");
     const QString gecikme = secenekler.text("--latency", QStringLiteral("150"));
     const int turlar = secenekler.number("--rounds", 5);
 

@@ -193,11 +193,7 @@ int main(int argc, char *argv[])
                         static_cast<quint16>(std::atoi(argv[3])));
 
     QCoreApplication app(argc, argv);
-    const zi::bench::Options options(app.arguments(), {"--latency", "--rounds"});
-    if (!options.ok()) {
-        std::fprintf(stderr, "usage: bench_startup [--latency MS] [--rounds N]\n");
-        return 2;
-    }
+    const zi::bench::Options options(app.arguments(), "bench_startup [--latency MS] [--rounds N]");
     const QString latency = options.text("--latency", QStringLiteral("150"));
     const int rounds = options.number("--rounds", 5);
 

@@ -77,11 +77,7 @@ int main(int argc, char *argv[])
 {
     zi::bench::offscreenWithoutDisplay();
     QApplication app(argc, argv);
-    const zi::bench::Options secenekler(app.arguments(), {"--rows", "--rounds"});
-    if (!secenekler.ok()) {
-        std::fprintf(stderr, "usage: bench_statement [--rows N] [--rounds N]\n");
-        return 2;
-    }
+    const zi::bench::Options secenekler(app.arguments(), "bench_statement [--rows N] [--rounds N]");
     const int satir = secenekler.number("--rows", 50000);
     const int tur = secenekler.number("--rounds", 5);
 

@@ -179,11 +179,7 @@ int main(int argc, char **argv)
 {
     zi::bench::offscreenWithoutDisplay();
     QApplication app(argc, argv);
-    const zi::bench::Options secenekler(app.arguments(), {"--rounds", "--stock-count"});
-    if (!secenekler.ok()) {
-        std::fprintf(stderr, "usage: bench_stocksearch [--rounds N] [--stock-count N]\n");
-        return 2;
-    }
+    const zi::bench::Options secenekler(app.arguments(), "bench_stocksearch [--rounds N] [--stock-count N]");
     const int turlar = secenekler.number("--rounds", 3);
     const QString stokSayisi = secenekler.text("--stock-count", QStringLiteral("100000"));
 

@@ -6,17 +6,15 @@
 //     {
 //         zi::bench::offscreenWithoutDisplay();
 //         QApplication app(argc, argv);
-//         const zi::bench::Options options(app.arguments(), {"--latency", "--rounds"});
-//         if (!options.ok()) {
-//             std::fprintf(stderr, "usage: bench_tabs [--latency MS] [--rounds N]\n");
-//             return 2;
-//         }
+//         const zi::bench::Options options(app.arguments(), "bench_tabs [--latency MS] [--rounds N]");
 //         const QString latency = options.text("--latency", QStringLiteral("150"));
 //         const int rounds = options.number("--rounds", 5);
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
-#include <initializer_list>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -31,26 +29,26 @@ inline void offscreenWithoutDisplay()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-// The options "--name value" of a command line (the program's name first). An option not among `known`,
-// or one without its value, makes the command line wrong.
+// The options "--name value" of a command line (the program's name first), as `usage` names them: an option
+// it does not name, or one without its value, prints "usage: <usage>" and ends the program with 2.
 class Options
 {
 public:
-    Options(const QStringList &arguments, std::initializer_list<const char *> known)
+    Options(const QStringList &arguments, const char *usage)
     {
-        QStringList names;
-        for (const char *name : known)
-            names << QString::fromLatin1(name);
+        static const QRegularExpression name(QStringLiteral("--[a-z-]+"));
+        QStringList known;
+        for (auto it = name.globalMatch(QString::fromLatin1(usage)); it.hasNext();)
+            known << it.next().captured();
         for (qsizetype i = 1; i < arguments.size(); i += 2) {
-            if (!names.contains(arguments[i]) || i + 1 >= arguments.size()) {
-                m_ok = false;
-                return;
+            if (!known.contains(arguments[i]) || i + 1 >= arguments.size()) {
+                std::fprintf(stderr, "usage: %s\n", usage);
+                std::exit(2);
             }
             m_values[arguments[i]] = arguments[i + 1];
         }
     }
 
-    bool ok() const { return m_ok; }
     QString text(const char *name, const QString &fallback) const
     {
         const auto it = m_values.find(QString::fromLatin1(name));
@@ -64,7 +62,6 @@ public:
 
 private:
     std::map<QString, QString> m_values;
-    bool m_ok = true;
 };
 
 // The median of the rounds: the middle one, or the mean of the two in the middle.

@@ -261,11 +261,7 @@ int main(int argc, char *argv[])
 {
     zi::bench::offscreenWithoutDisplay();
     QApplication app(argc, argv);
-    const zi::bench::Options options(app.arguments(), {"--latency", "--rounds"});
-    if (!options.ok()) {
-        std::fprintf(stderr, "usage: bench_tabs [--latency MS] [--rounds N]\n");
-        return 2;
-    }
+    const zi::bench::Options options(app.arguments(), "bench_tabs [--latency MS] [--rounds N]");
     const QString latency = options.text("--latency", QStringLiteral("150"));
     const int rounds = options.number("--rounds", 5);
 
