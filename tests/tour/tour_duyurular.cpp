@@ -25,13 +25,11 @@ QWidget *acilisReklam(Tur &t)
     return nullptr;
 }
 
-QWidget *duyurular(Tur &t)
+QWidget *duyurular(Tur &)
 {
-    if (!Tur::anaPencereHazir())
-        return nullptr;
     zi::ui::TForm1 *ana = Tur::anaPencere();
-    if (t.ilkKez())
-        ana->Yerlesim().sPageControl1->setCurrentWidget(ana->Yerlesim().sTabSheetduyuru);
+    if (!Tur::anaPencereHazir() || !Tur::sekmeyeGec(ana->Yerlesim().sTabSheetduyuru))
+        return nullptr;
     const bool yuklendi = ana->Yerlesim().cxGridduyuru->isEnabled() &&
                           ana->Yerlesim().gifduyuru->isHidden() &&
                           ana->Yerlesim().cxGridduyuru->visibleRowCount() > 0;

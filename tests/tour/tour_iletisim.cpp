@@ -13,11 +13,9 @@ using zi::tur::Tur;
 
 QWidget *iletisim(Tur &t)
 {
-    if (!Tur::anaPencereHazir())
-        return nullptr;
     zi::ui::TForm1 *ana = Tur::anaPencere();
-    if (t.ilkKez())
-        ana->Yerlesim().sPageControl1->setCurrentWidget(ana->Yerlesim().tab_iletisim);
+    if (!Tur::anaPencereHazir() || !Tur::sekmeyeGec(ana->Yerlesim().tab_iletisim))
+        return nullptr;
     QWidget *tarayici = ana->Yerlesim().tab_iletisim->findChild<QWidget *>(QStringLiteral("WebBrowser1"));
     if (!tarayici)
         return nullptr;
