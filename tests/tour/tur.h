@@ -11,12 +11,12 @@
 //     {
 //         zi::ui::TForm1 *ana = zi::tur::Tur::anaPencere();
 //         if (t.ilkKez()) {
-//             ana->araedit->setText(QStringLiteral("FREN"));
-//             zi::tur::Tur::tikla(ana->SpeedButton2);
+//             ana->Yerlesim().araedit->setText(QStringLiteral("FREN"));
+//             zi::tur::Tur::tikla(ana->Yerlesim().SpeedButton2);
 //         }
-//         if (!aramaBitti(ana))                          // the screen's own sign that its rows are in
-//             return nullptr;                            // not yet: asked again on the next tick
-//         return zi::tur::Tur::anaPencereyiHazirla();    // the main window at 1024x768
+//         if (!aramaBitti(ana))                        // the screen's own sign that its rows are in
+//             return nullptr;                          // not yet: asked again on the next tick
+//         return zi::tur::Tur::anaPencereyiHazirla();  // the main window at 1024x768
 //     }
 //     const bool kayit =
 //         zi::tur::AdimEkle({QStringLiteral("stok_listesi"), 300, zi::tur::kBayi, stokListesi, {}});
