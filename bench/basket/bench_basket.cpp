@@ -12,14 +12,16 @@
 // one answering after the latency. Without a display the rounds run on the offscreen platform.
 #include "bench/support/guistallprobe.h"
 #include "bench/support/paired.h"
+#include "bench/support/rounds.h"
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
 #include "platform/transport/connection.h"
 #include "server/client/servermethods.h"
+#include "server/conversation/konusma.h"
 #include "server/shared/istem.h"
-#include "tests/standin/fixture/standinprocess.h"
+#include "tests/support/anapencereoturumu.h"
+#include "tests/support/standinoturumu.h"
 #include "ui/common/mesgulgosterge.h"
-#include "ui/config/uclar.h"
 #include "ui/shell/anapencere.h"
 
 #include <QAction>
@@ -49,21 +51,6 @@ void bitir(const char *neden)
     std::exit(1);
 }
 
-std::unique_ptr<zi::rpc::Connection> baglanti(const zi::test::StandinProcess &s)
-{
-    auto c = std::make_unique<zi::rpc::Connection>();
-    c->setParam(QStringLiteral("HostName"), s.host());
-    c->setParam(QStringLiteral("Port"), QString::number(s.port()));
-    return c;
-}
-
-std::unique_ptr<TSonucBilgisi> kopya(const TSonucBilgisi &b)
-{
-    auto k = std::make_unique<TSonucBilgisi>();
-    k->Kopyala(b);
-    return k;
-}
-
 // Counts the paints of a widget and the longest time without one.
 struct BoyamaSayaci : QObject
 {
@@ -91,29 +78,12 @@ private:
 // The real main window, logged in as the demo dealer at the stand-in `s`, with its basket tab on show.
 struct Ekran
 {
-    explicit Ekran(const zi::test::StandinProcess &s)
+    explicit Ekran(zi::test::StandinProcess &s)
+        : oturum(s, {.makine = standin::demo::kMachineDealer, .boyut = {1350, 700}})
+        , f(&oturum.pencere())
     {
-        zi::config::UclariDegistir(
-            {s.host(), s.port(), s.httpPort(), s.host(), s.httpPort(), QStringLiteral("ortak.example")});
-        zi::ui::TForm1::GirisFormuAyarla([](QWidget *, const zi::ui::Baglam &baglam) {
-            TSonucBilgisi *bilgi = baglam.bilgi;
-            std::unique_ptr<zi::rpc::Connection> klon = baglam.bag->clone();
-            klon->open();
-            TServerMethods1Client c(*klon);
-            bilgi->Kopyala(*c.BuyukGetir(QString::fromLatin1(standin::demo::kMachineDealer)));
-            bilgi->setDisip(QStringLiteral("127.0.0.1"));
-            return std::make_unique<QDialog>();
-        });
-        zi::ui::TForm1::AcilisReklamAyarla(
-            [](QWidget *, const zi::ui::Baglam &) { return zi::ui::TForm1::AcilisReklamPenceresi{}; });
-        f = std::make_unique<zi::ui::TForm1>();
-        f->FormCreate();
-        if (!QTest::qWaitFor([&] { return f->BaslangicBitti(); }, 120000))
-            bitir("the start-up did not end");
-        f->resize(1350, 700);
-        f->show();
-        if (!QTest::qWaitForWindowExposed(f.get()))
-            bitir("the window was not shown");
+        if (!oturum.hazir())
+            bitir(qPrintable(oturum.hata()));
     }
 
     // Shows the basket tab and waits until its rows are in.
@@ -134,7 +104,8 @@ struct Ekran
         return f->Yerlesim().ssepet->findChild<QLabel *>(QStringLiteral("geneltoplaml"))->text();
     }
 
-    std::unique_ptr<zi::ui::TForm1> f;
+    zi::test::AnaPencereOturumu oturum;
+    zi::ui::TForm1 *f;
 };
 
 // Waits for the next paint of `widget` to have ended.
@@ -161,63 +132,56 @@ void boyamayiBekle(QWidget *widget)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    zi::bench::offscreenWithoutDisplay();
     QApplication app(argc, argv);
-    // The login dialog is accepted; a message box would be a failure of the run, and is printed.
+    // The login's dialog is accepted; a message box would be a failure of the run, and is printed.
     IstemYanitlayiciKapsami istemler([](const Istem &i) {
         if (i.tur == Istem::Tur::Diyalog)
             return int(QDialog::Accepted);
         std::fprintf(stderr, "bench_basket: message: %s\n", qPrintable(i.metin));
         return int(TModalResult::mrOk);
     });
-    int satirlar = 1000, turlar = 11;
-    QString gecikme = QStringLiteral("20");
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (qstrcmp(argv[i], "--lines") == 0)
-            satirlar = std::max(1, atoi(argv[i + 1]));
-        else if (qstrcmp(argv[i], "--latency") == 0)
-            gecikme = QString::fromLatin1(argv[i + 1]);
-        else if (qstrcmp(argv[i], "--rounds") == 0)
-            turlar = std::max(1, atoi(argv[i + 1]));
-    }
+    const zi::bench::Options secenekler(app.arguments(),
+                                        "bench_basket [--lines N] [--latency MS] [--rounds N]");
+    const int satirlar = secenekler.number("--lines", 1000);
+    const int turlar = secenekler.number("--rounds", 11);
+    const QString gecikme = secenekler.text("--latency", QStringLiteral("20"));
     QTemporaryDir klasor;
     const QString vt = klasor.filePath(QStringLiteral("sepet.db"));
     TSonucBilgisi sbilgi;
 
     // The basket of the demo dealer, filled to the number of lines asked for.
     {
-        zi::test::StandinProcess hazirlik({QStringLiteral("--demo"), QStringLiteral("--db"), vt});
-        if (!hazirlik.start(120000))
-            bitir(qPrintable(hazirlik.errorString()));
-        auto c = baglanti(hazirlik);
-        c->open();
-        TServerMethods1Client istemci(*c);
-        sbilgi.Kopyala(*istemci.BuyukGetir(QString::fromLatin1(standin::demo::kMachineDealer)));
-        const zi::dataset::Table stok = istemci.StokAraGetir(QString(), kopya(sbilgi));
-        const int no = stok.columnIndex(u"STOK_STOKNO");
-        const int mevcut = istemci.SepetVer2(sbilgi.CARINO()).rowCount();
-        for (int i = mevcut; i < satirlar; ++i) {
-            if (istemci.SepetEkle2(kopya(sbilgi), sbilgi.CARINO(), stok.int32(i % stok.rowCount(), no),
-                                   QString(), QString(), 1 + i % 7, 20, 10.0 + i % 300, 5, sbilgi.Sirano(), 0,
-                                   0, 0, 0) != 1)
-                bitir("a line was not added");
-        }
+        zi::test::StandinOturumu hazirlik({QStringLiteral("--demo"), QStringLiteral("--db"), vt});
+        if (!hazirlik.baslat(120000))
+            bitir(qPrintable(hazirlik.hata()));
+        sbilgi.Kopyala(hazirlik.Giris(standin::demo::kMachineDealer));
+        hazirlik.sor([&](TServerMethods1Client &istemci) {
+            const zi::dataset::Table stok = istemci.StokAraGetir(QString(), Kopya(sbilgi));
+            const int no = stok.columnIndex(u"STOK_STOKNO");
+            const int mevcut = istemci.SepetVer2(sbilgi.CARINO()).rowCount();
+            for (int i = mevcut; i < satirlar; ++i) {
+                if (istemci.SepetEkle2(Kopya(sbilgi), sbilgi.CARINO(), stok.int32(i % stok.rowCount(), no),
+                                       QString(), QString(), 1 + i % 7, 20, 10.0 + i % 300, 5,
+                                       sbilgi.Sirano(), 0, 0, 0, 0) != 1)
+                    bitir("a line was not added");
+            }
+        });
     }
 
     // The tab shown, against loading the same answer into a dataset.
     zi::bench::PairedRatio sekmeOrani;
     {
-        zi::test::StandinProcess hizli({QStringLiteral("--demo"), QStringLiteral("--db"), vt});
-        if (!hizli.start(120000))
-            bitir(qPrintable(hizli.errorString()));
-        auto bagc = baglanti(hizli);
-        auto ekran = std::make_unique<Ekran>(hizli);
+        zi::test::StandinOturumu hizli({QStringLiteral("--demo"), QStringLiteral("--db"), vt});
+        if (!hizli.baslat(120000))
+            bitir(qPrintable(hizli.hata()));
+        const zi::rpc::Connection &bagc = hizli.bagc;
+        auto ekran = std::make_unique<Ekran>(hizli.standin());
         int tur = 0;
         const auto veriyeYukle = [&] {
             QElapsedTimer saat;
             saat.start();
-            auto c = bagc->clone();
+            auto c = bagc.clone();
             c->open();
             TServerMethods1Client istemci(*c);
             zi::dataset::Dataset veri;
@@ -258,12 +222,12 @@ int main(int argc, char **argv)
     double hepsi = 0, tekBaglanti = 0, hepsiBosluk = 0, boyamasiz = 0;
     int boyamalar = 0, secili = 0;
     {
-        zi::test::StandinProcess yavas(
+        zi::test::StandinOturumu yavas(
             {QStringLiteral("--demo"), QStringLiteral("--db"), vt, QStringLiteral("--latency"), gecikme});
-        if (!yavas.start(120000))
-            bitir(qPrintable(yavas.errorString()));
-        auto bagc = baglanti(yavas);
-        Ekran e(yavas);
+        if (!yavas.baslat(120000))
+            bitir(qPrintable(yavas.hata()));
+        const zi::rpc::Connection &bagc = yavas.bagc;
+        Ekran e(yavas.standin());
         e.sepetiGoster();
         const zi::dataset::Dataset &sepet = *e.f->Yerlesim().sepet;
         std::vector<int> siranolar;
@@ -273,7 +237,7 @@ int main(int argc, char **argv)
         QElapsedTimer saat;
         saat.start();
         {
-            auto c = bagc->clone();
+            auto c = bagc.clone();
             c->open();
             TServerMethods1Client istemci(*c);
             for (int sirano : siranolar)

@@ -11,6 +11,7 @@
 // a stand-in that waits MS before every answer, with a probe ticking on the GUI thread every 5 ms; every
 // prompt (dates, messages) is answered at once. Goals are read on the median round.
 #include "bench/support/guistallprobe.h"
+#include "bench/support/rounds.h"
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
 #include "platform/transport/connection.h"
@@ -21,7 +22,7 @@
 #include "server/shared/kimlik.h"
 #include "standin/core/database.h"
 #include "standin/core/seed.h"
-#include "tests/standin/fixture/standinprocess.h"
+#include "tests/support/standinoturumu.h"
 #include "ui/customers/raporindir.h"
 #include "ui/customers/seccari.h"
 #include "ui/reports/raporform.h"
@@ -52,13 +53,6 @@ constexpr int kHesapSayisi = 10000;
 constexpr double kOranHedefi = 2.0;
 constexpr double kDurmaHedefiMs = 50;
 
-double ortanca(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 // The demo data set, then accounts of the three sellers up to kHesapSayisi.
 bool veritabaniHazirla(const QString &yol)
 {
@@ -84,20 +78,6 @@ bool veritabaniHazirla(const QString &yol)
         std::fprintf(stderr, "bench_customers: %s\n", e.what());
         return false;
     }
-}
-
-void baglantiKur(zi::rpc::Connection &bag, const zi::test::StandinProcess &s)
-{
-    bag.setParam(QStringLiteral("HostName"), s.host());
-    bag.setParam(QStringLiteral("Port"), QString::number(s.port()));
-}
-
-TSonucBilgisi girisKaydi(const zi::rpc::Connection &bag, const char *makine)
-{
-    TSonucBilgisi b;
-    Konus(bag, BaglantiUyarisi::Sessiz,
-          [&](TServerMethods1Client &c) { b.Kopyala(*c.BuyukGetir(QString::fromLatin1(makine))); });
-    return b;
 }
 
 // Counts the paintings of a widget.
@@ -128,11 +108,13 @@ bool listeOlc(zi::rpc::Connection &bag, const TSonucBilgisi &bilgi, int turlar, 
         QElapsedTimer saat;
         saat.start();
         zi::dataset::Dataset veri;
-        Konus(bag, BaglantiUyarisi::Sessiz,
-              [&](TServerMethods1Client &c) { veri.copyFrom(*c.CariAra(Kopya(bilgi), QString())); });
+        const KonusmaSonucu sonuc = Konus(bag, Acilis::Deneyerek, [&](TServerMethods1Client &c) {
+            veri.copyFrom(*c.CariAra(Kopya(bilgi), QString()));
+        });
         l.yukleme.push_back(double(saat.nsecsElapsed()) / 1e6);
-        if (veri.recordCount() != kHesapSayisi) {
-            std::fprintf(stderr, "bench_customers: %d accounts loaded\n", veri.recordCount());
+        if (!sonuc || veri.recordCount() != kHesapSayisi) {
+            std::fprintf(stderr, "bench_customers: %d accounts loaded %s\n", veri.recordCount(),
+                         qPrintable(sonuc.HataMetni()));
             return false;
         }
 
@@ -174,22 +156,11 @@ double durma(const std::function<void()> &is)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    zi::bench::offscreenWithoutDisplay();
     QApplication app(argc, argv);
-    QString gecikme = QStringLiteral("150");
-    int turlar = 5;
-    const QStringList args = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--latency") && i + 1 < args.size()) {
-            gecikme = args[++i];
-        } else if (args[i] == QLatin1String("--rounds") && i + 1 < args.size()) {
-            turlar = std::max(1, args[++i].toInt());
-        } else {
-            std::fprintf(stderr, "usage: bench_customers [--latency MS] [--rounds N]\n");
-            return 2;
-        }
-    }
+    const zi::bench::Options secenekler(app.arguments(), "bench_customers [--latency MS] [--rounds N]");
+    const QString gecikme = secenekler.text("--latency", QStringLiteral("150"));
+    const int turlar = secenekler.number("--rounds", 5);
 
     QTemporaryDir klasor;
     const QString db = klasor.filePath(QStringLiteral("cariler.db"));
@@ -199,12 +170,11 @@ int main(int argc, char *argv[])
     if (!klasor.isValid() || !veritabaniHazirla(db))
         return 1;
     const QString makine = BilgisayarIdAl() + QLatin1Char('=') + QLatin1String(standin::demo::kDealerUser);
-    zi::test::StandinProcess hizli({QStringLiteral("--db"), db});
-    zi::test::StandinProcess yavas({QStringLiteral("--db"), db, QStringLiteral("--latency"), gecikme,
+    zi::test::StandinOturumu hizli({QStringLiteral("--db"), db});
+    zi::test::StandinOturumu yavas({QStringLiteral("--db"), db, QStringLiteral("--latency"), gecikme,
                                     QStringLiteral("--machine"), makine});
-    if (!hizli.start() || !yavas.start()) {
-        std::fprintf(stderr, "bench_customers: %s%s\n", qPrintable(hizli.errorString()),
-                     qPrintable(yavas.errorString()));
+    if (!hizli.baslat() || !yavas.baslat()) {
+        std::fprintf(stderr, "bench_customers: %s%s\n", qPrintable(hizli.hata()), qPrintable(yavas.hata()));
         return 1;
     }
 
@@ -214,18 +184,16 @@ int main(int argc, char *argv[])
     });
     PdfAciciKapsami pdf([](const QString &) { return true; });
 
-    zi::rpc::Connection bag;
-    baglantiKur(bag, hizli);
-    const TSonucBilgisi yonetici = girisKaydi(bag, standin::demo::kMachineManager);
+    const TSonucBilgisi yonetici = hizli.Giris(standin::demo::kMachineManager);
     std::printf("%d accounts; %d rounds\n", kHesapSayisi, turlar);
     Liste liste;
-    if (!listeOlc(bag, yonetici, turlar, liste))
+    if (!listeOlc(hizli.bagc, yonetici, turlar, liste))
         return 1;
-    const double oran = ortanca(liste.boyali) / ortanca(liste.yukleme);
+    const double oran = zi::bench::middle(liste.boyali) / zi::bench::middle(liste.yukleme);
     std::printf("listing: answer into a dataset median %.1f ms; Enter to the rows painted median %.1f ms\n",
-                ortanca(liste.yukleme), ortanca(liste.boyali));
+                zi::bench::middle(liste.yukleme), zi::bench::middle(liste.boyali));
 
-    baglantiKur(bag, yavas);
+    zi::rpc::Connection &bag = yavas.bagc;
     std::printf("stand-in: %s ms before every answer; the probe ticks every 5 ms\n", qPrintable(gecikme));
     struct Eylem
     {
@@ -283,11 +251,11 @@ int main(int argc, char *argv[])
             e.durmalar.push_back(durma(e.is));
     }
     for (const Eylem &e : eylemler)
-        std::printf("%s: longest GUI gap median %.1f ms, worst round %.1f ms\n", e.ad, ortanca(e.durmalar),
-                    *std::max_element(e.durmalar.begin(), e.durmalar.end()));
+        std::printf("%s: longest GUI gap median %.1f ms, worst round %.1f ms\n", e.ad,
+                    zi::bench::middle(e.durmalar), *std::max_element(e.durmalar.begin(), e.durmalar.end()));
 
     zi::bench::printGoal("accounts_10000_painted_vs_dataset_load", oran, kOranHedefi);
     for (const Eylem &e : eylemler)
-        zi::bench::printGoal(e.ad, ortanca(e.durmalar), kDurmaHedefiMs);
+        zi::bench::printGoal(e.ad, zi::bench::middle(e.durmalar), kDurmaHedefiMs);
     return 0;
 }

@@ -8,8 +8,10 @@
 //   GOAL day_<user>_longest_stall_ms     the same over the whole day
 //   GOAL day_<user>_ticker_still_steps   steps over 200 ms in which the ticker did not move
 #include "bench/support/guistallprobe.h"
+#include "bench/support/rounds.h"
 #include "tests/day/gun.h"
 #include "tests/day/gunkonak.h"
+#include "tests/support/programortami.h"
 #include "ticker/marquee/realtimemarquee.h"
 #include "ui/shell/anapencere.h"
 
@@ -86,7 +88,7 @@ int gunuOlc(int argc, char *argv[])
 int gunCalistir(const QString &gun, const QString &kullanici, const QString &klasor)
 {
     QProcess p;
-    p.setProcessEnvironment(zi::gun::GunOrtami(klasor + QStringLiteral("/ev")));
+    p.setProcessEnvironment(zi::test::ProgramOrtami(klasor + QStringLiteral("/ev")));
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QCoreApplication::applicationFilePath(),
             {QStringLiteral("--gun"), gun, QStringLiteral("--klasor"), klasor, QStringLiteral("--gecikme"),
@@ -127,9 +129,7 @@ int gunCalistir(const QString &gun, const QString &kullanici, const QString &kla
 int main(int argc, char *argv[])
 {
     // Runs from a plain shell too: without a display the days (the children inherit this) go offscreen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    zi::bench::offscreenWithoutDisplay();
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--gun") == 0)
             return gunuOlc(argc, argv);

@@ -10,10 +10,12 @@
 // machine (a disk flush, another process); the worst round is printed beside it. Without a display the
 // rounds run on the offscreen platform; the remembered login goes to a temporary home.
 #include "bench/support/guistallprobe.h"
+#include "bench/support/rounds.h"
 #include "server/shared/kimlik.h"
 #include "tests/standin/fixture/standinprocess.h"
+#include "tests/support/adimsurucusu.h"
 #include "tests/support/modalsurucu.h"
-#include "ui/config/uclar.h"
+#include "tests/support/programortami.h"
 #include "ui/login/girisform.h"
 #include "ui/shell/anapencere.h"
 #include "ui/shell/baslangic.h"
@@ -93,7 +95,7 @@ private:
                 press(login);
             return;
         }
-        zi::ui::TForm1 *main = mainWindow();
+        zi::ui::TForm1 *main = zi::test::Kosu::anaPencere();
         if (!m_loginDone || !main || !main->BaslangicBitti())
             return;
         m_probe.stop();
@@ -130,15 +132,6 @@ private:
         std::_Exit(1);
     }
 
-    static zi::ui::TForm1 *mainWindow()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *f = qobject_cast<zi::ui::TForm1 *>(w); f && f->isVisible())
-                return f;
-        }
-        return nullptr;
-    }
-
     QTimer m_poll;
     QElapsedTimer m_clock;
     zi::bench::GuiStallProbe m_probe;
@@ -159,19 +152,13 @@ int runRound(int argc, char *argv[], quint16 port, quint16 httpPort)
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    zi::bench::offscreenWithoutDisplay();
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
 
-    zi::config::UcNoktalar endpoints = zi::config::VarsayilanUclar();
-    endpoints.saticiHost = endpoints.indirmeHost = endpoints.partnerHost = QStringLiteral("127.0.0.1");
-    endpoints.saticiPort = port;
-    endpoints.webPort = endpoints.indirmePort = httpPort;
-    zi::config::UclariDegistir(endpoints);
+    zi::test::UclariStandineYonelt(port, httpPort);
 
     Driver driver;
     ProgramiCalistir(app);
@@ -190,17 +177,11 @@ std::optional<Round> parseRound(const QString &output)
     return Round{v(1), v(2), v(3), v(4), v(5), v(6)};
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 void summary(const char *what, const std::vector<double> &elapsed, const std::vector<double> &gaps)
 {
     std::printf("%s: median %.0f ms; longest GUI gap median %.1f ms, worst round %.1f ms\n", what,
-                median(elapsed), median(gaps), *std::max_element(gaps.begin(), gaps.end()));
+                zi::bench::middle(elapsed), zi::bench::middle(gaps),
+                *std::max_element(gaps.begin(), gaps.end()));
 }
 
 } // namespace
@@ -212,19 +193,9 @@ int main(int argc, char *argv[])
                         static_cast<quint16>(std::atoi(argv[3])));
 
     QCoreApplication app(argc, argv);
-    QString latency = QStringLiteral("150");
-    int rounds = 5;
-    const QStringList args = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--latency") && i + 1 < args.size()) {
-            latency = args[++i];
-        } else if (args[i] == QLatin1String("--rounds") && i + 1 < args.size()) {
-            rounds = std::max(1, args[++i].toInt());
-        } else {
-            std::fprintf(stderr, "usage: bench_startup [--latency MS] [--rounds N]\n");
-            return 2;
-        }
-    }
+    const zi::bench::Options options(app.arguments(), "bench_startup [--latency MS] [--rounds N]");
+    const QString latency = options.text("--latency", QStringLiteral("150"));
+    const int rounds = options.number("--rounds", 5);
 
     zi::test::StandinProcess standin(
         {QStringLiteral("--demo"), QStringLiteral("--latency"), latency, QStringLiteral("--machine"),
@@ -264,7 +235,7 @@ int main(int argc, char *argv[])
     }
     summary("login (press of \"Giriş\" to its window closing)", loginMs, loginGap);
     summary("start-up (login closed to the start-up work's end)", startupMs, startupGap);
-    zi::bench::printGoal("gui_stall_login_ms", median(loginGap), kStallTargetMs);
-    zi::bench::printGoal("gui_stall_startup_ms", median(startupGap), kStallTargetMs);
+    zi::bench::printGoal("gui_stall_login_ms", zi::bench::middle(loginGap), kStallTargetMs);
+    zi::bench::printGoal("gui_stall_startup_ms", zi::bench::middle(startupGap), kStallTargetMs);
     return 0;
 }

@@ -8,6 +8,7 @@
 // The stand-in's demo database gets a statement of N rows for an account of its own. The goals are read
 // on the median round; the worst round is printed beside it.
 #include "bench/support/guistallprobe.h"
+#include "bench/support/rounds.h"
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
 #include "platform/transport/connection.h"
@@ -15,6 +16,7 @@
 #include "server/data/baglantiu.h"
 #include "standin/core/database.h"
 #include "tests/standin/fixture/standinprocess.h"
+#include "tests/support/standinoturumu.h"
 #include "ui/common/mesgulgosterge.h"
 #include "ui/statement/ekstrebakiye.h"
 #include "ui/statement/ekstredenetcisi.h"
@@ -69,29 +71,15 @@ bool ekstreYaz(const QString &yol, int satir)
     }
 }
 
-double medyan(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-int argument(const QStringList &a, const char *ad, int varsayilan)
-{
-    const qsizetype i = a.indexOf(QString::fromLatin1(ad));
-    return i >= 0 && i + 1 < a.size() ? a[i + 1].toInt() : varsayilan;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    zi::bench::offscreenWithoutDisplay();
     QApplication app(argc, argv);
-    const int satir = argument(app.arguments(), "--rows", 50000);
-    const int tur = std::max(1, argument(app.arguments(), "--rounds", 5));
+    const zi::bench::Options secenekler(app.arguments(), "bench_statement [--rows N] [--rounds N]");
+    const int satir = secenekler.number("--rows", 50000);
+    const int tur = secenekler.number("--rounds", 5);
 
     QTemporaryDir klasor;
     const QString yol = klasor.filePath(QStringLiteral("standin.db"));
@@ -104,17 +92,13 @@ int main(int argc, char *argv[])
     }
     if (!ekstreYaz(yol, satir))
         return 1;
-    zi::test::StandinProcess standin({QStringLiteral("--db"), yol});
-    if (!standin.start()) {
-        std::fprintf(stderr, "bench_statement: %s\n", qPrintable(standin.errorString()));
+    zi::test::StandinOturumu oturum({QStringLiteral("--db"), yol});
+    if (!oturum.baslat()) {
+        std::fprintf(stderr, "bench_statement: %s\n", qPrintable(oturum.hata()));
         return 1;
     }
-
-    zi::rpc::Connection bagc;
-    bagc.setParam(QStringLiteral("HostName"), standin.host());
-    bagc.setParam(QStringLiteral("Port"), QString::number(standin.port()));
-    TSonucBilgisi sbilgi;
-    sbilgi.setCARINO(kHesap);
+    zi::rpc::Connection &bagc = oturum.bagc;
+    oturum.sbilgi.setCARINO(kHesap);
 
     QTabWidget pencere;
     auto *sekme = new QWidget;
@@ -124,15 +108,14 @@ int main(int argc, char *argv[])
     TMesgulGosterge gif;
     zi::dataset::Dataset EKSTRE;
     QAction H1;
-    EkstreDenetcisi denetci(
-        zi::ui::AnaPencereOrtami{.pencere = &pencere, .baglam = {.bag = &bagc, .bilgi = &sbilgi}},
-        EkstreDenetcisi::Kontroller{.sPageControl1 = &pencere,
-                                    .sccariekstre = sekme,
-                                    .gifekstre = &gif,
-                                    .cxGrid5 = izgara,
-                                    .EKSTRE = &EKSTRE,
-                                    .H1 = &H1},
-        nullptr);
+    EkstreDenetcisi denetci(zi::ui::AnaPencereOrtami{.pencere = &pencere, .baglam = oturum.baglam()},
+                            EkstreDenetcisi::Kontroller{.sPageControl1 = &pencere,
+                                                        .sccariekstre = sekme,
+                                                        .gifekstre = &gif,
+                                                        .cxGrid5 = izgara,
+                                                        .EKSTRE = &EKSTRE,
+                                                        .H1 = &H1},
+                            nullptr);
     pencere.resize(1024, 768);
     pencere.show();
 
@@ -141,11 +124,13 @@ int main(int argc, char *argv[])
         QElapsedTimer saat;
         saat.start();
         zi::dataset::Dataset veri;
-        Konus(bagc, BaglantiUyarisi::Sessiz, [&](TServerMethods1Client &c) {
+        const KonusmaSonucu sonuc = Konus(bagc, Acilis::Deneyerek, [&](TServerMethods1Client &c) {
             if (TDBXReader *r = c.CariEkstreVer(kHesap))
                 veri.copyFrom(*r);
         });
-        if (veri.recordCount() != satir)
+        if (!sonuc)
+            std::fprintf(stderr, "bench_statement: the baseline failed: %s\n", qPrintable(sonuc.HataMetni()));
+        else if (veri.recordCount() != satir)
             std::fprintf(stderr, "bench_statement: the baseline read %d rows\n", veri.recordCount());
         return saat.nsecsElapsed() / 1e6;
     };
@@ -196,7 +181,7 @@ int main(int argc, char *argv[])
                 qPrintable(son.string(son.rowCount() - 1, son.columnIndex(u"D"))),
                 *std::max_element(oranlar.begin(), oranlar.end()),
                 *std::max_element(durmalar.begin(), durmalar.end()));
-    zi::bench::printGoal("statement_tab_vs_dataset_load", medyan(oranlar), kOranHedefi);
-    zi::bench::printGoal("gui_stall_statement_ms", medyan(durmalar), kDurmaHedefiMs);
+    zi::bench::printGoal("statement_tab_vs_dataset_load", zi::bench::middle(oranlar), kOranHedefi);
+    zi::bench::printGoal("gui_stall_statement_ms", zi::bench::middle(durmalar), kDurmaHedefiMs);
     return 0;
 }

@@ -8,6 +8,8 @@
 //
 // The goals are read on the medians. Without a display the rounds run on the offscreen platform.
 #include "bench/support/guistallprobe.h"
+#include "bench/support/paired.h"
+#include "bench/support/rounds.h"
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
 #include "platform/protocol/answer.h"
@@ -17,7 +19,7 @@
 #include "platform/transport/socket.h"
 #include "server/client/servermethods.h"
 #include "server/data/wireform.h"
-#include "tests/standin/fixture/standinprocess.h"
+#include "tests/support/standinoturumu.h"
 #include "ui/common/izgara.h"
 #include "ui/common/mesgulgosterge.h"
 #include "ui/stock/stokdenetcisi.h"
@@ -41,12 +43,6 @@
 using namespace zi::ui;
 
 namespace {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 // Waits for the next paint of `widget` to have ended; returns the time then, on `clock`.
 double sonrakiBoyama(QWidget *widget, const QElapsedTimer &clock)
@@ -181,34 +177,21 @@ double izgaraBoyamasi(zi::dataset::Table &&tablo)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    zi::bench::offscreenWithoutDisplay();
     QApplication app(argc, argv);
-    int turlar = 3;
-    QString stokSayisi = QStringLiteral("100000");
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (qstrcmp(argv[i], "--rounds") == 0)
-            turlar = std::max(1, atoi(argv[i + 1]));
-        else if (qstrcmp(argv[i], "--stock-count") == 0)
-            stokSayisi = QString::fromLatin1(argv[i + 1]);
-    }
+    const zi::bench::Options secenekler(app.arguments(), "bench_stocksearch [--rounds N] [--stock-count N]");
+    const int turlar = secenekler.number("--rounds", 3);
+    const QString stokSayisi = secenekler.text("--stock-count", QStringLiteral("100000"));
 
-    zi::test::StandinProcess standin({QStringLiteral("--demo"), QStringLiteral("--stock-count"), stokSayisi,
-                                      QStringLiteral("--search-limit"), QStringLiteral("0")});
-    if (!standin.start(600000)) {
-        std::fprintf(stderr, "bench_stocksearch: %s\n", qPrintable(standin.errorString()));
+    zi::test::StandinOturumu oturum({QStringLiteral("--demo"), QStringLiteral("--stock-count"), stokSayisi,
+                                     QStringLiteral("--search-limit"), QStringLiteral("0")});
+    if (!oturum.baslat(600000)) {
+        std::fprintf(stderr, "bench_stocksearch: %s\n", qPrintable(oturum.hata()));
         return 1;
     }
-    zi::rpc::Connection bagc;
-    bagc.setParam(QStringLiteral("HostName"), standin.host());
-    bagc.setParam(QStringLiteral("Port"), QString::number(standin.port()));
-    TSonucBilgisi sbilgi;
-    {
-        std::unique_ptr<zi::rpc::Connection> giris = bagc.clone();
-        giris->open();
-        TServerMethods1Client c(*giris);
-        sbilgi.Kopyala(*c.BuyukGetir(QString::fromLatin1(standin::demo::kMachineDealer)));
-    }
+    oturum.girisYap(standin::demo::kMachineDealer);
+    zi::rpc::Connection &bagc = oturum.bagc;
+    TSonucBilgisi &sbilgi = oturum.sbilgi;
 
     std::vector<double> oran, bosluk, ekran, ciplak;
     for (int t = 0; t < turlar; ++t) {
@@ -232,7 +215,7 @@ int main(int argc, char **argv)
             tur.boslukAni = prob.longestGapAtMs();
             tur.satir = e.stok->recordCount();
         }
-        const QByteArray cevap = cipladakOku(standin.port(), sbilgi, tur);
+        const QByteArray cevap = cipladakOku(oturum.standin().port(), sbilgi, tur);
         const zi::rpc::Expect beklenen[] = {zi::rpc::Expect::Table};
         std::vector<zi::rpc::Value> degerler = zi::rpc::decodeAnswer(cevap, beklenen);
         tur.boyamaMs = izgaraBoyamasi(std::move(*degerler.front().tableData()));
@@ -248,10 +231,10 @@ int main(int argc, char **argv)
         ekran.push_back(tur.ekranMs);
         ciplak.push_back(taban);
     }
-    std::printf("median: Enter to painted %.1f ms, bare read + parse + grid paint %.1f ms\n", median(ekran),
-                median(ciplak));
-    std::printf("GOAL stock_search_vs_bare: %.2f <= 2.00 %s\n", median(oran),
-                median(oran) <= 2.0 ? "ok" : "MISSED");
-    zi::bench::printGoal("stock_search_gui_stall_ms", median(bosluk), 50);
+    std::printf("median: Enter to painted %.1f ms, bare read + parse + grid paint %.1f ms\n",
+                zi::bench::median(ekran), zi::bench::median(ciplak));
+    std::printf("GOAL stock_search_vs_bare: %.2f <= 2.00 %s\n", zi::bench::median(oran),
+                zi::bench::median(oran) <= 2.0 ? "ok" : "MISSED");
+    zi::bench::printGoal("stock_search_gui_stall_ms", zi::bench::median(bosluk), 50);
     return 0;
 }

@@ -11,19 +11,17 @@
 //
 //   bench_tabs [--latency MS] [--rounds N]      (150 ms, 5 rounds)
 #include "bench/support/guistallprobe.h"
+#include "bench/support/rounds.h"
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
-#include "platform/transport/connection.h"
-#include "server/conversation/konusma.h"
-#include "server/data/baglantiu.h"
 #include "server/shared/bitir.h"
 #include "server/shared/istem.h"
-#include "tests/standin/fixture/standinprocess.h"
+#include "tests/support/anapencereoturumu.h"
+#include "tests/support/standinoturumu.h"
 #include "ui/common/izgara.h"
 #include "ui/common/mesaj.h"
 #include "ui/common/mesgulgosterge.h"
 #include "ui/common/sekmeyukleyici.h"
-#include "ui/config/uclar.h"
 #include "ui/newitems/yenikolonlari.h"
 #include "ui/newitems/yenistokdenetcisi.h"
 #include "ui/shell/anapencere.h"
@@ -57,13 +55,6 @@ const QSize kGridSize(1000, 420); // the lists' share of a 1024x768 window
     std::exit(1);
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 // A demo database whose whole catalogue of 20,000 items is new and on campaign.
 QString makeDatabase(const QTemporaryDir &dir)
 {
@@ -82,12 +73,6 @@ QString makeDatabase(const QTemporaryDir &dir)
     return path;
 }
 
-void pointAt(const zi::test::StandinProcess &standin)
-{
-    zi::config::UclariDegistir({standin.host(), standin.port(), standin.httpPort(), standin.host(),
-                                standin.httpPort(), QStringLiteral("ortak.example")});
-}
-
 // ---- 1. The GUI thread during the start-up and the tab loads ----------------------------------------------
 
 struct StallRound
@@ -97,13 +82,15 @@ struct StallRound
     double gapAtMs = 0;
 };
 
-StallRound stallRound()
+StallRound stallRound(zi::test::StandinProcess &standin)
 {
     zi::bench::GuiStallProbe probe;
-    zi::ui::TForm1 window;
-    window.FormCreate(); // the fake login fills the dealer's record; the start-up work starts
-    window.resize(1024, 768);
-    window.show();
+    // The login fills the demo dealer's record; the opening announcements are left out (a modal dialog's
+    // own loop is no stall, and nobody would close it). The start-up work starts.
+    zi::test::AnaPencereOturumu session(standin, {.boyut = {1024, 768}, .baslangiciBekle = false});
+    if (!session.hazir())
+        fail(session.hata());
+    zi::ui::TForm1 &window = session.pencere();
     probe.start();
     // The tabs are shown one after another while the start-up work still runs.
     QWidget *const tabs[] = {window.Yerlesim().syeniler, window.Yerlesim().skampanyali,
@@ -135,10 +122,9 @@ double measureStalls(const QString &database, const QString &latency, int rounds
         {QStringLiteral("--db"), database, QStringLiteral("--latency"), latency});
     if (!standin.start())
         fail(standin.errorString());
-    pointAt(standin);
     std::vector<double> gaps;
     for (int r = 0; r <= rounds; ++r) {
-        const StallRound s = stallRound();
+        const StallRound s = stallRound(standin);
         std::printf(
             "%s %d: start-up and three tab loads %.0f ms, longest GUI gap %.1f ms (from %.0f ms on)\n",
             r == 0 ? "warm-up" : "round", r, s.elapsedMs, s.gapMs, s.gapAtMs);
@@ -146,9 +132,9 @@ double measureStalls(const QString &database, const QString &latency, int rounds
         if (r > 0)
             gaps.push_back(s.gapMs);
     }
-    std::printf("longest GUI gap: median %.1f ms, worst round %.1f ms\n", median(gaps),
+    std::printf("longest GUI gap: median %.1f ms, worst round %.1f ms\n", zi::bench::middle(gaps),
                 *std::max_element(gaps.begin(), gaps.end()));
-    return median(gaps);
+    return zi::bench::middle(gaps);
 }
 
 // ---- 2. The first screen of 20,000 rows ---------------------------------------------------------------
@@ -162,11 +148,9 @@ struct Lists
     zi::grid::GridView *newGrid = new zi::grid::GridView(newTab);
     zi::grid::GridView *campaignGrid = new zi::grid::GridView(campaignTab);
     zi::dataset::Dataset YENILER, kampstok;
-    zi::rpc::Connection bagc;
-    TSonucBilgisi sbilgi;
     std::unique_ptr<YeniStokDenetcisi> controller;
 
-    explicit Lists(quint16 port)
+    explicit Lists(const zi::ui::Baglam &baglam)
     {
         auto *l = new QVBoxLayout(&window);
         l->addWidget(&busyNew);
@@ -176,12 +160,8 @@ struct Lists
         (new QVBoxLayout(campaignTab))->addWidget(campaignGrid);
         tabs.addTab(newTab, QStringLiteral("Yeni Stoklar"));
         tabs.addTab(campaignTab, QStringLiteral("Kampanyalı Stoklar"));
-        bagc.setParam(QStringLiteral("HostName"), QStringLiteral("127.0.0.1"));
-        bagc.setParam(QStringLiteral("Port"), QString::number(port));
-        sbilgi.setCARINO(standin::demo::kDealerAccount);
-        sbilgi.setMusteriTipi(3);
         controller = std::make_unique<YeniStokDenetcisi>(
-            zi::ui::AnaPencereOrtami{.pencere = &window, .baglam = {.bag = &bagc, .bilgi = &sbilgi}},
+            zi::ui::AnaPencereOrtami{.pencere = &window, .baglam = baglam},
             YeniStokDenetcisi::Kontroller{.sPageControl1 = &tabs,
                                           .syeniler = newTab,
                                           .skampanyali = campaignTab,
@@ -246,13 +226,15 @@ double gridFirstScreen(const zi::dataset::Table &rows, bool campaign)
 
 void measureFirstScreens(const QString &database)
 {
-    zi::test::StandinProcess standin({QStringLiteral("--db"), database});
-    if (!standin.start())
-        fail(standin.errorString());
-    Lists lists(standin.port());
+    zi::test::StandinOturumu session({QStringLiteral("--db"), database});
+    if (!session.baslat())
+        fail(session.hata());
+    session.sbilgi.setCARINO(standin::demo::kDealerAccount);
+    session.sbilgi.setMusteriTipi(3);
+    Lists lists(session.baglam());
     for (const bool campaign : {false, true}) {
         zi::dataset::Table rows;
-        Konus(lists.bagc, BaglantiUyarisi::Sessiz, [&](TServerMethods1Client &c) {
+        session.sor([&](TServerMethods1Client &c) {
             rows = campaign ? c.KampanyaliVer2(standin::demo::kDealerAccount, 3)
                             : c.YenilerVer2(standin::demo::kDealerAccount);
         });
@@ -277,37 +259,13 @@ void measureFirstScreens(const QString &database)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    zi::bench::offscreenWithoutDisplay();
     QApplication app(argc, argv);
-    QString latency = QStringLiteral("150");
-    int rounds = 5;
-    const QStringList args = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--latency") && i + 1 < args.size())
-            latency = args[++i];
-        else if (args[i] == QLatin1String("--rounds") && i + 1 < args.size())
-            rounds = std::max(1, args[++i].toInt());
-        else {
-            std::fprintf(stderr, "usage: bench_tabs [--latency MS] [--rounds N]\n");
-            return 2;
-        }
-    }
+    const zi::bench::Options options(app.arguments(), "bench_tabs [--latency MS] [--rounds N]");
+    const QString latency = options.text("--latency", QStringLiteral("150"));
+    const int rounds = options.number("--rounds", 5);
 
-    // The start-up's login is the demo dealer's record, filled as the login would; the opening
-    // announcements are left out (a modal dialog's own loop is no stall, and nobody would close it).
     MesajPencereleriniKur();
-    zi::ui::TForm1::GirisFormuAyarla([](QWidget *, const zi::ui::Baglam &baglam) {
-        TSonucBilgisi *b = baglam.bilgi;
-        b->setADI(QString::fromLatin1(standin::demo::kDealerUser));
-        b->setSIFRE(QString::fromLatin1(standin::demo::kPassword));
-        b->setCARINO(standin::demo::kDealerAccount);
-        b->setMusteriTipi(3);
-        b->setDisip(QStringLiteral("127.0.0.1"));
-        return std::make_unique<QDialog>();
-    });
-    zi::ui::TForm1::AcilisReklamAyarla(
-        [](QWidget *, const zi::ui::Baglam &) { return zi::ui::TForm1::AcilisReklamPenceresi{}; });
     QStringList unexpected;
     IstemYanitlayiciKapsami answers([&](const Istem &i) {
         if (i.tur == Istem::Tur::Diyalog)

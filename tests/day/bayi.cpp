@@ -376,11 +376,8 @@ bool oncekiSiparisler(Gun &g)
 
 Tbakiyesiparisler *bakiyeSekmesi(zi::ui::TForm1 *ana)
 {
-    if (ana->Yerlesim().sPageControl1->currentWidget() != ana->Yerlesim().sTabbakiyeler) {
-        if (!Gun::anaPencereHazir())
-            return nullptr;
-        ana->Yerlesim().sPageControl1->setCurrentWidget(ana->Yerlesim().sTabbakiyeler);
-    }
+    if (!Gun::sekmeyeGec(ana->Yerlesim().sTabbakiyeler))
+        return nullptr;
     auto *d =
         ana->Yerlesim().sTabbakiyeler->findChild<Tbakiyesiparisler *>(QString(), Qt::FindDirectChildrenOnly);
     return d && d->Yuklendi() && !Gun::modal() ? d : nullptr;

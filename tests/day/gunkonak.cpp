@@ -5,19 +5,14 @@
 #include "tests/day/gun.h"
 #include "tests/day/gunler.h"
 #include "tests/standin/fixture/standinprocess.h"
-#include "ui/config/uclar.h"
+#include "tests/support/programortami.h"
 #include "ui/customers/raporindir.h"
 #include "ui/shell/baslangic.h"
 #include "ui/statement/makbuz.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcessEnvironment>
-#include <QTimer>
-#include <QWidget>
-#include <cstdio>
 #include <cstdlib>
 
 using namespace zi::ui;
@@ -31,133 +26,7 @@ constexpr int kAdimSuresiMs = 90000;
 // A message box no step answers: the day has met something it did not expect.
 constexpr int kMesajSuresiMs = 10000;
 
-void Hata(const QString &satir)
-{
-    std::fputs((QStringLiteral("day: ") + satir + QLatin1Char('\n')).toUtf8().constData(), stderr);
-    std::fflush(stderr);
-}
-
-class Surucu : public QObject
-{
-public:
-    Surucu(std::vector<Adim> adimlar, Gun &gun, AdimGozlemcisi gozlemci)
-        : m_adimlar(std::move(adimlar))
-        , m_gun(gun)
-        , m_gozlemci(std::move(gozlemci))
-    {
-        m_zaman.setInterval(20);
-        connect(&m_zaman, &QTimer::timeout, this, &Surucu::tik);
-        m_zaman.start();
-        adimaBasla();
-    }
-
-    int sonuc() const { return m_sonuc; }
-    bool bitti() const { return m_sira >= m_adimlar.size(); }
-
-private:
-    void adimaBasla()
-    {
-        if (bitti())
-            return;
-        const QString &ad = m_adimlar[m_sira].ad;
-        m_gun.adimaBasla(ad);
-        Yaz(QStringLiteral("ADIM ") + ad);
-        m_sure.setRemainingTime(kAdimSuresiMs);
-        m_mesajSuresi = QDeadlineTimer(QDeadlineTimer::Forever);
-        m_saat.start();
-        gozlemle(ad, AdimOlayi::Basladi);
-    }
-
-    void tik()
-    {
-        // A step's action may run a nested event loop from inside this call (a wait that holds input back):
-        // the step is not asked again until it returns.
-        if (m_icinde)
-            return;
-        if (bitti())
-            return bitir(m_sonuc);
-        m_icinde = true;
-        const Adim &adim = m_adimlar[m_sira];
-        gozlemle(adim.ad, AdimOlayi::Cagriliyor);
-        const bool tamam = adim.yap(m_gun);
-        gozlemle(adim.ad, AdimOlayi::Cagrildi);
-        m_gun.sonrakiCagri();
-        m_icinde = false;
-        if (m_gun.basarisiz())
-            return basarisiz(m_gun.hataMetni());
-        if (tamam) {
-            Yaz(QStringLiteral("ADIM_BITTI %1 %2").arg(adim.ad).arg(m_saat.elapsed()));
-            gozlemle(adim.ad, AdimOlayi::Bitti);
-            ++m_sira;
-            return adimaBasla();
-        }
-        if (const std::optional<QString> mesaj = Gun::mesaj()) {
-            if (m_mesajSuresi.isForever())
-                m_mesajSuresi.setRemainingTime(kMesajSuresiMs);
-            if (m_mesajSuresi.hasExpired())
-                return basarisiz(QStringLiteral("a message box no step answers: \"%1\"").arg(*mesaj));
-        } else {
-            m_mesajSuresi = QDeadlineTimer(QDeadlineTimer::Forever);
-        }
-        if (m_sure.hasExpired()) {
-            QWidget *m = Gun::modal();
-            basarisiz(QStringLiteral("not done after %1 s; in front: %2")
-                          .arg(kAdimSuresiMs / 1000)
-                          .arg(m ? m->objectName() + QLatin1Char(' ') + m->windowTitle()
-                                 : QStringLiteral("the main window")));
-        }
-    }
-
-    void gozlemle(const QString &ad, AdimOlayi olay)
-    {
-        if (m_gozlemci)
-            m_gozlemci(m_gun, ad, olay);
-    }
-
-    void basarisiz(const QString &neden)
-    {
-        Hata(QStringLiteral("step %1 failed: %2").arg(m_adimlar[m_sira].ad, neden));
-        bitir(1);
-    }
-
-    void bitir(int kod)
-    {
-        m_zaman.stop();
-        m_sonuc = kod;
-        // Leaving a modal loop would reject its window and let the program go on by itself: a day that
-        // ends, ends here.
-        std::fflush(stdout);
-        std::fflush(stderr);
-        m_gun.standin().stop();
-        std::_Exit(kod);
-    }
-
-    std::vector<Adim> m_adimlar;
-    Gun &m_gun;
-    AdimGozlemcisi m_gozlemci;
-    QTimer m_zaman;
-    size_t m_sira = 0;
-    QDeadlineTimer m_sure;
-    QDeadlineTimer m_mesajSuresi;
-    QElapsedTimer m_saat;
-    bool m_icinde = false;
-    int m_sonuc = 0;
-};
-
 } // namespace
-
-QProcessEnvironment GunOrtami(const QString &ev)
-{
-    QDir().mkpath(ev);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), ev);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), ev + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), ev + QStringLiteral("/.local/share"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), ev);
-    if (!env.contains(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX")))
-        env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
-    return env;
-}
 
 int GunuCalistir(int argc, char *argv[], AdimGozlemcisi gozlemci)
 {
@@ -177,8 +46,10 @@ int GunuCalistir(int argc, char *argv[], AdimGozlemcisi gozlemci)
     }
     GunTanimi tanim = GunVer(gunAdi, ariza);
     if (tanim.adimlar.empty() || klasor.isEmpty() || !QDir().mkpath(klasor)) {
-        Hata(QStringLiteral(
-            "usage: --gun bayi|bayi_yeniden|yonetici --klasor DIR [--gecikme MS] [--ariza ara|cagri]"));
+        zi::test::HataYaz(
+            QStringLiteral("day"),
+            QStringLiteral(
+                "usage: --gun bayi|bayi_yeniden|yonetici --klasor DIR [--gecikme MS] [--ariza ara|cagri]"));
         return 2;
     }
     QStringList standinArgumanlari = {
@@ -188,18 +59,14 @@ int GunuCalistir(int argc, char *argv[], AdimGozlemcisi gozlemci)
         standinArgumanlari << QStringLiteral("--latency") << gecikme;
     zi::test::StandinProcess standin(standinArgumanlari);
     if (!standin.start(60000)) {
-        Hata(standin.errorString());
+        zi::test::HataYaz(QStringLiteral("day"), standin.errorString());
         return 1;
     }
     Yaz(QStringLiteral("day %1 (stand-in on ports %2 and %3)")
             .arg(gunAdi)
             .arg(standin.port())
             .arg(standin.httpPort()));
-    zi::config::UcNoktalar u = zi::config::VarsayilanUclar();
-    u.saticiHost = u.indirmeHost = u.partnerHost = QStringLiteral("127.0.0.1");
-    u.saticiPort = standin.port();
-    u.webPort = u.indirmePort = standin.httpPort();
-    zi::config::UclariDegistir(u);
+    zi::test::UclariStandineYonelt(standin.port(), standin.httpPort());
 
     Gun gun(tanim.kullanici, klasor, standin);
     // The program's own end (the close question, "Vazgeç") becomes a step's sign; the window stays where
@@ -215,9 +82,37 @@ int GunuCalistir(int argc, char *argv[], AdimGozlemcisi gozlemci)
         acilanlar = acilanlar.toStringList() << yol;
         return true;
     });
-    Surucu surucu(std::move(tanim.adimlar), gun, std::move(gozlemci));
+    std::vector<zi::test::KosuAdimi> adimlar;
+    for (Adim &adim : tanim.adimlar)
+        adimlar.push_back({adim.ad, [&gun, yap = std::move(adim.yap)] { return yap(gun); }});
+    QElapsedTimer saat;
+    zi::test::AdimSurucusu surucu(
+        gun, std::move(adimlar),
+        {.kaynak = QStringLiteral("day"),
+         .adimSuresiMs = kAdimSuresiMs,
+         .mesajSuresiMs = kMesajSuresiMs,
+         .gozlemci =
+             [&](const QString &adim, AdimOlayi olay) {
+                 if (olay == AdimOlayi::Basladi) {
+                     Yaz(QStringLiteral("ADIM ") + adim);
+                     saat.start();
+                 } else if (olay == AdimOlayi::Bitti) {
+                     Yaz(QStringLiteral("ADIM_BITTI %1 %2").arg(adim).arg(saat.elapsed()));
+                 }
+                 if (gozlemci)
+                     gozlemci(gun, adim, olay);
+             },
+         // Leaving a modal loop would reject its window and let the program go on by itself: a day that
+         // ends, ends here.
+         .bitir =
+             [&gun](int kod) {
+                 gun.standin().stop();
+                 std::_Exit(kod);
+             }});
     ProgramiCalistir(uygulama);
-    return surucu.sonuc();
+    // The driver ends the process once the day is over: a program that ended by itself cut the day short.
+    zi::test::HataYaz(QStringLiteral("day"), QStringLiteral("the program ended in step ") + gun.adim());
+    return 1;
 }
 
 } // namespace zi::gun

@@ -2,14 +2,11 @@
 
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
-#include "standin/core/demoaccounts.h"
 #include "ticker/marquee/realtimemarquee.h"
 #include "ui/basket/stokayarinti.h"
 #include "ui/common/mesgulgosterge.h"
-#include "ui/login/girisform.h"
 #include "ui/shell/anapencere.h"
 
-#include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,21 +20,7 @@ namespace zi::gun {
 
 bool GirisYap(Gun &g, bool hatirla)
 {
-    if (g.adimVerisi(QStringLiteral("basildi")).toBool())
-        return Gun::anaPencere() != nullptr;
-    auto *giris = qobject_cast<Tgirisform *>(Gun::modal());
-    if (!giris || !giris->Button1->isEnabled())
-        return false;
-    g.adimVerisi(QStringLiteral("basildi")) = true;
-    if (giris->benihatirla->isChecked() != hatirla)
-        QTest::mouseClick(giris->benihatirla, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(6, giris->benihatirla->height() / 2));
-    if (giris->benihatirla->isChecked() != hatirla)
-        return g.hata(QStringLiteral("\"Beni hatırla\" does not take the click"));
-    Gun::yaz(giris->adi, g.kullanici());
-    Gun::yaz(giris->sifre, QString::fromLatin1(standin::demo::kPassword));
-    Gun::tikla(giris->Button1);
-    return false;
+    return g.girisYap(hatirla) && Gun::anaPencere() != nullptr;
 }
 
 bool TickerKayiyor(Gun &g, TRealTimeMarquee &ticker)

@@ -3,6 +3,7 @@
 #include "server/shared/arkaplan.h"
 #include "server/shared/baglantiac.h"
 #include "tests/standin/fixture/standinprocess.h"
+#include "tests/support/istemkaydi.h"
 
 #include <algorithm>
 
@@ -48,7 +49,7 @@ bool KesintiMesaji(Gun &g, const QStringList &ekranin)
         if (!metin->contains(yer))
             return g.hata(QStringLiteral("a failed try names no %1: \"%2\"").arg(yer, *metin));
         tur = QStringLiteral("deneme");
-    } else if (*metin == kBaglantiKurulamiyor) {
+    } else if (*metin == zi::test::kBaglantiKurulamiyor) {
         tur = QStringLiteral("son");
     } else {
         for (const QString &e : ekranin) {

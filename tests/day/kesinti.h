@@ -8,9 +8,9 @@
 
 namespace zi::gun {
 
-// What the program says when the order server does not answer: once per failed try, then once at the end.
+// What the program says when the order server does not answer: once per failed try, then once at the end
+// (zi::test::kBaglantiKurulamiyor).
 inline constexpr QStringView kDenemeHatasi = u"Sunucuya bağlanılamadı";
-inline constexpr QStringView kBaglantiKurulamiyor = u"Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!";
 
 // Stops the stand-in between two steps.
 Adim StandinDurdur();

@@ -1,5 +1,6 @@
 // The users' days with the whole program, each in its own process with its own home (tests/day/gunkonak.h).
 #include "tests/day/gunkonak.h"
+#include "tests/support/programortami.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -20,7 +21,7 @@ Sonuc gunuCalistir(const QString &gun, const QString &klasor, const QString &ev,
                    int sureMs = 240000)
 {
     QProcess p;
-    p.setProcessEnvironment(zi::gun::GunOrtami(ev));
+    p.setProcessEnvironment(zi::test::ProgramOrtami(ev));
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral(ZI_GUN_KONAK),
             QStringList{QStringLiteral("--gun"), gun, QStringLiteral("--klasor"), klasor} + ek);

@@ -43,10 +43,8 @@ Tseccari *secim()
 
 bool giris(Gun &g)
 {
-    if (!g.adimVerisi(QStringLiteral("basildi")).toBool()) {
-        GirisYap(g, false);
+    if (!g.girisYap(false))
         return false;
-    }
     if (Gun::anaPencere())
         return g.hata(QStringLiteral("the manager went to the main window without choosing an account"));
     return secim() != nullptr;

@@ -68,6 +68,12 @@ AnaPencereOturumu::AnaPencereOturumu(StandinProcess &standin, Secenekler s)
         m_hata = QStringLiteral("the login failed: ") + QString::fromUtf8(e.what());
         return;
     }
+    if (!s.baslangiciBekle) {
+        m_pencere->resize(s.boyut);
+        if (s.goster)
+            m_pencere->show();
+        return;
+    }
     if (!QTest::qWaitFor([this] { return m_pencere->BaslangicBitti(); }, s.beklemeMs)) {
         m_hata = QStringLiteral("the start-up did not end");
         return;

@@ -33,14 +33,17 @@ public:
         // nothing: the record is then a fresh one, as `giris` fills it (for a server that cannot be reached).
         const char *makine = "ZI-DEMO-BAYI";
         // Changes the record after the server's, before the window applies it (null: as it is).
-        std::function<void(TSonucBilgisi &)> giris;
+        std::function<void(TSonucBilgisi &)> giris{};
         // The opening announcements: none unless the test makes the window (null: none shown).
-        zi::ui::TForm1::AcilisReklamUretici acilisReklam;
+        zi::ui::TForm1::AcilisReklamUretici acilisReklam{};
         // The program's own opening announcements instead (`acilisReklam` is then not used).
         bool gercekAcilisReklami = false;
         QSize boyut{1350, 652};
         bool goster = true;
         int beklemeMs = 120000;
+        // Whether the start-up's end (and the window's showing) is waited for. A test that watches the
+        // start-up itself takes the window as soon as it is logged in, sized and shown, its start-up running.
+        bool baslangiciBekle = true;
     };
 
     explicit AnaPencereOturumu(StandinProcess &standin);
@@ -49,7 +52,8 @@ public:
     AnaPencereOturumu(const AnaPencereOturumu &) = delete;
     AnaPencereOturumu &operator=(const AnaPencereOturumu &) = delete;
 
-    // Whether the window stands logged in with its start-up ended; what went wrong otherwise.
+    // Whether the window stands logged in with its start-up ended (begun, unless waited for); what went
+    // wrong otherwise.
     bool hazir() const { return m_hata.isEmpty(); }
     const QString &hata() const { return m_hata; }
 

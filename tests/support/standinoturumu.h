@@ -38,10 +38,11 @@ public:
     StandinOturumu(const StandinOturumu &) = delete;
     StandinOturumu &operator=(const StandinOturumu &) = delete;
 
-    // Starts the stand-in (unless it is shared) and points the connection at it; false with hata().
-    bool baslat()
+    // Starts the stand-in (unless it is shared) and points the connection at it; false with hata(). A
+    // stand-in that builds a large catalogue first is given longer than the default.
+    bool baslat(int sureMs = 30000)
     {
-        if (m_kendi && !m_kendi->isRunning() && !m_kendi->start())
+        if (m_kendi && !m_kendi->isRunning() && !m_kendi->start(sureMs))
             return false;
         bagc.setParam(QStringLiteral("HostName"), m_standin->host());
         bagc.setParam(QStringLiteral("Port"), QString::number(m_standin->port()));

@@ -13,6 +13,7 @@
 // 0 when every step gave its picture or was skipped with a reason, 1 otherwise.
 #include "server/shared/kimlik.h"
 #include "tests/standin/fixture/standinprocess.h"
+#include "tests/support/programortami.h"
 #include "tests/tour/oturum.h"
 #include "tests/tour/tur.h"
 #include "ui/config/uclar.h"
@@ -81,15 +82,10 @@ bool oturumAc(const QString &kullanici, const QString &klasor)
         return false;
     }
     QTemporaryDir ev;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), ev.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), ev.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), ev.path());
+    QProcessEnvironment env = zi::test::ProgramOrtami(ev.path());
     // A dealer's machine: numbers and dates in the Turkish form.
     env.insert(QStringLiteral("LANG"), QStringLiteral("tr_TR.UTF-8"));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("tr_TR.UTF-8"));
-    if (!env.contains(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX")))
-        env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
     QProcess p;
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::ForwardedChannels);

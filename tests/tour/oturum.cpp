@@ -1,18 +1,18 @@
 #include "tests/tour/oturum.h"
 
+#include "tests/support/programortami.h"
 #include "tests/tour/tur.h"
-#include "ui/config/uclar.h"
 #include "ui/shell/baslangic.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 using namespace zi::ui;
 
@@ -20,15 +20,12 @@ namespace zi::tur {
 
 void Yaz(const QString &satir)
 {
-    std::fputs(satir.toUtf8().constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    zi::test::Yaz(satir);
 }
 
 void Hata(const QString &satir)
 {
-    std::fputs((QStringLiteral("tour: ") + satir + QLatin1Char('\n')).toUtf8().constData(), stderr);
-    std::fflush(stderr);
+    zi::test::HataYaz(QStringLiteral("tour"), satir);
 }
 
 namespace {
@@ -36,125 +33,34 @@ namespace {
 constexpr int kAdimSuresiMs = 60000;
 constexpr int kMesajSuresiMs = 3000;
 
-class Oturum : public QObject
+// One step as the driver calls it: the step's own function until it gives the widget, then on the next
+// call (its layout and paint settled) the picture, and the step's `sonra`.
+std::function<bool()> ResimAdimi(Tur &t, Adim adim, const QString &klasor)
 {
-public:
-    Oturum(std::vector<Adim> adimlar, const QString &kullanici, QString klasor)
-        : m_adimlar(std::move(adimlar))
-        , m_tur(kullanici)
-        , m_klasor(std::move(klasor))
-    {
-        m_zaman.setInterval(20);
-        connect(&m_zaman, &QTimer::timeout, this, &Oturum::tik);
-        m_zaman.start();
-        adimaBasla();
-    }
-
-    int sonuc() const { return m_sonuc; }
-
-private:
-    void adimaBasla()
-    {
-        if (m_sira < m_adimlar.size())
-            m_tur.adimaBasla(m_adimlar[m_sira].ad);
-        m_sure.setRemainingTime(kAdimSuresiMs);
-        m_mesajSuresi = QDeadlineTimer(QDeadlineTimer::Forever);
-        m_cekilecek.clear();
-        m_cekilecekVar = false;
-    }
-
-    void tik()
-    {
-        if (m_sira >= m_adimlar.size())
-            return bitir(m_sonuc);
-        const Adim &adim = m_adimlar[m_sira];
-        if (m_cekilecekVar)
-            return cek(adim);
-        QWidget *w = adim.getir(m_tur);
-        m_tur.sonrakiCagri();
-        if (m_tur.atlandi()) {
-            Yaz(QStringLiteral("skipped %1: %2").arg(adim.ad, m_tur.atlamaNedeni()));
-            return sonraki();
+    return [&t, adim = std::move(adim), klasor] {
+        const QVariant cekilecek = t.adimVerisi(QStringLiteral("cekilecek"));
+        if (!cekilecek.isValid()) {
+            if (QWidget *w = adim.getir(t))
+                t.adimVerisi(QStringLiteral("cekilecek")) = QVariant::fromValue(QPointer<QWidget>(w));
+            return false;
         }
-        if (w) {
-            // Taken on the next tick, once the layout and the paint it asked for have run.
-            m_cekilecek = w;
-            m_cekilecekVar = true;
-            return;
-        }
-        QString mesaj;
-        if (Tur::mesajVar(&mesaj)) {
-            if (m_mesajSuresi.isForever())
-                m_mesajSuresi.setRemainingTime(kMesajSuresiMs);
-            if (m_mesajSuresi.hasExpired())
-                return basarisiz(adim, QStringLiteral("a message box stands: ") + mesaj);
-        } else {
-            m_mesajSuresi = QDeadlineTimer(QDeadlineTimer::Forever);
-        }
-        if (m_sure.hasExpired()) {
-            QWidget *m = Tur::modal();
-            basarisiz(adim, QStringLiteral("not there after %1 s; active modal window: %2")
-                                .arg(kAdimSuresiMs / 1000)
-                                .arg(m ? m->objectName() + QLatin1Char(' ') + m->windowTitle()
-                                       : QStringLiteral("none")));
-        }
-    }
-
-    void cek(const Adim &adim)
-    {
-        if (!m_cekilecek)
-            return basarisiz(adim, QStringLiteral("the window went away before its picture"));
-        const QImage resim = m_cekilecek->grab().toImage();
-        const QString yol = QDir(m_klasor).filePath(adim.ad + QStringLiteral(".png"));
+        const QPointer<QWidget> w = cekilecek.value<QPointer<QWidget>>();
+        if (!w)
+            return t.hata(QStringLiteral("the window went away before its picture"));
+        const QImage resim = w->grab().toImage();
+        const QString yol = QDir(klasor).filePath(adim.ad + QStringLiteral(".png"));
         if (resim.isNull() || !resim.save(yol, "PNG"))
-            return basarisiz(adim, QStringLiteral("could not write ") + yol);
+            return t.hata(QStringLiteral("could not write ") + yol);
         QString satir = QStringLiteral("%1 %2x%3").arg(yol).arg(resim.width()).arg(resim.height());
         // Said, not failed: the picture shows what does not fit, and the tour goes on to the next screens.
-        if (m_cekilecek->isWindow() && (resim.width() > 1024 || resim.height() > 768))
+        if (w->isWindow() && (resim.width() > 1024 || resim.height() > 768))
             satir += QStringLiteral(" (larger than 1024x768: it cannot shrink to fit the screen)");
         Yaz(satir);
         if (adim.sonra)
-            adim.sonra(m_tur);
-        sonraki();
-    }
-
-    void sonraki()
-    {
-        ++m_sira;
-        adimaBasla();
-    }
-
-    void basarisiz(const Adim &adim, const QString &neden)
-    {
-        Hata(QStringLiteral("step %1 failed: %2").arg(adim.ad, neden));
-        bitir(1);
-    }
-
-    void bitir(int kod)
-    {
-        m_zaman.stop();
-        if (Tur::anaPencere() && !Tur::modal()) {
-            m_sonuc = kod;
-            QCoreApplication::exit(kod);
-            return;
-        }
-        // Leaving a modal loop would reject its window and let the program end itself in the middle.
-        std::fflush(stdout);
-        std::fflush(stderr);
-        std::_Exit(kod);
-    }
-
-    std::vector<Adim> m_adimlar;
-    Tur m_tur;
-    QString m_klasor;
-    QTimer m_zaman;
-    size_t m_sira = 0;
-    QDeadlineTimer m_sure;
-    QDeadlineTimer m_mesajSuresi;
-    QPointer<QWidget> m_cekilecek;
-    bool m_cekilecekVar = false;
-    int m_sonuc = 0;
-};
+            adim.sonra(t);
+        return true;
+    };
+}
 
 } // namespace
 
@@ -164,27 +70,48 @@ int OturumuCalistir(int argc, char *argv[])
     QApplication uygulama(argc, argv);
     const QStringList a = QCoreApplication::arguments();
     QString kullanici, klasor;
-    zi::config::UcNoktalar u = zi::config::VarsayilanUclar();
-    u.saticiHost = u.indirmeHost = u.partnerHost = QStringLiteral("127.0.0.1");
+    quint16 port = 0, httpPort = 0;
     for (qsizetype i = 1; i + 1 < a.size(); i += 2) {
         if (a[i] == QLatin1String("--oturum"))
             kullanici = a[i + 1];
         else if (a[i] == QLatin1String("--port"))
-            u.saticiPort = a[i + 1].toUShort();
+            port = a[i + 1].toUShort();
         else if (a[i] == QLatin1String("--http-port"))
-            u.webPort = u.indirmePort = a[i + 1].toUShort();
+            httpPort = a[i + 1].toUShort();
         else if (a[i] == QLatin1String("--klasor"))
             klasor = a[i + 1];
     }
-    std::vector<Adim> adimlar;
+    zi::test::UclariStandineYonelt(port, httpPort);
+    Tur tur(kullanici);
+    std::vector<zi::test::KosuAdimi> adimlar;
     for (Adim &adim : zi::tur::Adimlar()) {
-        if (adim.kullanici == kullanici)
-            adimlar.push_back(std::move(adim));
+        if (adim.kullanici == kullanici) {
+            const QString ad = adim.ad;
+            adimlar.push_back({ad, ResimAdimi(tur, std::move(adim), klasor)});
+        }
     }
-    zi::config::UclariDegistir(u);
-    Oturum oturum(std::move(adimlar), kullanici, klasor);
+    std::optional<int> sonuc;
+    zi::test::AdimSurucusu surucu(tur, std::move(adimlar),
+                                  {.kaynak = QStringLiteral("tour"),
+                                   .adimSuresiMs = kAdimSuresiMs,
+                                   .mesajSuresiMs = kMesajSuresiMs,
+                                   .gozlemci = {},
+                                   .bitir = [&sonuc](int kod) {
+                                       if (Tur::anaPencere() && !Tur::modal()) {
+                                           sonuc = kod;
+                                           QCoreApplication::exit(kod);
+                                           return;
+                                       }
+                                       // Leaving a modal loop would reject its window and let the program end
+                                       // itself in the middle.
+                                       std::_Exit(kod);
+                                   }});
     ProgramiCalistir(uygulama);
-    return oturum.sonuc();
+    if (sonuc)
+        return *sonuc;
+    // A program that ended by itself cut the session short.
+    Hata(QStringLiteral("the program ended in step ") + tur.adim());
+    return 1;
 }
 
 } // namespace zi::tur

@@ -20,8 +20,8 @@ QWidget *anaPencere(Tur &t)
         return nullptr;
     // A dialog the start-up opened over the window (the opening announcements) has its own step, which
     // closes it after its picture; if it still stands, it is closed here, as the user would.
-    if (auto *d = qobject_cast<QDialog *>(Tur::modal()); d && !Tur::mesajVar()) {
-        t.yaz(QStringLiteral("closed \"%1\", which the start-up opened").arg(d->objectName()));
+    if (auto *d = qobject_cast<QDialog *>(Tur::modal()); d && !Tur::mesaj()) {
+        t.not_(QStringLiteral("closed \"%1\", which the start-up opened").arg(d->objectName()));
         d->reject();
         return nullptr;
     }

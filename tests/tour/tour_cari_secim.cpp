@@ -91,14 +91,8 @@ QWidget *cariBakiyeleri(Tur &t)
         return t.atla(QStringLiteral("the customer selection is not standing"));
     odakla(*w);
     // The window is modal: its action runs from the event loop, so this step returns at once.
-    QTimer::singleShot(0, w->BakiyeleriniGoster1, &QAction::trigger);
+    Tur::sec(w->BakiyeleriniGoster1);
     return nullptr;
-}
-
-void bakiyeleriKapat(Tur &)
-{
-    if (auto *d = qobject_cast<Tbakiyesiparisler *>(Tur::modal()))
-        d->reject();
 }
 
 // "Başka Cari Seç" of the main window: the same window, over the main window; left without a choice.
@@ -117,12 +111,6 @@ QWidget *baskaCariSec(Tur &t)
     return nullptr;
 }
 
-void secimdenCik(Tur &)
-{
-    if (Tseccari *w = secimPenceresi())
-        w->reject();
-}
-
 QWidget *tarihSecimi(Tur &t)
 {
     if (auto *d = qobject_cast<Ttarihsec *>(Tur::modal()))
@@ -133,7 +121,7 @@ QWidget *tarihSecimi(Tur &t)
     if (t.ilkKez()) {
         odakla(*w);
         // The dialog is modal: its action runs from the event loop, so this step returns at once.
-        QTimer::singleShot(0, w->CariAlisSatisTablosu1, &QAction::trigger);
+        Tur::sec(w->CariAlisSatisTablosu1);
     }
     return nullptr;
 }
@@ -154,10 +142,10 @@ void hesabiSec(Tur &)
 const bool kayit =
     zi::tur::AdimEkle({QStringLiteral("cari_secim"), 1000, zi::tur::kYonetici, cariSecim, {}}) &&
     zi::tur::AdimEkle({QStringLiteral("cari_secim_bakiyeler"), 1005, zi::tur::kYonetici, cariBakiyeleri,
-                       bakiyeleriKapat}) &&
+                       zi::tur::ModaliKapat}) &&
     zi::tur::AdimEkle(
         {QStringLiteral("cari_secim_tarih"), 1010, zi::tur::kYonetici, tarihSecimi, hesabiSec}) &&
     zi::tur::AdimEkle(
-        {QStringLiteral("baska_cari_sec"), 1800, zi::tur::kYonetici, baskaCariSec, secimdenCik});
+        {QStringLiteral("baska_cari_sec"), 1800, zi::tur::kYonetici, baskaCariSec, zi::tur::ModaliKapat});
 
 } // namespace

@@ -25,19 +25,11 @@ QWidget *acilisReklam(Tur &t)
     return nullptr;
 }
 
-void acilisReklamKapat(Tur &)
+QWidget *duyurular(Tur &)
 {
-    if (auto *d = qobject_cast<Tacilisreklam *>(Tur::modal()))
-        d->reject();
-}
-
-QWidget *duyurular(Tur &t)
-{
-    if (!Tur::anaPencereHazir())
-        return nullptr;
     zi::ui::TForm1 *ana = Tur::anaPencere();
-    if (t.ilkKez())
-        ana->Yerlesim().sPageControl1->setCurrentWidget(ana->Yerlesim().sTabSheetduyuru);
+    if (!Tur::anaPencereHazir() || !Tur::sekmeyeGec(ana->Yerlesim().sTabSheetduyuru))
+        return nullptr;
     const bool yuklendi = ana->Yerlesim().cxGridduyuru->isEnabled() &&
                           ana->Yerlesim().gifduyuru->isHidden() &&
                           ana->Yerlesim().cxGridduyuru->visibleRowCount() > 0;
@@ -45,7 +37,7 @@ QWidget *duyurular(Tur &t)
 }
 
 const bool kayit = zi::tur::AdimEkle({QStringLiteral("acilis_reklam"), 190, zi::tur::kBayi, acilisReklam,
-                                      acilisReklamKapat}) &&
+                                      zi::tur::ModaliKapat}) &&
                    zi::tur::AdimEkle({QStringLiteral("duyurular"), 630, zi::tur::kBayi, duyurular, {}});
 
 } // namespace

@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 
 using namespace zi::ui;
 
@@ -24,19 +23,11 @@ QWidget *excelKaydet(Tur &t)
         return t.atla(QStringLiteral("the main window is not standing"));
     ana->Yerlesim().sPageControl1->setCurrentWidget(ana->Yerlesim().ssepet);
     // The dialog is modal: opened from the event loop so that this step is asked again meanwhile.
-    QTimer::singleShot(0, ana, [ana] {
-        ana->Yerlesim().ssepet->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
-    });
+    Tur::tikla(ana->Yerlesim().ssepet->findChild<QPushButton *>(QStringLiteral("Button2")));
     return nullptr;
 }
 
-void vazgec(Tur &)
-{
-    if (auto *d = qobject_cast<QFileDialog *>(Tur::modal()))
-        d->reject();
-}
-
-const bool kayit =
-    zi::tur::AdimEkle({QStringLiteral("excel_kaydet"), 345, zi::tur::kBayi, excelKaydet, vazgec});
+const bool kayit = zi::tur::AdimEkle(
+    {QStringLiteral("excel_kaydet"), 345, zi::tur::kBayi, excelKaydet, zi::tur::ModaliKapat});
 
 } // namespace

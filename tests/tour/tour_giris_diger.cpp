@@ -14,7 +14,6 @@ using zi::tur::Tur;
 
 QWidget *istekFormu(Tur &t)
 {
-    static int bekleme = 0;
     if (!t.girisYap())
         return nullptr;
     auto *form = qobject_cast<Tformistekyeni *>(Tur::modal());
@@ -24,14 +23,14 @@ QWidget *istekFormu(Tur &t)
                 QStringLiteral("the server knows this machine: the login went on to the main window"));
         return nullptr;
     }
-    if (t.ilkKez())
-        bekleme = 0;
     // The browser names its page once loaded (a build without one shows the address at once); the page
     // then needs a moment to paint.
     const QVariant baslik = form->sitem->property("title");
     if (baslik.isValid() && baslik.toString() != QStringLiteral("Erişim Talebi"))
         return nullptr;
-    return ++bekleme > 25 ? form : nullptr;
+    QVariant &bekleme = t.adimVerisi(QStringLiteral("bekleme"));
+    bekleme = bekleme.toInt() + 1;
+    return bekleme.toInt() > 25 ? form : nullptr;
 }
 
 // While the download runs: the stand-in of this session answers late, so the picture comes first and the

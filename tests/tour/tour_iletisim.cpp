@@ -13,14 +13,9 @@ using zi::tur::Tur;
 
 QWidget *iletisim(Tur &t)
 {
-    static int bekleme = 0;
-    if (!Tur::anaPencereHazir())
-        return nullptr;
     zi::ui::TForm1 *ana = Tur::anaPencere();
-    if (t.ilkKez()) {
-        bekleme = 0;
-        ana->Yerlesim().sPageControl1->setCurrentWidget(ana->Yerlesim().tab_iletisim);
-    }
+    if (!Tur::anaPencereHazir() || !Tur::sekmeyeGec(ana->Yerlesim().tab_iletisim))
+        return nullptr;
     QWidget *tarayici = ana->Yerlesim().tab_iletisim->findChild<QWidget *>(QStringLiteral("WebBrowser1"));
     if (!tarayici)
         return nullptr;
@@ -28,7 +23,9 @@ QWidget *iletisim(Tur &t)
     const QVariant baslik = tarayici->property("title");
     if (baslik.isValid() && baslik.toString() != QStringLiteral("İletişim"))
         return nullptr;
-    return ++bekleme > 25 ? Tur::anaPencereyiHazirla() : nullptr;
+    QVariant &bekleme = t.adimVerisi(QStringLiteral("bekleme"));
+    bekleme = bekleme.toInt() + 1;
+    return bekleme.toInt() > 25 ? Tur::anaPencereyiHazirla() : nullptr;
 }
 
 const bool kayit = zi::tur::AdimEkle({QStringLiteral("iletisim"), 640, zi::tur::kBayi, iletisim, {}});

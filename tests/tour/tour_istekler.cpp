@@ -6,10 +6,8 @@
 #include "ui/shell/anapencere.h"
 
 #include <QAction>
-#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 using namespace zi::ui;
 
@@ -26,7 +24,7 @@ QWidget *ac(Tur &t, QAction *zi::ui::AnaPencereYerlesimi::*oge,
         zi::ui::TForm1 *ana = Tur::anaPencere();
         if (!Tur::anaPencereHazir() || !ana)
             return t.atla(QStringLiteral("the main window is not standing"));
-        QTimer::singleShot(0, ana->Yerlesim().*oge, &QAction::trigger);
+        Tur::sec(ana->Yerlesim().*oge);
         return nullptr;
     }
     auto *d = qobject_cast<Diyalog *>(Tur::modal());
@@ -55,14 +53,9 @@ QWidget *mailGonder(Tur &t)
     });
 }
 
-void kapat(Tur &)
-{
-    if (auto *d = qobject_cast<QDialog *>(Tur::modal()))
-        d->reject();
-}
-
-const bool kayit =
-    zi::tur::AdimEkle({QStringLiteral("sifre_istegi"), 1600, zi::tur::kYonetici, sifreIstegi, kapat}) &&
-    zi::tur::AdimEkle({QStringLiteral("mail_gonder"), 1610, zi::tur::kYonetici, mailGonder, kapat});
+const bool kayit = zi::tur::AdimEkle({QStringLiteral("sifre_istegi"), 1600, zi::tur::kYonetici, sifreIstegi,
+                                      zi::tur::ModaliKapat}) &&
+                   zi::tur::AdimEkle({QStringLiteral("mail_gonder"), 1610, zi::tur::kYonetici, mailGonder,
+                                      zi::tur::ModaliKapat});
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ui/shell/anapencere.h"
 
 #include <QMenu>
+#include <QPointer>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVariant>
@@ -25,22 +26,19 @@ QWidget *menuAc(Tur &t, QWidget *sekme, const std::function<QMenu *(zi::ui::TFor
         Tur::anaPencereyiHazirla();
         if (sekme)
             ana->Yerlesim().sPageControl1->setCurrentWidget(sekme);
-        ana->setProperty("tur_menu", QVariant::fromValue<QObject *>(ac(*ana)));
+        t.adimVerisi(QStringLiteral("menu")) = QVariant::fromValue(QPointer<QMenu>(ac(*ana)));
         return nullptr;
     }
-    auto *menu = qobject_cast<QMenu *>(ana ? ana->property("tur_menu").value<QObject *>() : nullptr);
+    QMenu *menu = t.adimVerisi(QStringLiteral("menu")).value<QPointer<QMenu>>();
     if (!menu)
         return t.atla(QStringLiteral("the menu did not open"));
     return menu->isVisible() ? menu : nullptr;
 }
 
-void menuKapat(Tur &)
+void menuKapat(Tur &t)
 {
-    if (zi::ui::TForm1 *ana = Tur::anaPencere()) {
-        if (auto *menu = qobject_cast<QMenu *>(ana->property("tur_menu").value<QObject *>()))
-            menu->hide();
-        ana->setProperty("tur_menu", {});
-    }
+    if (QMenu *menu = t.adimVerisi(QStringLiteral("menu")).value<QPointer<QMenu>>())
+        menu->hide();
 }
 
 // The row menu of `izgara`, where a right click in the middle of its rows would open it.

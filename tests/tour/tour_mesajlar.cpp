@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 
 using namespace zi::ui;
@@ -23,10 +22,10 @@ QWidget *mesaj(Tur &t, const std::function<void(zi::ui::TForm1 &)> &ac)
         if (!ana || !Tur::anaPencereHazir())
             return t.atla(QStringLiteral("the main window is not standing"));
         // From the event loop: the box is modal.
-        QTimer::singleShot(0, ana, [ana, ac] { ac(*ana); });
+        Tur::sonra([ana, ac] { ac(*ana); });
         return nullptr;
     }
-    return Tur::mesajVar() ? Tur::modal() : nullptr;
+    return Tur::mesaj() ? Tur::modal() : nullptr;
 }
 
 QWidget *aramaBasarisiz(Tur &t)

@@ -9,7 +9,6 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 
 using namespace zi::ui;
 
@@ -47,7 +46,7 @@ QWidget *alinanSiparisler(Tur &t)
         if (!ana->Yerlesim().R1->isVisible())
             return t.atla(QStringLiteral("\"Raporlar\" is hidden for this user"));
         // The window is modal: its menu item runs from the event loop, so this step returns at once.
-        QTimer::singleShot(0, ana->Yerlesim().R1, &QAction::trigger);
+        Tur::sec(ana->Yerlesim().R1);
         return nullptr;
     }
     return raporGoster(raporPenceresi(), &Traporform::tabsiparis, &Traporform::siparis);
@@ -58,14 +57,9 @@ QWidget *satilanStoklar(Tur &)
     return raporGoster(raporPenceresi(), &Traporform::tabstok, &Traporform::stok);
 }
 
-void kapat(Tur &)
-{
-    if (Traporform *w = raporPenceresi())
-        w->reject();
-}
-
 const bool kayit =
     zi::tur::AdimEkle({QStringLiteral("raporlar"), 1500, zi::tur::kYonetici, alinanSiparisler, {}}) &&
-    zi::tur::AdimEkle({QStringLiteral("raporlar_stok"), 1510, zi::tur::kYonetici, satilanStoklar, kapat});
+    zi::tur::AdimEkle(
+        {QStringLiteral("raporlar_stok"), 1510, zi::tur::kYonetici, satilanStoklar, zi::tur::ModaliKapat});
 
 } // namespace

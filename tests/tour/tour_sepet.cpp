@@ -66,8 +66,8 @@ QWidget *sepeteEkle(Tur &t)
     const int satir = resimliYeniStok(*ana);
     if (satir < 0)
         return t.atla(QStringLiteral("no item with a picture outside the basket in the list"));
-    if (!ana->property("tur_diyalog_acildi").toBool()) {
-        ana->setProperty("tur_diyalog_acildi", true);
+    if (!t.adimVerisi(QStringLiteral("acildi")).toBool()) {
+        t.adimVerisi(QStringLiteral("acildi")) = true;
         ana->Yerlesim().cxGrid1->focusRow(satir);
         // The dialog is modal: opened from the event loop so that this step is asked again meanwhile.
         QTimer::singleShot(0, ana, [ana] {
@@ -110,25 +110,13 @@ QWidget *siparisOnay(Tur &t)
     return nullptr;
 }
 
-void kapat(Tur &)
-{
-    if (auto *d = qobject_cast<QDialog *>(Tur::modal()))
-        d->reject();
-}
-
-void diyalogKapat(Tur &t)
-{
-    if (zi::ui::TForm1 *ana = Tur::anaPencere())
-        ana->setProperty("tur_diyalog_acildi", false);
-    kapat(t);
-}
-
-const bool kayit =
-    zi::tur::AdimEkle({QStringLiteral("sepete_ekle"), 330, zi::tur::kBayi, sepeteEkle, diyalogKapat}) &&
-    // The seller's people see the discount rates and may type the price.
-    zi::tur::AdimEkle(
-        {QStringLiteral("sepete_ekle_satici"), 1150, zi::tur::kYonetici, sepeteEkle, diyalogKapat}) &&
-    zi::tur::AdimEkle({QStringLiteral("sepet"), 340, zi::tur::kBayi, sepet, {}}) &&
-    zi::tur::AdimEkle({QStringLiteral("siparis_onay"), 350, zi::tur::kBayi, siparisOnay, kapat});
+const bool kayit = zi::tur::AdimEkle({QStringLiteral("sepete_ekle"), 330, zi::tur::kBayi, sepeteEkle,
+                                      zi::tur::ModaliKapat}) &&
+                   // The seller's people see the discount rates and may type the price.
+                   zi::tur::AdimEkle({QStringLiteral("sepete_ekle_satici"), 1150, zi::tur::kYonetici,
+                                      sepeteEkle, zi::tur::ModaliKapat}) &&
+                   zi::tur::AdimEkle({QStringLiteral("sepet"), 340, zi::tur::kBayi, sepet, {}}) &&
+                   zi::tur::AdimEkle({QStringLiteral("siparis_onay"), 350, zi::tur::kBayi, siparisOnay,
+                                      zi::tur::ModaliKapat});
 
 } // namespace

@@ -12,11 +12,9 @@
 #include "ui/balances/bakiyesiparisler.h"
 #include "ui/balances/siparisaltpaneli.h"
 #include "ui/common/mesgulgosterge.h"
-#include "ui/common/tekkonusma.h"
 #include "ui/shell/anapencere.h"
 
 #include <QAction>
-#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -29,22 +27,10 @@ namespace {
 
 using zi::tur::Tur;
 
-// Chooses a menu item from the event loop, so that the modal window it opens does not hold the step.
-void sec(QAction *oge)
+// The rows of a reader, copied before the conversation frees it.
+zi::dataset::Table Kopyasi(const TDBXReader *okuyucu)
 {
-    QTimer::singleShot(0, oge, [oge] { oge->trigger(); });
-}
-
-QWidget *modalAdli(const char *ad)
-{
-    QWidget *m = Tur::modal();
-    return m && m->objectName() == QLatin1String(ad) ? m : nullptr;
-}
-
-void modaliKapat(Tur &)
-{
-    if (auto *d = qobject_cast<QDialog *>(Tur::modal()))
-        d->reject();
+    return okuyucu ? okuyucu->table().clone() : zi::dataset::Table();
 }
 
 // A tab shown and its list loaded in the background: the main window at 1024x768.
@@ -76,9 +62,9 @@ QWidget *siparisAyrintisi(Tur &t)
         return nullptr;
     if (t.ilkKez()) {
         ana->Yerlesim().cxGrid3->focusRow(0);
-        sec(ana->Yerlesim().S1);
+        Tur::sec(ana->Yerlesim().S1);
     }
-    return modalAdli("ayrinti_siparis");
+    return Tur::modalAdli("ayrinti_siparis");
 }
 
 QWidget *tumSiparisler(Tur &t)
@@ -87,8 +73,8 @@ QWidget *tumSiparisler(Tur &t)
     if (!ana)
         return nullptr;
     if (t.ilkKez())
-        sec(ana->Yerlesim().T1);
-    return modalAdli("tumsiparisler");
+        Tur::sec(ana->Yerlesim().T1);
+    return Tur::modalAdli("tumsiparisler");
 }
 
 QWidget *stokHareketleri(Tur &t)
@@ -96,45 +82,45 @@ QWidget *stokHareketleri(Tur &t)
     zi::ui::TForm1 *ana = Tur::anaPencere();
     if (!ana)
         return nullptr;
-    static std::shared_ptr<zi::dataset::Table> stok;
-    static bool secildi = false;
     if (t.ilkKez()) {
-        stok.reset();
-        secildi = false;
         std::shared_ptr<zi::rpc::Connection> sablon = ana->bagc->clone();
         auto bilgi = std::make_shared<TSonucBilgisi>();
         bilgi->Kopyala(*ana->sbilgi);
         auto bulunan = std::make_shared<zi::dataset::Table>();
         // The first invoice's first item, looked up by its barcode as the dealer would search for it.
         Async([sablon, bilgi, bulunan] {
-            Konus(*sablon, BaglantiUyarisi::Sessiz, [&](TServerMethods1Client &c) {
-                const zi::dataset::Table ekstre = OkuyucuKopyasi(c.CariEkstreVer(bilgi->CARINO()));
+            // A failed look-up finds nothing, and the step is skipped.
+            static_cast<void>(Konus(*sablon, Acilis::Deneyerek, [&](TServerMethods1Client &c) {
+                const zi::dataset::Table ekstre = Kopyasi(c.CariEkstreVer(bilgi->CARINO()));
                 for (int r = 0; r < ekstre.rowCount(); ++r) {
                     if (!ekstre.string(r, ekstre.columnIndex(u"TURADI")).contains(QLatin1String("Fatura")))
                         continue;
-                    const zi::dataset::Table fatura = OkuyucuKopyasi(
-                        c.FaturaGetir(bilgi->CARINO(), ekstre.int32(r, ekstre.columnIndex(u"IDNO"))));
+                    const zi::dataset::Table fatura =
+                        Kopyasi(c.FaturaGetir(bilgi->CARINO(), ekstre.int32(r, ekstre.columnIndex(u"IDNO"))));
                     if (fatura.rowCount() > 0)
                         *bulunan =
                             c.StokAraGetir(fatura.string(0, fatura.columnIndex(u"BARKOD")), Kopya(*bilgi));
                     return;
                 }
-            });
-        })->Await(ana, [bulunan] { stok = bulunan; });
+            }));
+        })->Await(ana, [&t, bulunan] {
+            t.adimVerisi(QStringLiteral("stok")) = QVariant::fromValue(bulunan);
+        });
     }
+    const auto stok = t.adimVerisi(QStringLiteral("stok")).value<std::shared_ptr<zi::dataset::Table>>();
     if (!stok)
         return nullptr;
-    if (!secildi) {
+    if (!t.adimVerisi(QStringLiteral("secildi")).toBool()) {
         if (stok->rowCount() == 0)
             return t.atla(QStringLiteral("no invoiced stock item was found"));
-        secildi = true;
+        t.adimVerisi(QStringLiteral("secildi")) = true;
         ana->Yerlesim().sPageControl1->setCurrentWidget(ana->Yerlesim().sstoklistesi);
         // In place of what an earlier search listed, whose first item need not have been invoiced.
         ana->Yerlesim().stok->setData(std::move(*stok));
         ana->Yerlesim().cxGrid1->focusRow(0);
-        sec(ana->Yerlesim().StokHareketleri1);
+        Tur::sec(ana->Yerlesim().StokHareketleri1);
     }
-    return modalAdli("hareket_stok");
+    return Tur::modalAdli("hareket_stok");
 }
 
 QWidget *cariEkstre(Tur &)
@@ -159,9 +145,9 @@ QWidget *belge(Tur &t, const QString &tur, const char *pencere)
         if (satir < 0)
             return t.atla(QStringLiteral("the statement has no row of type ") + tur);
         ana->Yerlesim().cxGrid5->focusRow(satir);
-        sec(ana->Yerlesim().H1);
+        Tur::sec(ana->Yerlesim().H1);
     }
-    return modalAdli(pencere);
+    return Tur::modalAdli(pencere);
 }
 
 QWidget *fatura(Tur &t)
@@ -178,13 +164,8 @@ QWidget *tahsilat(Tur &t)
 Tbakiyesiparisler *sekmedekiDiyalog()
 {
     zi::ui::TForm1 *ana = Tur::anaPencere();
-    if (!ana)
+    if (!ana || !Tur::sekmeyeGec(ana->Yerlesim().sTabbakiyeler))
         return nullptr;
-    if (ana->Yerlesim().sPageControl1->currentWidget() != ana->Yerlesim().sTabbakiyeler) {
-        if (!Tur::anaPencereHazir())
-            return nullptr;
-        ana->Yerlesim().sPageControl1->setCurrentWidget(ana->Yerlesim().sTabbakiyeler);
-    }
     auto *d =
         ana->Yerlesim().sTabbakiyeler->findChild<Tbakiyesiparisler *>(QString(), Qt::FindDirectChildrenOnly);
     if (!d || !d->Yuklendi() || d->Panel1->_sipdurun->text().isEmpty())
@@ -203,9 +184,9 @@ QWidget *siparisBakiyeleriniz(Tur &t)
     if (!ana)
         return nullptr;
     if (t.ilkKez()) {
-        sec(ana->Yerlesim().SipariBakiyeleriniz1);
+        Tur::sec(ana->Yerlesim().SipariBakiyeleriniz1);
     }
-    QWidget *d = modalAdli("bakiyesiparisler");
+    QWidget *d = Tur::modalAdli("bakiyesiparisler");
     auto *b = qobject_cast<Tbakiyesiparisler *>(d);
     return b && !b->Panel1->_sipdurun->text().isEmpty() ? b : nullptr;
 }
@@ -213,17 +194,15 @@ QWidget *siparisBakiyeleriniz(Tur &t)
 // Focuses the first line and chooses the item from the event loop, answering a confirmation with Yes.
 QWidget *degisiklik(Tur &t, void (Tbakiyesiparisler::*islem)(), const char *pencere)
 {
-    static bool secildi = false;
-    if (t.ilkKez())
-        secildi = false;
-    if (QWidget *m = modalAdli(pencere))
+    QVariant &secildi = t.adimVerisi(QStringLiteral("secildi"));
+    if (QWidget *m = Tur::modalAdli(pencere))
         return m;
-    if (QWidget *m = modalAdli("MesajDiyalogu")) {
+    if (QWidget *m = Tur::modalAdli("MesajDiyalogu")) {
         if (auto *evet = m->findChild<QPushButton *>(QStringLiteral("mbYes")))
             evet->click();
         return nullptr;
     }
-    if (secildi)
+    if (secildi.toBool())
         return nullptr;
     Tbakiyesiparisler *d = sekmedekiDiyalog();
     if (!d)
@@ -252,19 +231,21 @@ QWidget *fiyatDegistir(Tur &t)
 const bool kayit =
     zi::tur::AdimEkle({QStringLiteral("onceki_siparisler"), 700, zi::tur::kBayi, oncekiSiparisler, {}}) &&
     zi::tur::AdimEkle(
-        {QStringLiteral("siparis_ayrintisi"), 702, zi::tur::kBayi, siparisAyrintisi, modaliKapat}) &&
-    zi::tur::AdimEkle({QStringLiteral("tum_siparisler"), 704, zi::tur::kBayi, tumSiparisler, modaliKapat}) &&
+        {QStringLiteral("siparis_ayrintisi"), 702, zi::tur::kBayi, siparisAyrintisi, zi::tur::ModaliKapat}) &&
     zi::tur::AdimEkle(
-        {QStringLiteral("stok_hareketleri"), 706, zi::tur::kBayi, stokHareketleri, modaliKapat}) &&
+        {QStringLiteral("tum_siparisler"), 704, zi::tur::kBayi, tumSiparisler, zi::tur::ModaliKapat}) &&
+    zi::tur::AdimEkle(
+        {QStringLiteral("stok_hareketleri"), 706, zi::tur::kBayi, stokHareketleri, zi::tur::ModaliKapat}) &&
     zi::tur::AdimEkle({QStringLiteral("cari_ekstre"), 720, zi::tur::kBayi, cariEkstre, {}}) &&
-    zi::tur::AdimEkle({QStringLiteral("evrak_fatura"), 722, zi::tur::kBayi, fatura, modaliKapat}) &&
-    zi::tur::AdimEkle({QStringLiteral("evrak_tahsilat"), 724, zi::tur::kBayi, tahsilat, modaliKapat}) &&
+    zi::tur::AdimEkle({QStringLiteral("evrak_fatura"), 722, zi::tur::kBayi, fatura, zi::tur::ModaliKapat}) &&
     zi::tur::AdimEkle(
-        {QStringLiteral("siparis_bakiyeleriniz"), 708, zi::tur::kBayi, siparisBakiyeleriniz, modaliKapat}) &&
+        {QStringLiteral("evrak_tahsilat"), 724, zi::tur::kBayi, tahsilat, zi::tur::ModaliKapat}) &&
+    zi::tur::AdimEkle({QStringLiteral("siparis_bakiyeleriniz"), 708, zi::tur::kBayi, siparisBakiyeleriniz,
+                       zi::tur::ModaliKapat}) &&
     zi::tur::AdimEkle({QStringLiteral("bakiyeler"), 740, zi::tur::kBayi, bakiyeler, {}}) &&
     zi::tur::AdimEkle(
-        {QStringLiteral("bakiye_degistir"), 742, zi::tur::kBayi, bakiyeDegistir, modaliKapat}) &&
+        {QStringLiteral("bakiye_degistir"), 742, zi::tur::kBayi, bakiyeDegistir, zi::tur::ModaliKapat}) &&
     zi::tur::AdimEkle(
-        {QStringLiteral("fiyat_degistir"), 1740, zi::tur::kYonetici, fiyatDegistir, modaliKapat});
+        {QStringLiteral("fiyat_degistir"), 1740, zi::tur::kYonetici, fiyatDegistir, zi::tur::ModaliKapat});
 
 } // namespace

@@ -13,31 +13,29 @@ namespace {
 
 using zi::tur::Tur;
 
-QWidget *liste(Tur &t, QWidget *zi::ui::AnaPencereYerlesimi::*sekme,
+QWidget *liste(QWidget *zi::ui::AnaPencereYerlesimi::*sekme,
                zi::grid::GridView *zi::ui::AnaPencereYerlesimi::*izgara,
                zi::dataset::Dataset *zi::ui::AnaPencereYerlesimi::*veri,
                TMesgulGosterge *zi::ui::AnaPencereYerlesimi::*animasyon)
 {
-    if (!Tur::anaPencereHazir())
-        return nullptr;
     zi::ui::TForm1 *ana = Tur::anaPencere();
-    if (t.ilkKez())
-        ana->Yerlesim().sPageControl1->setCurrentWidget(ana->Yerlesim().*sekme);
+    if (!Tur::anaPencereHazir() || !Tur::sekmeyeGec(ana->Yerlesim().*sekme))
+        return nullptr;
     const bool yuklendi = (ana->Yerlesim().*izgara)->isEnabled() &&
                           (ana->Yerlesim().*animasyon)->isHidden() &&
                           (ana->Yerlesim().*veri)->recordCount() > 0;
     return yuklendi ? Tur::anaPencereyiHazirla() : nullptr;
 }
 
-QWidget *yeniStoklar(Tur &t)
+QWidget *yeniStoklar(Tur &)
 {
-    return liste(t, &zi::ui::AnaPencereYerlesimi::syeniler, &zi::ui::AnaPencereYerlesimi::cxGrid6,
+    return liste(&zi::ui::AnaPencereYerlesimi::syeniler, &zi::ui::AnaPencereYerlesimi::cxGrid6,
                  &zi::ui::AnaPencereYerlesimi::YENILER, &zi::ui::AnaPencereYerlesimi::gifyeniler);
 }
 
-QWidget *kampanyaliStoklar(Tur &t)
+QWidget *kampanyaliStoklar(Tur &)
 {
-    return liste(t, &zi::ui::AnaPencereYerlesimi::skampanyali, &zi::ui::AnaPencereYerlesimi::cxkampanyali,
+    return liste(&zi::ui::AnaPencereYerlesimi::skampanyali, &zi::ui::AnaPencereYerlesimi::cxkampanyali,
                  &zi::ui::AnaPencereYerlesimi::kampstok, &zi::ui::AnaPencereYerlesimi::gifkampanyali);
 }
 

@@ -11,32 +11,30 @@
 //     {
 //         zi::ui::TForm1 *ana = zi::tur::Tur::anaPencere();
 //         if (t.ilkKez()) {
-//             ana->araedit->setText(QStringLiteral("FREN"));
-//             zi::tur::Tur::tikla(ana->SpeedButton2);
+//             ana->Yerlesim().araedit->setText(QStringLiteral("FREN"));
+//             zi::tur::Tur::tikla(ana->Yerlesim().SpeedButton2);
 //         }
-//         if (!aramaBitti(ana))                          // the screen's own sign that its rows are in
-//             return nullptr;                            // not yet: asked again on the next tick
-//         return zi::tur::Tur::anaPencereyiHazirla();    // the main window at 1024x768
+//         if (!aramaBitti(ana))                        // the screen's own sign that its rows are in
+//             return nullptr;                          // not yet: asked again on the next tick
+//         return zi::tur::Tur::anaPencereyiHazirla();  // the main window at 1024x768
 //     }
 //     const bool kayit =
 //         zi::tur::AdimEkle({QStringLiteral("stok_listesi"), 300, zi::tur::kBayi, stokListesi, {}});
 //     } // namespace
 //
-// A step's function is called on the GUI thread every 20 ms, from whatever event loop runs then (a modal
-// dialog's too), until it returns the widget to picture or skips with t.atla(reason). So it must never wait
-// inside: it starts what it needs once (ilkKez) and looks again on the next call. A button that opens a
-// modal window is pressed with t.tikla, which presses it from the event loop and so returns at once. The
-// picture is taken one tick after the widget is returned, so that its layout and paint have settled; then
-// the step's `sonra` runs, where a dialog's step closes its dialog.
+// A step's function is called by the step driver (tests/support/adimsurucusu.h) every 20 ms, from whatever
+// event loop runs then (a modal dialog's too), until it returns the widget to picture or skips with
+// t.atla(reason). So it must never wait inside: it starts what it needs once (ilkKez) and looks again on the
+// next call. A button that opens a modal window is pressed with t.tikla, which presses it from the event
+// loop and so returns at once. The picture is taken one tick after the widget is returned, so that its
+// layout and paint have settled; then the step's `sonra` runs, where a dialog's step closes its dialog.
+#include "tests/support/adimsurucusu.h"
+
 #include <QString>
 #include <functional>
 #include <vector>
 
-class QAbstractButton;
 class QWidget;
-namespace zi::ui {
-class TForm1;
-}
 
 namespace zi::tur {
 
@@ -71,51 +69,25 @@ bool AdimEkle(Adim adim);
 // Every step registered, in order.
 std::vector<Adim> Adimlar();
 
-// What a step sees of the running program.
-class Tur
+// What a step sees of the running program and does in it (zi::test::Kosu: ilkKez, adimVerisi, girisYap,
+// anaPencere, anaPencereHazir, modal, mesaj, tikla, sec, not_ ...), and the tour's own.
+class Tur : public zi::test::Kosu
 {
 public:
-    explicit Tur(QString kullanici);
+    using Kosu::Kosu;
 
-    const QString &kullanici() const { return m_kullanici; }
-
-    // True on the first call of the current step.
-    bool ilkKez() const { return m_ilkKez; }
     // Skips the current step with a reason the tour prints; returns nullptr, for `return t.atla(...)`.
-    QWidget *atla(const QString &neden);
-    // Prints a line about what the step did, under the step's name.
-    void yaz(const QString &not_) const;
+    QWidget *atla(const QString &neden)
+    {
+        Kosu::atla(neden);
+        return nullptr;
+    }
 
-    // The visible main window, or nullptr.
-    static zi::ui::TForm1 *anaPencere();
-    // The active modal window, or nullptr.
-    static QWidget *modal();
-    // Whether a message box is the active modal window; its text into `metin` if so.
-    static bool mesajVar(QString *metin = nullptr);
-
-    // Types the session's user and password into the login window and presses "Giriş", once, as soon as
-    // the window stands ready; true once that has been done.
-    bool girisYap();
-    // True once the main window stands with its start-up work ended and no modal window over it.
-    static bool anaPencereHazir();
     // Brings the main window to 1024x768 and returns it.
     static QWidget *anaPencereyiHazirla();
-
-    // Presses a button from the event loop, so that a modal window it opens does not hold this step.
-    static void tikla(QAbstractButton *dugme);
-
-    // ---- For the tour's runner ----
-    void adimaBasla(const QString &ad);
-    const QString &atlamaNedeni() const { return m_atlamaNedeni; }
-    bool atlandi() const { return !m_atlamaNedeni.isEmpty(); }
-    void sonrakiCagri() { m_ilkKez = false; }
-
-private:
-    QString m_kullanici;
-    QString m_adim;
-    QString m_atlamaNedeni;
-    bool m_ilkKez = true;
-    bool m_girisBasildi = false;
 };
+
+// A step's `sonra` that closes the dialog it pictured, the modal window in front, as its "Vazgeç" would.
+void ModaliKapat(Tur &t);
 
 } // namespace zi::tur

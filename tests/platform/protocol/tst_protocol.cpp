@@ -4,6 +4,7 @@
 #include "platform/protocol/frame.h"
 #include "platform/protocol/rpcerror.h"
 #include "platform/protocol/tablescan.h"
+#include "tests/support/thrown.h"
 
 #include <bit>
 #include <cmath>
@@ -19,13 +20,7 @@ namespace {
 template<class F>
 Error errorOf(F &&f)
 {
-    try {
-        f();
-    } catch (const Error &e) {
-        return e;
-    }
-    ADD_FAILURE() << "no error thrown";
-    return Error(Error::Kind::Usage, QString());
+    return zi::test::expectThrown<Error>(std::forward<F>(f), Error(Error::Kind::Usage, QString()));
 }
 
 TEST(Frame, SplitsAndJoinsFramesWhateverTheChunking)

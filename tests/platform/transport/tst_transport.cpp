@@ -5,6 +5,9 @@
 #include "platform/transport/connection.h"
 #include "platform/transport/socket.h"
 #include "tests/platform/transport/testserver.h"
+#include "tests/support/closedport.h"
+#include "tests/support/loopback.h"
+#include "tests/support/thrown.h"
 
 #include <QElapsedTimer>
 #include <atomic>
@@ -24,13 +27,7 @@ namespace {
 template<class F>
 Error errorOf(F &&f)
 {
-    try {
-        f();
-    } catch (const Error &e) {
-        return e;
-    }
-    ADD_FAILURE() << "no error thrown";
-    return Error(Error::Kind::Usage, QString());
+    return zi::test::expectThrown<Error>(std::forward<F>(f), Error(Error::Kind::Usage, QString()));
 }
 
 // Short time-outs show the time-out faults; the others leave room for a
@@ -38,12 +35,7 @@ Error errorOf(F &&f)
 std::unique_ptr<Connection> connectionTo(std::uint16_t port, int connectTimeoutMs = 5000,
                                          int callTimeoutMs = 5000)
 {
-    auto c = std::make_unique<Connection>();
-    c->setParam(QStringLiteral("HostName"), QStringLiteral("127.0.0.1"));
-    c->setParam(QStringLiteral("Port"), QString::number(port));
-    c->setParam(QStringLiteral("ConnectTimeout"), QString::number(connectTimeoutMs));
-    c->setParam(QStringLiteral("CommunicationTimeout"), QString::number(callTimeoutMs));
-    return c;
+    return zi::test::loopbackConnection(port, callTimeoutMs, connectTimeoutMs);
 }
 
 std::unique_ptr<Command> methodCommand(Session &session, const QString &name,
@@ -379,7 +371,7 @@ TEST(Transport, BrokenPeersFailTheOpenWithAClearError)
         EXPECT_FALSE(e.text().isEmpty());
         EXPECT_FALSE(connection->isOpen()) << fault.name;
     }
-    auto refused = connectionTo(TestServer::closedPort());
+    auto refused = connectionTo(zi::test::closedPort());
     EXPECT_EQ(errorOf([&] { refused->open(); }).kind(), Error::Kind::Connection);
     auto noPort = connectionTo(0);
     EXPECT_EQ(errorOf([&] { noPort->open(); }).kind(), Error::Kind::Connection);

@@ -25,10 +25,7 @@ namespace {
 template<class F>
 Error errorOf(F &&f)
 {
-    const auto e = zi::test::thrown<Error>(std::forward<F>(f));
-    if (!e)
-        ADD_FAILURE() << "no error thrown";
-    return e.value_or(Error(Error::Kind::Usage, QString()));
+    return zi::test::expectThrown<Error>(std::forward<F>(f), Error(Error::Kind::Usage, QString()));
 }
 
 // A server that answers each method from a table and remembers the requests.

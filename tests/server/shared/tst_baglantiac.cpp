@@ -3,6 +3,7 @@
 #include "server/shared/baglantiac.h"
 #include "tests/standin/fixture/standinprocess.h"
 #include "tests/support/girdi.h"
+#include "tests/support/istemkaydi.h"
 #include "tests/support/loopback.h"
 #include "ui/common/mesaj.h"
 
@@ -23,33 +24,6 @@ using namespace zi::ui;
 
 namespace {
 
-const QString kSonMesaj = QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!");
-
-struct Kayit
-{
-    Istem istem;
-    qint64 zaman;
-};
-
-// Answers every prompt with OK and notes what it was and when.
-class Kayitci
-{
-public:
-    Kayitci()
-        : m_kapsam([this](const Istem &i) {
-            kayitlar.push_back({i, m_saat.elapsed()});
-            return static_cast<int>(TModalResult::mrOk);
-        })
-    {
-        m_saat.start();
-    }
-    std::vector<Kayit> kayitlar;
-
-private:
-    QElapsedTimer m_saat;
-    IstemYanitlayiciKapsami m_kapsam;
-};
-
 // Every try, every box and every pause in the order they come: a failed try is shown, then its connection
 // is closed before the pause, so that no half-open connection waits for the next try.
 TEST(BaglantiAcDene, EveryFailedTryIsShownClosedAndFollowedByThePause)
@@ -63,7 +37,7 @@ TEST(BaglantiAcDene, EveryFailedTryIsShownClosedAndFollowedByThePause)
               << "bekle";
         return l;
     };
-    const QString son = "mesaj: " + kSonMesaj;
+    const QString son = "mesaj: " + zi::test::kBaglantiKurulamiyor;
     struct Durum
     {
         int basarisizDeneme; // tries that fail before one succeeds
@@ -84,10 +58,10 @@ TEST(BaglantiAcDene, EveryFailedTryIsShownClosedAndFollowedByThePause)
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(testing::Message() << d.basarisizDeneme << " failing tries, uyar " << d.uyar);
         QStringList olaylar;
-        IstemYanitlayiciKapsami kapsam([&](const Istem &i) {
+        zi::test::IstemKaydi istemler;
+        istemler.gozlemci = [&](const Istem &i) {
             olaylar << (i.tur == Istem::Tur::DuzMesaj ? "kutu: " : "mesaj: ") + i.metin;
-            return static_cast<int>(TModalResult::mrOk);
-        });
+        };
         int deneme = 0;
         const bool sonuc = BaglantiAcDene(
             [&] {
@@ -108,7 +82,12 @@ TEST(BaglantiAc, UnreachableServerFromBackgroundWork)
     ASSERT_TRUE(standin.start()) << standin.errorString().toStdString();
     const auto baglanti = zi::test::loopbackConnection(standin.port());
 
-    Kayitci kayitci;
+    // Every box answered OK, and when it came.
+    zi::test::IstemKaydi istemler(kBaglantiBeklemeMs);
+    std::vector<qint64> zamanlar;
+    QElapsedTimer kutuSaati;
+    kutuSaati.start();
+    istemler.gozlemci = [&](const Istem &) { zamanlar.push_back(kutuSaati.elapsed()); };
     int tik = 0;
     QTimer saat;
     QObject::connect(&saat, &QTimer::timeout, [&] { ++tik; });
@@ -121,18 +100,19 @@ TEST(BaglantiAc, UnreachableServerFromBackgroundWork)
 
     EXPECT_FALSE(sonuc);
     EXPECT_FALSE(baglanti->isOpen());
-    ASSERT_EQ(kayitci.kayitlar.size(), 12u);
-    for (size_t i = 0; i < 11; ++i) {
-        const Istem &k = kayitci.kayitlar[i].istem;
+    ASSERT_EQ(istemler.istemler.size(), 12);
+    ASSERT_EQ(zamanlar.size(), 12u);
+    for (qsizetype i = 0; i < 11; ++i) {
+        const Istem &k = istemler.istemler[i];
         EXPECT_EQ(k.tur, Istem::Tur::DuzMesaj);
         EXPECT_FALSE(k.metin.isEmpty());
         EXPECT_EQ(k.dugmeler, TMsgDlgButtons({TMsgDlgBtn::mbOK}));
         // each failure is followed by the pause before the next try (or the final message)
-        EXPECT_GE(kayitci.kayitlar[i + 1].zaman - kayitci.kayitlar[i].zaman, 500) << i;
+        EXPECT_GE(zamanlar[size_t(i) + 1] - zamanlar[size_t(i)], 500) << i;
     }
-    const Istem &son = kayitci.kayitlar[11].istem;
+    const Istem &son = istemler.istemler[11];
     EXPECT_EQ(son.tur, Istem::Tur::Mesaj);
-    EXPECT_EQ(son.metin, kSonMesaj);
+    EXPECT_EQ(son.metin, zi::test::kBaglantiKurulamiyor);
     EXPECT_EQ(son.baslik, "Hata");
     EXPECT_EQ(son.tip, TMsgDlgType::mtError);
     EXPECT_EQ(son.dugmeler, TMsgDlgButtons({TMsgDlgBtn::mbOK}));
@@ -197,7 +177,7 @@ private:
 TEST(BaglantiAc, OnTheGuiThreadPausesTickTimersAndHoldInputUntilTheOpen)
 {
     constexpr int kBekleme = 200;
-    const BaglantiBeklemesiKapsami bekleme(kBekleme);
+    zi::test::IstemKaydi istemler(kBekleme);
     SelamSunucusu sunucu(2);
     const auto baglanti = zi::test::loopbackConnection(sunucu.port());
     TusSayaci hedef;
@@ -217,10 +197,7 @@ TEST(BaglantiAc, OnTheGuiThreadPausesTickTimersAndHoldInputUntilTheOpen)
     std::vector<Kutu> kutular;
     QElapsedTimer zaman;
     zaman.start();
-    IstemYanitlayiciKapsami kapsam([&](const Istem &i) {
-        kutular.push_back({i, zaman.elapsed(), tik, hedef.tuslar});
-        return static_cast<int>(TModalResult::mrOk);
-    });
+    istemler.gozlemci = [&](const Istem &i) { kutular.push_back({i, zaman.elapsed(), tik, hedef.tuslar}); };
     hedef.tusKuyrukla(); // as a user's key, typed while the first try runs
     EXPECT_TRUE(BaglantiAc(*baglanti, 1));
     const int acilistaTik = tik, acilistaTus = hedef.tuslar;

@@ -1,13 +1,8 @@
+#include "tests/support/qtyazdir.h"
 #include "ticker/html/simplehtml.h"
 
 #include <QColor>
 #include <gtest/gtest.h>
-#include <ostream>
-
-void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
@@ -87,45 +82,26 @@ INSTANTIATE_TEST_SUITE_P(
         TreeCase{u"a<!-- <b> -- > -->b", true, u"HTML(\"a\" \"b\")"}, TreeCase{u"<!-->", false, u"HTML"},
         TreeCase{u"<!--->", false, u"HTML"}, TreeCase{u"<b>x<!-- c --></b>", true, u"HTML(B(\"x\"))"}));
 
-struct AttributeCase
-{
-    const char16_t *html;
-    bool valid;
-    const char16_t *tree;
-};
-
-class ParseAttributes : public ::testing::TestWithParam<AttributeCase>
-{};
-
-TEST_P(ParseAttributes, ReadsValuesByTheirForm)
-{
-    const AttributeCase &c = GetParam();
-    const TSimpleHTML doc(QString::fromUtf16(c.html));
-    EXPECT_EQ(doc.IsValid(), c.valid);
-    EXPECT_EQ(dump(&doc), QString::fromUtf16(c.tree));
-}
-
+// Attributes: values by their form.
 INSTANTIATE_TEST_SUITE_P(
-    Values, ParseAttributes,
-    ::testing::Values(AttributeCase{u"<a href = 'x' title=''></a>", true, u"HTML(A{href=x})"},
-                      AttributeCase{u"<font color=red color=blue></font>", true, u"HTML(FONT{color=blue})"},
-                      AttributeCase{u"<font color=red COLOR=blue></font>", true, u"HTML(FONT{color=blue})"},
+    Attributes, ParseTree,
+    ::testing::Values(TreeCase{u"<a href = 'x' title=''></a>", true, u"HTML(A{href=x})"},
+                      TreeCase{u"<font color=red color=blue></font>", true, u"HTML(FONT{color=blue})"},
+                      TreeCase{u"<font color=red COLOR=blue></font>", true, u"HTML(FONT{color=blue})"},
                       // A value-less attribute removes an earlier one of that name.
-                      AttributeCase{u"<a href=x href></a>", true, u"HTML(A)"},
-                      AttributeCase{u"<a href=\"x>y/\">t</a>", true, u"HTML(A{href=x>y/}\"t\")"},
+                      TreeCase{u"<a href=x href></a>", true, u"HTML(A)"},
+                      TreeCase{u"<a href=\"x>y/\">t</a>", true, u"HTML(A{href=x>y/}\"t\")"},
                       // Unquoted values end at a blank or ">", and hold "/" and tabs.
-                      AttributeCase{u"<img src=pic.bmp/>", false, u"HTML(IMG{src=pic.bmp/})"},
-                      AttributeCase{u"<img src=a\tb/>x</img>", true, u"HTML(IMG{src=a\tb/}\"x\")"},
-                      AttributeCase{u"<img src=a />", true, u"HTML(IMG{src=a})"},
+                      TreeCase{u"<img src=pic.bmp/>", false, u"HTML(IMG{src=pic.bmp/})"},
+                      TreeCase{u"<img src=a\tb/>x</img>", true, u"HTML(IMG{src=a\tb/}\"x\")"},
+                      TreeCase{u"<img src=a />", true, u"HTML(IMG{src=a})"},
                       // Only blanks may follow "=", not line breaks.
-                      AttributeCase{u"<a href=\nx></a>", true, u"HTML(A{href=\nx})"},
-                      AttributeCase{u"<a href='a&foo;b&amp;c'></a>", true, u"HTML(A{href=ab&c})"},
-                      AttributeCase{u"<a href=x&y></a>", true, u"HTML(A{href=x&y})"},
-                      AttributeCase{u"<a href=></a>", false, u"HTML"},
-                      AttributeCase{u"<a href=", false, u"HTML"}, AttributeCase{u"<a href=x", false, u"HTML"},
-                      AttributeCase{u"<a href='x>", false, u"HTML"},
-                      AttributeCase{u"<a b=1 /x>", false, u"HTML{b=1}"},
-                      AttributeCase{u"<a b\"c\">", false, u"HTML"}));
+                      TreeCase{u"<a href=\nx></a>", true, u"HTML(A{href=\nx})"},
+                      TreeCase{u"<a href='a&foo;b&amp;c'></a>", true, u"HTML(A{href=ab&c})"},
+                      TreeCase{u"<a href=x&y></a>", true, u"HTML(A{href=x&y})"},
+                      TreeCase{u"<a href=></a>", false, u"HTML"}, TreeCase{u"<a href=", false, u"HTML"},
+                      TreeCase{u"<a href=x", false, u"HTML"}, TreeCase{u"<a href='x>", false, u"HTML"},
+                      TreeCase{u"<a b=1 /x>", false, u"HTML{b=1}"}, TreeCase{u"<a b\"c\">", false, u"HTML"}));
 
 TEST(ParseAttributes, FailedTagLeavesItsAttributesOnTheRoot)
 {

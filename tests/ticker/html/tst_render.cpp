@@ -1,3 +1,4 @@
+#include "tests/support/qtyazdir.h"
 #include "ticker/html/simplehtml.h"
 
 #include <QDir>
@@ -16,11 +17,6 @@
 #include <ostream>
 #include <thread>
 #include <vector>
-
-void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 void PrintTo(const TRect &r, std::ostream *os)
 {

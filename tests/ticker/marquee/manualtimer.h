@@ -1,11 +1,11 @@
 #pragma once
 
+#include "tests/support/qtyazdir.h"
 #include "ticker/marquee/realtimemarquee.h"
 
 #include <QImage>
 #include <QString>
 #include <cstdint>
-#include <ostream>
 
 // A timer that fires only when the test says so, so that ticks are driven
 // directly and counted exactly.
@@ -73,10 +73,4 @@ inline TMarqueeItem *AddBlock(TRealTimeMarquee &m, int width)
     item->SetTag(width);
     item->SetStyle(msOwnerDraw);
     return item;
-}
-
-// Readable QStrings in test failures.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
 }
