@@ -94,15 +94,3 @@ std::unique_ptr<TSonucBilgisi> Kopya(const TSonucBilgisi &bilgi)
     kopya->Kopyala(bilgi);
     return kopya;
 }
-
-// ---- Until every screen has moved to the form above ----------------------------------------------------
-
-bool Konus(const zi::rpc::Connection &sablon, BaglantiUyarisi uyari,
-           const std::function<void(TServerMethods1Client &istemci)> &is)
-{
-    const KonusmaSonucu sonuc = Konus(
-        sablon, uyari == BaglantiUyarisi::SonMesajla ? Acilis::DeneyerekSonMesajla : Acilis::Deneyerek, is);
-    if (sonuc.Hata())
-        std::rethrow_exception(sonuc.Hata());
-    return bool(sonuc);
-}

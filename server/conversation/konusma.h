@@ -94,8 +94,3 @@ void BaglantiKurulamadiGoster();
 
 // A fresh copy of the login record, for an object argument.
 std::unique_ptr<TSonucBilgisi> Kopya(const TSonucBilgisi &bilgi);
-
-// ---- Until every screen has moved to the form above ----------------------------------------------------
-enum class BaglantiUyarisi { Sessiz = 0, SonMesajla = 1 };
-bool Konus(const zi::rpc::Connection &sablon, BaglantiUyarisi uyari,
-           const std::function<void(TServerMethods1Client &istemci)> &is);

@@ -7,22 +7,14 @@
 // The arrow keys page; any other key closes the dialog without a result; a click on a picture whose
 // search action is not blank closes it with OK.
 #include "ui/common/baglam.h"
+#include "ui/common/onbildirimler.h"
 
 #include <QDialog>
 #include <QString>
 #include <memory>
 
-class QLabel;
-class QPushButton;
-class QToolButton;
-class TSonucBilgisi;
-namespace zi::rpc {
-class Connection;
-}
-
 namespace zi::ui {
 
-class TMesgulGosterge;
 class TResimKutusu;
 struct EkranSonucu;
 

@@ -1,23 +1,14 @@
 #pragma once
 // The tab "Duyurular".
 #include "ui/common/denetci.h"
+#include "ui/common/onbildirimler.h"
 #include "ui/common/sekmeyukleyici.h"
 
 #include <functional>
 
 class QString;
-class QTabWidget;
-class QWidget;
-namespace zi::grid {
-class GridView;
-}
-namespace zi::dataset {
-class Dataset;
-}
 
 namespace zi::ui {
-
-class TMesgulGosterge;
 
 class DuyuruDenetcisi final : public Denetci
 {

@@ -1,15 +1,14 @@
 #pragma once
 // One screen of the opening announcements, fetched in the background: the count of screens, the screen
 // itself and its picture, each only as far as the load got.
+#include "ui/common/onbildirimler.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
 #include <optional>
 
 class WireText;
-namespace zi::rpc {
-class Connection;
-}
 
 namespace zi::ui {
 

@@ -2,11 +2,10 @@
 // The quantity dialog `Tbakiyedegistir` ("Bakiye Değiştir"): the line's identity and quantities, and the new
 // open quantity in `adet`. It closes with OK only on a whole number from 1 to 1000 as the user typed it
 // (by "Değiştir" or Enter); anything else is refused with a message and the dialog stays open.
+#include "ui/common/onbildirimler.h"
+
 #include <QDialog>
 #include <optional>
-
-class QLabel;
-class QPushButton;
 
 namespace zi::ui {
 

@@ -1,13 +1,10 @@
 #pragma once
 // The tab "Bakiyeler", which hosts the open order balances, and the menu item that opens them.
 #include "ui/common/denetci.h"
+#include "ui/common/onbildirimler.h"
 #include "ui/common/sekmeyukleyici.h"
 
 #include <QPointer>
-
-class QAction;
-class QTabWidget;
-class QWidget;
 
 namespace zi::ui {
 

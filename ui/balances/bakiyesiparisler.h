@@ -12,27 +12,11 @@
 // failed is not shown: exec() returns Rejected at once.
 #include "server/conversation/konusma.h"
 #include "ui/common/baglam.h"
+#include "ui/common/onbildirimler.h"
 
 #include <QDialog>
 #include <functional>
 #include <memory>
-
-class QAction;
-class QMenu;
-class QPushButton;
-class TSiparisDipAyrinti;
-class TServerMethods1Client;
-class TSonucBilgisi;
-namespace zi::rpc {
-class Connection;
-}
-namespace zi::grid {
-class GridView;
-}
-namespace zi::dataset {
-class Dataset;
-class Table;
-} // namespace zi::dataset
 
 namespace zi::ui {
 

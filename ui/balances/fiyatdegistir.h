@@ -2,11 +2,10 @@
 // The price dialog `Tfiyatdegistir` ("Fiyat Değiştir"): the unit price `_fiyat` and the first discount rate
 // `_iskonto` (0 to 100) of an open order line, with the net and VAT-included prices they give, worked out
 // at every key release. It closes with OK only when both fields hold numbers.
+#include "ui/common/onbildirimler.h"
+
 #include <QDialog>
 #include <optional>
-
-class QLabel;
-class QPushButton;
 
 namespace zi::ui {
 

@@ -2,11 +2,9 @@
 // Reading the values of one row of a screen's list for an operation: a value the operation needs that is
 // empty (null), or that does not read as its kind, stops it with a message before anything is shown or
 // sent; a text that is only shown may be empty.
-#include <QString>
+#include "ui/common/onbildirimler.h"
 
-namespace zi::dataset {
-class Dataset;
-}
+#include <QString>
 
 namespace zi::ui {
 

@@ -2,16 +2,10 @@
 // What the open balances dialog and the order details window show under their grid: the order's footer
 // (status, delivery and cargo choices, issuer, the two messages), the money totals of the listed lines, and
 // the buttons "Kapat" and "Excel Kaydet".
+#include "ui/common/onbildirimler.h"
+
 #include <QLocale>
 #include <QWidget>
-
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class TSiparisDipAyrinti;
-namespace zi::dataset {
-class Table;
-}
 
 namespace zi::ui {
 

@@ -62,7 +62,7 @@ constexpr Alan kAlanlar[] = {
     {"CARIADI", "Cari Adı", 2, Alan::Yazi, Summary::None},
 };
 
-GridColumn AlanKolonu(const char *ad, Gorunum gorunum)
+GridColumn AlanKolonu(const char *ad, KolonGorunumu gorunum)
 {
     for (const Alan &a : kAlanlar) {
         if (std::strcmp(a.ad, ad) != 0)

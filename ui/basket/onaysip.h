@@ -5,17 +5,13 @@
 #include "platform/dataset/dataset.h"
 #include "server/conversation/konusma.h"
 #include "ui/common/baglam.h"
+#include "ui/common/onbildirimler.h"
 
 #include <QDialog>
 #include <QList>
 
 class QButtonGroup;
 class QComboBox;
-class QGroupBox;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class TSonucBilgisi;
 
 namespace zi::ui {
 

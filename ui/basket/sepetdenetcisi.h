@@ -13,26 +13,17 @@
 #include "ui/basket/sepetsekmesi.h"
 #include "ui/common/denetci.h"
 #include "ui/common/musteritipi.h"
+#include "ui/common/onbildirimler.h"
 #include "ui/common/sekmeyukleyici.h"
 
 #include <optional>
 
-class QAction;
-class QLineEdit;
-class QTabWidget;
-class QWidget;
 namespace zi::grid {
 class GridView;
 struct ExcelSaveResult;
 } // namespace zi::grid
-namespace zi::dataset {
-class Dataset;
-class Table;
-} // namespace zi::dataset
 
 namespace zi::ui {
-
-class TMesgulGosterge;
 
 class SepetDenetcisi final : public Denetci
 {

@@ -2,11 +2,7 @@
 // The controls of the basket tab below its grid, built inside the tab sheet under their layout names:
 // the selection buttons and the overdue warning, "Gönder" and "Excel Kaydet", and the hidden panel whose
 // labels hold the totals.
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QWidget;
+#include "ui/common/onbildirimler.h"
 
 namespace zi::ui {
 

@@ -1,11 +1,9 @@
 #pragma once
 // The totals of the selected basket lines, as the basket tab shows them and the order confirmation reads
 // the general total.
-#include <QString>
+#include "ui/common/onbildirimler.h"
 
-namespace zi::dataset {
-class Dataset;
-}
+#include <QString>
 
 namespace zi::ui {
 

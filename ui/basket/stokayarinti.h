@@ -6,13 +6,11 @@
 // of `Label2` and `indirimoran`, the read-only state of the boxes and the discount panel, shows it modally
 // and after OK reads Adet(), `birimfiyat` and the rates.
 #include "ui/basket/satirhesabi.h"
+#include "ui/common/onbildirimler.h"
 
 #include <QDialog>
 
-class QLabel;
-class QPushButton;
 class QSpinBox;
-class QWidget;
 namespace zi::widgets {
 class AmountEdit;
 }

@@ -7,11 +7,7 @@
 // A screen never opens `bag` for a conversation: it clones it (Konus does). A dialog that keeps a clone or
 // a copy of the record for its own life makes it from these when it is created, and frees it with itself.
 // The customer selection changes the account of `bilgi` in place; nothing else writes it after the login.
-
-class TSonucBilgisi;
-namespace zi::rpc {
-class Connection;
-}
+#include "ui/common/onbildirimler.h"
 
 namespace zi::ui {
 

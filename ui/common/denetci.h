@@ -12,10 +12,9 @@
 // starts another (an announcement that searches, an account switch that reloads the basket) the main
 // window hands over a callback.
 #include "ui/common/baglam.h"
+#include "ui/common/onbildirimler.h"
 
 #include <QObject>
-
-class QWidget;
 
 namespace zi::ui {
 

@@ -2,9 +2,9 @@
 // The stock status legend under the grids whose "Durum" column shows a picture: the title, then the six
 // pictures with their texts, left to right " Stok mevcut  ", " Telefon Açınız  ", " Yolda  ",
 // " Tedarik Sürecinde ", " Özel Sipariş  ", " Yok  ".
-#include <QString>
+#include "ui/common/onbildirimler.h"
 
-class QWidget;
+#include <QString>
 
 namespace zi::ui {
 

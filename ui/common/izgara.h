@@ -1,11 +1,6 @@
 #pragma once
 // Presets and rules that several grids of the main window share.
-namespace zi::grid {
-class GridView;
-}
-namespace zi::dataset {
-class Dataset;
-}
+#include "ui/common/onbildirimler.h"
 
 namespace zi::ui {
 

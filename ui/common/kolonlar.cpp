@@ -9,7 +9,7 @@ using zi::grid::IconEntry;
 using zi::grid::Presentation;
 using zi::grid::Summary;
 
-GridColumn Kolon(const char *alan, const char *baslik, Gorunum g, int agirlik, Presentation sunum)
+GridColumn Kolon(const char *alan, const char *baslik, KolonGorunumu g, int agirlik, Presentation sunum)
 {
     GridColumn c;
     c.field = QString::fromUtf8(alan);

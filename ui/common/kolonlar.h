@@ -8,10 +8,10 @@
 namespace zi::ui {
 
 // A column's layout setting: hidden, shown, or hidden and never offered in the column chooser.
-enum Gorunum { Gizli, Acik, HicSunulmaz };
+enum KolonGorunumu { Gizli, Acik, HicSunulmaz };
 
 // A column with its field, caption, layout setting, width weight and presentation.
-zi::grid::GridColumn Kolon(const char *alan, const char *baslik, Gorunum gorunum, int agirlik,
+zi::grid::GridColumn Kolon(const char *alan, const char *baslik, KolonGorunumu gorunum, int agirlik,
                            zi::grid::Presentation sunum = zi::grid::Presentation::Text);
 zi::grid::GridColumn Sarili(zi::grid::GridColumn c);      // text wraps
 zi::grid::GridColumn Ortali(zi::grid::GridColumn c);      // centred

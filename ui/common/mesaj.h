@@ -4,9 +4,7 @@
 // test answers them all through one seam (IstemYanitlayiciKapsami); to drive a real modal window in a
 // test instead, see tests/support/modalsurucu.h.
 #include "server/shared/istem.h"
-
-class QDialog;
-class QWidget;
+#include "ui/common/onbildirimler.h"
 
 namespace zi::ui {
 

@@ -6,11 +6,11 @@
 // `gosterildi` runs each time `sekme` becomes the current tab, `gizlendi` each time it stops being it.
 // When the current tab changes, the hide of the tab left runs before the show of the tab shown, whoever
 // listens to which. Both stop when `baglam` is destroyed.
+#include "ui/common/onbildirimler.h"
+
 #include <functional>
 
 class QObject;
-class QTabWidget;
-class QWidget;
 
 namespace zi::ui {
 

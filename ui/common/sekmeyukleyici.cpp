@@ -12,14 +12,6 @@
 
 namespace zi::ui {
 
-SekmeYukleyici::SekmeYukleyici(TMesgulGosterge *animasyon, zi::grid::GridView *izgara,
-                               zi::dataset::Dataset *veri, QObject *parent)
-    : QObject(parent)
-    , m_animasyon(animasyon)
-    , m_izgara(izgara)
-    , m_veri(veri)
-{}
-
 SekmeYukleyici::SekmeYukleyici(const Kontroller &kontroller, Bildirim hataKurali, QObject *parent)
     : QObject(parent)
     , m_animasyon(kontroller.animasyon)
@@ -100,46 +92,6 @@ bool SekmeYukleyici::Yukle(Yukleme yukleme)
                         sonuc.Bildir(m_hataKurali);
                     Q_EMIT bitti(bool(sonuc));
                 });
-    return true;
-}
-
-bool SekmeYukleyici::Yukle(TabloIsi is, std::function<void(int)> yuklendi)
-{
-    return Yukle(Is([is = std::move(is), yuklendi = std::move(yuklendi),
-                     veri = m_veri]() -> std::optional<std::function<void()>> {
-        std::optional<zi::dataset::Table> tablo = is();
-        if (!tablo)
-            return std::nullopt;
-        auto satirlar = std::make_shared<zi::dataset::Table>(std::move(*tablo));
-        return std::function<void()>([satirlar, yuklendi, veri] {
-            if (!veri)
-                return;
-            veri->setData(std::move(*satirlar));
-            FloatAlanlariBicimle(*veri);
-            if (yuklendi)
-                yuklendi(veri->recordCount());
-        });
-    }));
-}
-
-bool SekmeYukleyici::Yukle(Is is)
-{
-    if (!Basla())
-        return false;
-    auto sonuc = std::make_shared<std::optional<std::function<void()>>>();
-    auto calisti = std::make_shared<bool>(false);
-    Async([is = std::move(is), sonuc, calisti] {
-        *sonuc = is();
-        *calisti = true;
-    })->Await(this, [this, sonuc, calisti] {
-        const bool baglandi = !*calisti || sonuc->has_value();
-        if (*calisti && *sonuc && **sonuc)
-            (**sonuc)();
-        Bitir();
-        if (!baglandi)
-            ::BaglantiKurulamadiGoster();
-        Q_EMIT bitti(*calisti && baglandi);
-    });
     return true;
 }
 

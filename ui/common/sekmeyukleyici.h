@@ -28,25 +28,14 @@
 // tab never starts a second writer of the same dataset.
 #include "platform/dataset/table.h"
 #include "server/conversation/konusma.h"
+#include "ui/common/onbildirimler.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <functional>
-#include <optional>
-
-class QTabWidget;
-class QWidget;
-namespace zi::dataset {
-class Dataset;
-}
-namespace zi::grid {
-class GridView;
-}
 
 namespace zi::ui {
-
-class TMesgulGosterge;
 
 class SekmeYukleyici final : public QObject
 {
@@ -76,20 +65,6 @@ public:
         std::function<void()> basarisiz = {};
     };
     bool Yukle(Yukleme yukleme);
-
-    // ---- Until every tab has moved to the form above ----
-    // `veri` may be null for a grid that holds its own rows (unbound); then only the general form of Yukle
-    // applies.
-    SekmeYukleyici(TMesgulGosterge *animasyon, zi::grid::GridView *izgara, zi::dataset::Dataset *veri,
-                   QObject *parent);
-
-    using TabloIsi = std::function<std::optional<zi::dataset::Table>()>;
-    bool Yukle(TabloIsi is, std::function<void(int kayitSayisi)> yuklendi = {});
-
-    // The general form: the work returns what to do on the GUI thread with what it fetched (run while the
-    // grid is still detached and locked), or nothing when it could not connect.
-    using Is = std::function<std::optional<std::function<void()>>()>;
-    bool Yukle(Is is);
 
     bool Yukleniyor() const { return m_yukleniyor; }
 

@@ -2,11 +2,9 @@
 // The tab "İletişim": the seller's contact page in an embedded web view, loaded again each time the tab is
 // shown. Without Qt WebEngine in the build the tab shows the page's address as a link instead.
 #include "ui/common/denetci.h"
+#include "ui/common/onbildirimler.h"
 
 #include <QUrl>
-
-class QTabWidget;
-class QWidget;
 
 namespace zi::ui {
 

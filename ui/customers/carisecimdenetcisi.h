@@ -1,11 +1,9 @@
 #pragma once
 // The account switch of the seller's people: "Başka Cari Seç".
 #include "ui/common/denetci.h"
+#include "ui/common/onbildirimler.h"
 
 #include <functional>
-
-class QLabel;
-class QPushButton;
 
 namespace zi::ui {
 

@@ -6,15 +6,11 @@
 // report that does not arrive, arrives cut short or cannot be written leaves the earlier file as it was,
 // opens nothing and tells the user why.
 #include "server/client/servermethods.h"
+#include "ui/common/onbildirimler.h"
 
 #include <QString>
 #include <cstdint>
 #include <functional>
-
-class TSonucBilgisi;
-namespace zi::rpc {
-class Connection;
-}
 
 namespace zi::ui {
 

@@ -13,31 +13,12 @@
 // painting and holds input back while it waits. A conversation that fails, in its opening or in a call, is
 // told once by its error's text; the list, the card and the counters keep what they showed.
 #include "ui/common/baglam.h"
+#include "ui/common/onbildirimler.h"
 
 #include <QDialog>
 #include <QVariant>
 #include <functional>
 #include <memory>
-
-class QAction;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QToolButton;
-class TServerMethods1Client;
-class TSonucBilgisi;
-namespace zi::rpc {
-class Connection;
-class Reader;
-} // namespace zi::rpc
-namespace zi::dataset {
-class Dataset;
-}
-namespace zi::grid {
-class GridView;
-}
 
 namespace zi::ui {
 

@@ -2,12 +2,12 @@
 // The date dialog `Ttarihsec` of the customer selection's reports: one or two dates and "Seç". Both pickers
 // start at today; an opener hides the second row when it needs one date only, shows the dialog modally and
 // reads the pickers after OK.
+#include "ui/common/onbildirimler.h"
+
 #include <QDate>
 #include <QDialog>
 
 class QDateEdit;
-class QLabel;
-class QPushButton;
 
 namespace zi::ui {
 

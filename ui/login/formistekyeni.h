@@ -4,11 +4,10 @@
 //
 // Without Qt WebEngine in the build, the page opens in the user's default browser instead and the
 // window shows its address.
+#include "ui/common/onbildirimler.h"
+
 #include <QDialog>
 #include <QUrl>
-
-class QPushButton;
-class QWidget;
 
 namespace zi::ui {
 

@@ -11,6 +11,7 @@
 // The connection and the record are not owned; the login points the connection at the seller's host and
 // fills the record.
 #include "ui/common/baglam.h"
+#include "ui/common/onbildirimler.h"
 
 #include <QDialog>
 #include <QString>
@@ -18,14 +19,9 @@
 #include <memory>
 
 class QCheckBox;
-class QLabel;
 class QKeyEvent;
-class QLineEdit;
-class QPushButton;
 
 namespace zi::ui {
-
-class TMesgulGosterge;
 
 class Tgirisform final : public QDialog
 {

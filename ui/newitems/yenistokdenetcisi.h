@@ -1,20 +1,10 @@
 #pragma once
 // The tabs "Yeni Stoklar" and "Kampanyalı Stoklar".
 #include "ui/common/denetci.h"
+#include "ui/common/onbildirimler.h"
 #include "ui/common/sekmeyukleyici.h"
 
-class QTabWidget;
-class QWidget;
-namespace zi::grid {
-class GridView;
-}
-namespace zi::dataset {
-class Dataset;
-}
-
 namespace zi::ui {
-
-class TMesgulGosterge;
 
 class YeniStokDenetcisi final : public Denetci
 {

@@ -3,18 +3,10 @@
 // the order's footer, the seller's note included. Its opener creates it with the main window's connection
 // and login record, loads an order (Yukle) and shows it when that succeeded.
 #include "ui/common/baglam.h"
+#include "ui/common/onbildirimler.h"
 
 #include <QDialog>
 #include <memory>
-
-class QPushButton;
-class TSiparisDipAyrinti;
-namespace zi::grid {
-class GridView;
-}
-namespace zi::dataset {
-class Dataset;
-}
 
 namespace zi::ui {
 

@@ -4,16 +4,9 @@
 // main window's connection and login record, loads a stock item's movements (Yukle) and shows it when that
 // succeeded.
 #include "ui/common/baglam.h"
+#include "ui/common/onbildirimler.h"
 
 #include <QDialog>
-
-class QPushButton;
-namespace zi::grid {
-class GridView;
-}
-namespace zi::dataset {
-class Dataset;
-}
 
 namespace zi::ui {
 

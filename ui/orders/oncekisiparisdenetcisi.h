@@ -1,23 +1,12 @@
 #pragma once
 // The tab "Önceki Siparişler" and the order windows behind it, and the stock list's order menu items.
 #include "ui/common/denetci.h"
+#include "ui/common/onbildirimler.h"
 #include "ui/common/sekmeyukleyici.h"
 
 #include <optional>
 
-class QAction;
-class QTabWidget;
-class QWidget;
-namespace zi::grid {
-class GridView;
-}
-namespace zi::dataset {
-class Dataset;
-}
-
 namespace zi::ui {
-
-class TMesgulGosterge;
 
 class OncekiSiparisDenetcisi final : public Denetci
 {

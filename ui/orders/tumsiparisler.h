@@ -3,21 +3,10 @@
 // every item for `stokno` 0. It keeps `bagim`, a clone of the main window's connection made when it is
 // created, for its whole life.
 #include "ui/common/baglam.h"
+#include "ui/common/onbildirimler.h"
 
 #include <QDialog>
 #include <memory>
-
-class QPushButton;
-class TSonucBilgisi;
-namespace zi::rpc {
-class Connection;
-}
-namespace zi::grid {
-class GridView;
-}
-namespace zi::dataset {
-class Dataset;
-}
 
 namespace zi::ui {
 

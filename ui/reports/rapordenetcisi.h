@@ -1,10 +1,9 @@
 #pragma once
 // The menu item "Raporlar" of the seller's people.
 #include "ui/common/denetci.h"
+#include "ui/common/onbildirimler.h"
 
 #include <functional>
-
-class QAction;
 
 namespace zi::ui {
 

@@ -10,28 +10,17 @@
 // per-try boxes, with no closing warning; a failed request is told by its error's text; either way the
 // grids keep what they showed.
 #include "ui/common/baglam.h"
+#include "ui/common/onbildirimler.h"
 
 #include <QDialog>
 #include <functional>
 #include <memory>
 
 class QDateEdit;
-class QLabel;
-class QPushButton;
-class QTabWidget;
-class TServerMethods1Client;
-class TSonucBilgisi;
-namespace zi::rpc {
-class Connection;
-class Reader;
-} // namespace zi::rpc
 namespace zi::dataset {
 class Dataset;
 struct ColumnInfo;
 } // namespace zi::dataset
-namespace zi::grid {
-class GridView;
-}
 
 namespace zi::ui {
 

@@ -1,8 +1,7 @@
 #pragma once
 // The bottom row both requests to the seller share: "Gönder" at the left, "Kapat" at the right.
+#include "ui/common/onbildirimler.h"
 class QHBoxLayout;
-class QPushButton;
-class QWidget;
 
 namespace zi::ui {
 

@@ -1,10 +1,9 @@
 #pragma once
 // The requests to the seller from the general menu: "Mail Gönder" and "Şifre Değiştirme İsteği".
 #include "ui/common/denetci.h"
+#include "ui/common/onbildirimler.h"
 
 #include <functional>
-
-class QAction;
 
 namespace zi::ui {
 

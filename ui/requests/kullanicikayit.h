@@ -11,17 +11,10 @@
 // BaglantiAc's tries and its closing warning. When the connection cannot be opened the address boxes stay
 // empty; an error of the card's request is told by its text, and there is no dialog to show.
 #include "ui/common/baglam.h"
+#include "ui/common/onbildirimler.h"
 
 #include <QDialog>
 #include <memory>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class TSonucBilgisi;
-namespace zi::rpc {
-class Connection;
-}
 
 namespace zi::ui {
 

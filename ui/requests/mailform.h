@@ -11,17 +11,10 @@
 // any failure, "Mail Göndermede Hata" / "Lütfen Tekrar Deneyin !", comes in a message box; the boxes keep
 // their texts, so the same mail can be sent again.
 #include "ui/common/baglam.h"
+#include "ui/common/onbildirimler.h"
 
 #include <QDialog>
 #include <memory>
-
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class TSonucBilgisi;
-namespace zi::rpc {
-class Connection;
-}
 
 namespace zi::ui {
 

@@ -9,6 +9,7 @@
 // program.
 #include "server/data/baglantiu.h"
 #include "ui/common/baglam.h"
+#include "ui/common/onbildirimler.h"
 #include "ui/shell/yerlesim.h"
 
 #include <QMainWindow>
@@ -18,11 +19,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-class QDialog;
-namespace zi::rpc {
-class Connection;
-}
 
 namespace zi::ui {
 

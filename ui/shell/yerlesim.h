@@ -3,33 +3,18 @@
 //
 // The main window builds its layout once (AnaPencereYerlesimi) and hands each controller the controls it
 // works on, by name. Tests, the tour and the benchmarks look at the controls through it too.
+#include "ui/common/onbildirimler.h"
+
 #include <QPointer>
 #include <functional>
 #include <memory>
 #include <vector>
 
-class QAction;
-class QFrame;
-class QLabel;
-class QLineEdit;
 class QMainWindow;
-class QMenu;
-class QPushButton;
-class QTabWidget;
-class QToolButton;
-class QWidget;
-class TRealTimeMarquee;
-namespace zi::dataset {
-class Dataset;
-}
-namespace zi::grid {
-class GridView;
-}
 
 namespace zi::ui {
 
 class TAltBantResmi;
-class TMesgulGosterge;
 
 struct AnaPencereYerlesimi
 {

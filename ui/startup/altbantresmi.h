@@ -2,9 +2,9 @@
 // The bottom banner's picture `Image3`: never shown itself, it is what the picture strip scrolls. The
 // strip's own thread reads it whenever it renders its item, so the picture is an image held under the
 // strip's lock, not a widget's pixmap.
-#include <QImage>
+#include "ui/common/onbildirimler.h"
 
-class TRealTimeMarquee;
+#include <QImage>
 
 namespace zi::ui {
 

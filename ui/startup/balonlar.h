@@ -1,11 +1,10 @@
 #pragma once
 // The badge counts the start-up writes into five tab captions ("count=Title", which the tab painter draws
 // as the title with the count in red).
+#include "ui/common/onbildirimler.h"
+
 #include <QString>
 #include <vector>
-
-class QTabWidget;
-class QWidget;
 
 namespace zi::ui {
 

@@ -6,16 +6,14 @@
 // A picture's bytes come from the server, so they are read strictly: the bytes must be a picture of the
 // expected kind (GIF for the header and upper banners, BMP for the bottom one), of sane dimensions, whose
 // first frame decodes. Anything else leaves the banner as it was, without a message.
+#include "ui/common/onbildirimler.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <cstdint>
 #include <functional>
 #include <optional>
-
-class QFrame;
-class QLabel;
-class TRealTimeMarquee;
 
 namespace zi::ui {
 

@@ -8,20 +8,13 @@
 #include "server/conversation/konusma.h"
 #include "server/data/baglantiu.h"
 #include "ui/common/baglam.h"
+#include "ui/common/onbildirimler.h"
 #include "ui/startup/balonlar.h"
 
 #include <QPointer>
 #include <atomic>
 #include <functional>
 #include <memory>
-
-class QFrame;
-class QLabel;
-class QWidget;
-class TRealTimeMarquee;
-namespace zi::rpc {
-class Connection;
-}
 
 namespace zi::ui {
 

@@ -2,8 +2,8 @@
 // The text ticker `kayanyazi` at the bottom of the main window: it shows the server's ticker text as one
 // item of the HTML subset, so the text reaches the screen only through the subset's renderer, whose links
 // open nothing but web and mail addresses.
+#include "ui/common/onbildirimler.h"
 class QString;
-class TRealTimeMarquee;
 
 namespace zi::ui {
 

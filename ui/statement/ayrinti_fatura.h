@@ -3,17 +3,9 @@
 // line and its totals as the server sent them. Its opener creates it with the main window's connection and
 // login record, loads an invoice (Yukle) and shows it when that succeeded.
 #include "ui/common/baglam.h"
+#include "ui/common/onbildirimler.h"
 
 #include <QDialog>
-
-class QLabel;
-class QPushButton;
-namespace zi::grid {
-class GridView;
-}
-namespace zi::dataset {
-class Dataset;
-}
 
 namespace zi::ui {
 

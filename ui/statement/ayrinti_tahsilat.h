@@ -3,19 +3,9 @@
 // virtual-POS payment receipt when it has one (`sirano` above 0). Its opener creates it with the main
 // window's connection and login record, loads a collection (Yukle) and shows it when that succeeded.
 #include "ui/common/baglam.h"
+#include "ui/common/onbildirimler.h"
 
 #include <QDialog>
-
-class QPushButton;
-namespace zi::rpc {
-class Connection;
-}
-namespace zi::grid {
-class GridView;
-}
-namespace zi::dataset {
-class Dataset;
-}
 
 namespace zi::ui {
 

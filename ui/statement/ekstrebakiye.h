@@ -1,8 +1,6 @@
 #pragma once
 // The statement's arithmetic: the running balance of its rows, and which document window a row opens.
-namespace zi::dataset {
-class Table;
-}
+#include "ui/common/onbildirimler.h"
 class QString;
 
 namespace zi::ui {

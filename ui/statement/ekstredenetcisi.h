@@ -1,21 +1,10 @@
 #pragma once
 // The tab "Cari Ekstre" and the document windows behind it.
 #include "ui/common/denetci.h"
+#include "ui/common/onbildirimler.h"
 #include "ui/common/sekmeyukleyici.h"
 
-class QAction;
-class QTabWidget;
-class QWidget;
-namespace zi::grid {
-class GridView;
-}
-namespace zi::dataset {
-class Dataset;
-}
-
 namespace zi::ui {
-
-class TMesgulGosterge;
 
 class EkstreDenetcisi final : public Denetci
 {

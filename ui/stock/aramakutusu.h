@@ -2,9 +2,9 @@
 // What the stock search box makes of its input: typed Turkish letters become their plain Latin letters
 // (ı and İ both become I, the plain i stays), and every letter the user enters, typed or pasted, is shown in
 // upper case. Text the program puts there (an announcement's search) stays as it is.
-#include <QChar>
+#include "ui/common/onbildirimler.h"
 
-class QLineEdit;
+#include <QChar>
 
 namespace zi::ui {
 

@@ -1,12 +1,11 @@
 #pragma once
 // The owner-drawn "Fiyat Bilgisi" cell of the stock list's narrow column set: the row's prices one under
 // the other, right-aligned.
+#include "ui/common/onbildirimler.h"
+
 #include <QLocale>
 #include <QString>
 
-namespace zi::dataset {
-class Dataset;
-}
 namespace zi::grid {
 struct CellPaint;
 }

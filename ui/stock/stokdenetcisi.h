@@ -7,23 +7,12 @@
 // of a search still running when the account changes are dropped when it ends, for they are the old
 // account's (a failure of it is still told, as any failure of a search is).
 #include "ui/common/denetci.h"
+#include "ui/common/onbildirimler.h"
 #include "ui/common/sekmeyukleyici.h"
 
-class QLineEdit;
-class QTabWidget;
-class QToolButton;
-class QWidget;
 class QChar;
-namespace zi::grid {
-class GridView;
-}
-namespace zi::dataset {
-class Dataset;
-}
 
 namespace zi::ui {
-
-class TMesgulGosterge;
 
 class StokDenetcisi final : public Denetci
 {

@@ -10,17 +10,17 @@
 //
 // The download runs in the background of the event loop: the window stays responsive, shows its progress,
 // and cannot be closed until the download has ended.
+#include "ui/common/onbildirimler.h"
+
 #include <QDialog>
 #include <QLocale>
 #include <QString>
 #include <memory>
 
-class QLabel;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QProgressBar;
 class QSaveFile;
-class QWidget;
 
 namespace zi::ui {
 

@@ -72,14 +72,6 @@ void TestServer::run()
     }
 }
 
-std::uint16_t TestServer::closedPort()
-{
-    std::uint16_t port = 0;
-    const int fd = listenOn(&port);
-    ::close(fd);
-    return port;
-}
-
 bool writeAll(int fd, const QByteArray &bytes)
 {
     qsizetype done = 0;

@@ -30,9 +30,6 @@ public:
     std::uint16_t port() const { return m_port; }
     int connections() const { return m_connections.load(); }
 
-    // A port on which nothing listens (bound once, then released).
-    static std::uint16_t closedPort();
-
 private:
     void run();
 

@@ -7,7 +7,8 @@
 #include "server/client/servermethods.h"
 #include "server/shared/baglantiac.h"
 #include "tests/platform/transport/testserver.h"
-#include "tests/support/ortakstandin.h"
+#include "tests/support/istemkaydi.h"
+#include "tests/support/paylasilanstandin.h"
 #include "ui/common/mesgulgosterge.h"
 #include "ui/common/musteritipi.h"
 #include "ui/stock/fiyatbilgisi.h"
@@ -80,19 +81,27 @@ struct StokEkrani
     std::unique_ptr<StokDenetcisi> denetci;
 };
 
-class StokArama : public zi::test::OrtakStandin
+class StokArama : public zi::test::PaylasilanStandin<StokArama>
 {
+public:
+    // The whole demo catalogue.
+    static QStringList StandinArgumanlari() { return {QStringLiteral("--demo")}; }
+
 protected:
     void SetUp() override
     {
-        OrtakStandin::SetUp();
+        PaylasilanStandin::SetUp();
         if (HasFatalFailure())
             return;
+        oturum.girisYap(::standin::demo::kMachineDealer);
         ekran = std::make_unique<StokEkrani>(oturum.baglam());
         ekran->denetci->MusteriTipiUygula(oturum.sbilgi.MusteriTipi());
         ekran->pencere.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&ekran->pencere));
     }
+
+    zi::test::IstemKaydi istemler;
+    zi::test::StandinOturumu &oturum = o;
 
     // Points the connection at another server.
     void Baglan(quint16 port) { oturum.bagc.setParam(QStringLiteral("Port"), QString::number(port)); }
