@@ -1,5 +1,7 @@
 #include "ui/basket/sepetsekmesi.h"
 
+#include "ui/common/adli.h"
+
 #include <QBoxLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -8,16 +10,6 @@
 #include <QPushButton>
 
 namespace zi::ui {
-namespace {
-
-template<typename T>
-T *Adli(T *w, const char *ad)
-{
-    w->setObjectName(QString::fromLatin1(ad));
-    return w;
-}
-
-} // namespace
 
 SepetSekmesi SepetSekmesiKur(QWidget &ssepet)
 {

@@ -3,6 +3,7 @@
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
 #include "server/shared/para.h"
+#include "ui/common/adli.h"
 #include "ui/customers/aramametni.h"
 #include "ui/customers/seccarikolonlari.h"
 
@@ -26,13 +27,6 @@
 namespace zi::ui {
 
 namespace {
-
-template<typename T>
-T *Adli(T *w, const char *ad)
-{
-    w->setObjectName(QString::fromLatin1(ad));
-    return w;
-}
 
 // The list-all button's picture: a list of rows with a bullet each.
 QIcon ListeSimgesi()
