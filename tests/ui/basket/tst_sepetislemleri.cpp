@@ -207,8 +207,9 @@ TEST_F(SepetYolu, DeletesTellWhatTheServerDid)
     ASSERT_EQ(silindi, 1);
     y().cxGrid2->focusRow(0);
     y().SatrSil1->trigger();
+    // What the dealer asked for holds: the line is not in the basket.
     EXPECT_EQ(metinler(), (QStringList{QStringLiteral("Satırı silmek istiyor musunuz "),
-                                       QStringLiteral("Satır silinemedi !")}));
+                                       QStringLiteral("Satır silindi !")}));
     EXPECT_EQ(y().sepet->recordCount(), satirSayisi - 1) << "the basket shows what the server holds";
     EXPECT_EQ(satirBul(*y().sepet, u"SIRANO", baskasi), -1);
     istemler.temizle();
@@ -245,6 +246,54 @@ TEST_F(SepetYolu, DeletesTellWhatTheServerDid)
     istemler.temizle();
     y().HepsiniSil1->trigger();
     EXPECT_TRUE(sessiz()) << "an empty basket asks nothing";
+}
+
+// A server that answers the delete's integer otherwise (0 when it deleted the line, 1 when it had nothing to
+// delete): the dealer is told what the basket then holds.
+class BaskaYanitlar : public SepetYolu
+{
+protected:
+    BaskaYanitlar() { standinSecenekleri = {QStringLiteral("--demo"), QStringLiteral("--other-answers")}; }
+};
+
+TEST_F(BaskaYanitlar, DeletesAreToldByWhatTheBasketThenHolds)
+{
+    sepetiGoster();
+    ASSERT_GE(y().sepet->recordCount(), 2);
+    const QString soru = QStringLiteral("Satırı silmek istiyor musunuz ");
+    const int sirano = deger(*y().sepet, 0, u"SIRANO").toInt();
+    y().cxGrid2->focusRow(0);
+    y().SatrSil1->trigger();
+    EXPECT_EQ(metinler(), (QStringList{soru, QStringLiteral("Satır silindi !")}));
+    EXPECT_EQ(satirBul(*y().sepet, u"SIRANO", sirano), -1);
+
+    istemler.temizle();
+    y().HepsiniSil1->trigger();
+    EXPECT_EQ(metinler(), (QStringList{QStringLiteral("Tüm Sepeti Silmek İstiyor musunuz "),
+                                       QStringLiteral("Sepet Silindi !")}));
+    EXPECT_EQ(y().sepet->recordCount(), 0);
+    EXPECT_EQ(sunucudakiSepet(true).size() + sunucudakiSepet(false).size(), 0u);
+}
+
+// A server that keeps the line and answers 1: the dealer is not told that it was deleted.
+TEST_F(SepetYolu, ADeleteTheServerQuietlyRefusesIsToldAsNotDone)
+{
+    sepetiGoster();
+    zi::rpc::test::TestServer onunde(
+        OnundekiSunucu(sunucu->standin().port(), [](const QString &yontem) -> std::optional<QByteArray> {
+            if (yontem == QLatin1String("TServerMethods1.SepetSatirSil"))
+                return TamSayiCevabi(1);
+            return std::nullopt;
+        }));
+    ana->pencere().bagc->setParam(QStringLiteral("Port"), QString::number(onunde.port()));
+    const int satirSayisi = y().sepet->recordCount();
+    const int sirano = deger(*y().sepet, 0, u"SIRANO").toInt();
+    y().cxGrid2->focusRow(0);
+    y().SatrSil1->trigger();
+    EXPECT_EQ(metinler(), (QStringList{QStringLiteral("Satırı silmek istiyor musunuz "),
+                                       QStringLiteral("Satır silinemedi !")}));
+    EXPECT_GE(satirBul(*y().sepet, u"SIRANO", sirano), 0);
+    EXPECT_EQ(y().sepet->recordCount(), satirSayisi);
 }
 
 class YavasSepet : public SepetYolu
