@@ -248,6 +248,62 @@ TEST_F(SepetYolu, DeletesTellWhatTheServerDid)
     EXPECT_TRUE(sessiz()) << "an empty basket asks nothing";
 }
 
+// A line that holds more than the stock has left (another client put it there): the dialog shows what the
+// line holds, the cut to the stock is told before anything goes, and the server then holds what the dealer
+// was told.
+TEST_F(SepetYolu, AnEditedLineAboveTheStockShowsItsQuantityAndTheCutIsToldBeforeItIsSent)
+{
+    sepetiGoster();
+    int satir = -1;
+    for (int s = 0; s < y().sepet->recordCount() && satir < 0; ++s) {
+        if (deger(*y().sepet, s, u"KALAN").toDouble() >= 1)
+            satir = s;
+    }
+    ASSERT_GE(satir, 0) << "a basket line of an item in stock";
+    const int sirano = deger(*y().sepet, satir, u"SIRANO").toInt();
+    const int stokno = deger(*y().sepet, satir, u"STOKNO").toInt();
+    const int kalan = int(deger(*y().sepet, satir, u"KALAN").toDouble());
+    const int fazla = kalan + 8;
+    sunucu->sor([&](TServerMethods1Client &c) {
+        ASSERT_EQ(c.SepetGuncelle2(Kopya(bilgi()), bilgi().CARINO(), 0, QString(), QString(), fazla,
+                                   deger(*y().sepet, satir, u"KDV").toDouble(),
+                                   deger(*y().sepet, satir, u"BIRIMFIYAT").toDouble(), 0, bilgi().Sirano(),
+                                   sirano, 0, 0, 0),
+                  1);
+    });
+    sepetiGoster();
+    satir = satirBul(*y().sepet, u"SIRANO", sirano);
+    ASSERT_EQ(deger(*y().sepet, satir, u"MIKTAR").toDouble(), fazla);
+
+    QString gosterilen, kesilen;
+    bool acikKaldi = false;
+    stokYaniti = [&](Tstokayarinti &d) {
+        d.show();
+        d.adet->setFocus();
+        gosterilen = d.adet->text();
+        QTest::keyClick(d.adet, Qt::Key_Return);
+        acikKaldi = d.isVisible();
+        kesilen = d.adet->text();
+        QTest::keyClick(d.adet, Qt::Key_Return);
+        return d.result();
+    };
+    ciftTikla(y().cxGrid2, satir, u"STOKADI");
+    EXPECT_EQ(gosterilen, QString::number(fazla)) << "the box shows what the line holds";
+    EXPECT_TRUE(acikKaldi);
+    EXPECT_EQ(kesilen, QString::number(kalan));
+    EXPECT_EQ(metinler(),
+              QStringList{QStringLiteral("İstenen adet (%1) stokta kalandan fazla: adet %2 olarak "
+                                         "düzeltildi !")
+                              .arg(fazla)
+                              .arg(kalan)});
+    const auto sunucuda = sunucudakiSepet(true);
+    const auto secilmemis = sunucudakiSepet(false);
+    const bool tutuyor =
+        sunucuda.contains(Satir{stokno, double(kalan)}) || secilmemis.contains(Satir{stokno, double(kalan)});
+    EXPECT_TRUE(tutuyor) << "the server holds the quantity the dealer was told";
+    EXPECT_EQ(deger(*y().sepet, satirBul(*y().sepet, u"SIRANO", sirano), u"MIKTAR").toDouble(), kalan);
+}
+
 // A server that answers the delete's integer otherwise (0 when it deleted the line, 1 when it had nothing to
 // delete): the dealer is told what the basket then holds.
 class BaskaYanitlar : public SepetYolu
