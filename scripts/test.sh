@@ -20,7 +20,7 @@ export CCACHE_BASEDIR=$PWD
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
 export CCACHE_NOHASHDIR=1
 build=${ZI_BUILD:-build}
-extra_fonts=${ZI_TEST_EXTRA_FONTS:-$PWD/$build/extra-fonts}
+extra_fonts=${ZI_TEST_EXTRA_FONTS:-$(realpath -m "$build")/extra-fonts}
 if [ "$extra_fonts" = none ]; then
   extra_fonts=""
 else
