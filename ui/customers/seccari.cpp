@@ -4,6 +4,7 @@
 #include "platform/grid/gridview.h"
 #include "server/shared/para.h"
 #include "ui/common/adli.h"
+#include "ui/common/yazitipleri.h"
 #include "ui/customers/aramametni.h"
 #include "ui/customers/seccarikolonlari.h"
 
@@ -127,9 +128,7 @@ void Tseccari::DugmeleriKur()
         {&hazirlanditus, "hazirlanditus", "Hazırlanan Siparişler"},
         {&sevktus, "sevktus", "Sevk Edilen Siparişler"},
     };
-    QFont yazi(QStringLiteral("Tahoma"));
-    yazi.setPixelSize(27);
-    yazi.setBold(true);
+    const QFont yazi = YerlesimYazisi(QStringLiteral("Tahoma"), 27, true);
     int kod = 1;
     for (const Tus &t : tuslar) {
         auto *d = Adli(new QPushButton(this), t.ad);
