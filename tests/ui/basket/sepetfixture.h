@@ -2,11 +2,12 @@
 // The basket's end-to-end tests: the real main window logged in as the demo dealer at a stand-in of the
 // test's own, its prompts recorded and answered (the add-to-basket dialog and the order confirmation as the
 // test says, questions with `soruYaniti`), the drivers of the basket's controls, and what the server holds
-// read off the screens' paths.
+// read off the screens' paths; what the screens sent is in the stand-in's request log (`gunluk`).
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
 #include "server/conversation/konusma.h"
 #include "tests/support/anapencereoturumu.h"
+#include "tests/support/istekgunlugu.h"
 #include "tests/support/istemkaydi.h"
 #include "tests/support/standinoturumu.h"
 #include "ui/basket/onaysip.h"
@@ -62,7 +63,7 @@ protected:
 
     void SetUp() override
     {
-        sunucu = std::make_unique<zi::test::StandinOturumu>(standinSecenekleri);
+        sunucu = std::make_unique<zi::test::StandinOturumu>(gunluk.ile(standinSecenekleri));
         ASSERT_TRUE(sunucu->baslat()) << sunucu->hata().toStdString();
         ana = std::make_unique<zi::test::AnaPencereOturumu>(sunucu->standin());
         ASSERT_TRUE(ana->hazir()) << ana->hata().toStdString();
@@ -118,6 +119,19 @@ protected:
         QTest::keyClicks(d.adet, adet);
         QTest::keyClick(d.adet, Qt::Key_Return);
         return d.result();
+    }
+
+    // The account's basket made anew on the server: one selected line of 1 for each item, at its price,
+    // with 20 % VAT and no discount.
+    void sunucudaSepetKur(std::initializer_list<std::pair<int, double>> kalemler)
+    {
+        sunucu->sor([&](TServerMethods1Client &c) {
+            c.SepetHepsiniSil(Kopya(bilgi()));
+            for (const auto &[stokno, fiyat] : kalemler)
+                ASSERT_EQ(c.SepetEkle2(Kopya(bilgi()), bilgi().CARINO(), stokno, QString(), QString(), 1, 20,
+                                       fiyat, 0, bilgi().Sirano(), 0, 0, 0, 0),
+                          1);
+        });
     }
 
     // ---- Reading ----
@@ -191,6 +205,7 @@ protected:
     bool sessiz() const { return istemler.mesajlar(true).isEmpty(); }
 
     zi::test::IstemKaydi istemler;
+    zi::test::IstekGunlugu gunluk; // outlives the stand-in that writes it
     TModalResult soruYaniti = TModalResult::mrYes;
     std::function<int(zi::ui::Tstokayarinti &)> stokYaniti;
     std::function<int(zi::ui::TONAYSIP &)> onayYaniti;
