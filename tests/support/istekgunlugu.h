@@ -11,6 +11,8 @@
 //
 // The stand-in writes a call's line before it answers it (`--request-log`, docs/standin.md), so once a
 // screen has its answer its call is in the log.
+#include "tests/support/qtyazdir.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
