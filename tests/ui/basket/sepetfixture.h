@@ -148,6 +148,16 @@ protected:
     {
         return veri.value(satir, veri.fieldIndex(alan));
     }
+    // The first row of the stock list from `bas` on whose item the basket on screen does not hold; -1 for
+    // none.
+    int sepetteOlmayan(int bas = 0) const
+    {
+        for (int s = bas; s < y().stok->recordCount(); ++s) {
+            if (satirBul(*y().sepet, u"STOKNO", deger(*y().stok, s, u"STOK_STOKNO")) < 0)
+                return s;
+        }
+        return -1;
+    }
     double genelToplam() const
     {
         const QString metin = y().ssepet->findChild<QLabel *>(QStringLiteral("geneltoplaml"))->text();

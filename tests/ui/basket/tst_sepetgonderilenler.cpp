@@ -28,21 +28,6 @@ QVariantMap SunucudakiSatir(zi::test::StandinOturumu &sunucu, int carino, int st
     return satir;
 }
 
-// The first row of the stock list from `bas` on whose item is not in the basket; -1 for none.
-int SepetteOlmayan(const zi::ui::AnaPencereYerlesimi &y, int bas)
-{
-    for (int s = bas; s < y.stok->recordCount(); ++s) {
-        const QVariant stokno = y.stok->value(s, y.stok->fieldIndex(u"STOK_STOKNO"));
-        const int f = y.sepet->fieldIndex(u"STOKNO");
-        bool var = false;
-        for (int b = 0; b < y.sepet->recordCount() && !var; ++b)
-            var = y.sepet->value(b, f) == stokno;
-        if (!var)
-            return s;
-    }
-    return -1;
-}
-
 TEST_F(SepetYolu, ANewLinesVatGoesOutAsAWholeNumberHalvesToTheEvenOne)
 {
     sepetiGoster();
@@ -54,7 +39,7 @@ TEST_F(SepetYolu, ANewLinesVatGoesOutAsAWholeNumberHalvesToTheEvenOne)
     } durumlar[] = {{18.5, 18}, {19.5, 20}, {7.6, 8}, {8.4, 8}};
     int satir = -1;
     for (const auto &d : durumlar) {
-        satir = SepetteOlmayan(y(), satir + 1);
+        satir = sepetteOlmayan(satir + 1);
         ASSERT_GE(satir, 0);
         const int stokno = deger(*y().stok, satir, u"STOK_STOKNO").toInt();
         y().stok->setCurrentRow(satir);
@@ -75,8 +60,9 @@ TEST_F(SepetYolu, AnItemAlreadyInTheBasketOpensWithItsLineAndTheEditSendsTheLine
 {
     sepetiGoster();
     ara(QString());
-    const int stokno = deger(*y().stok, SepetteOlmayan(y(), 0), u"STOK_STOKNO").toInt();
-    ASSERT_GT(stokno, 0);
+    const int yeni = sepetteOlmayan();
+    ASSERT_GE(yeni, 0);
+    const int stokno = deger(*y().stok, yeni, u"STOK_STOKNO").toInt();
     sunucu->sor([&](TServerMethods1Client &c) {
         ASSERT_EQ(c.SepetEkle2(Kopya(bilgi()), bilgi().CARINO(), stokno, QString(), QString(), 3, 18.5, 12.34,
                                10, bilgi().Sirano(), 0, 5, 0, 2.5),
