@@ -20,9 +20,11 @@ const char kUsage[] =
     "                      [--machine KIMLIK[=KULLANICI]]... [--client-version N] [--setup-file YOL]\n"
     "                      [--search-limit N] [--latency MS] [--exit-with-parent]\n"
     "                      [--fault refuse|drop|garbage|silent] [--fail YONTEM=METIN]... [--other-answers]\n"
+    "                      [--request-log DOSYA]\n"
     "  --latency MS  her yanıttan önce MS milisaniye bekler (yavaş hat; sunucu ve web)\n"
     "  --other-answers  istemcinin okumadığı tamsayı sonuçları ve kurulum indirmesi başka biçimde "
-    "yanıtlanır\n";
+    "yanıtlanır\n"
+    "  --request-log DOSYA  gelen her çağrıyı girdileriyle bir JSON satırı olarak DOSYA'ya ekler\n";
 
 struct Options
 {
@@ -117,6 +119,11 @@ Options parse(const QStringList &args)
             if (eq <= 0)
                 usage(QStringLiteral("--fail YONTEM=METIN bekliyor"));
             o.rpc.failures.insert(v.left(eq), v.mid(eq + 1));
+        } else if (a == QLatin1String("--request-log")) {
+            o.rpc.requestLog = std::make_shared<standin::RequestLog>();
+            QString error;
+            if (!o.rpc.requestLog->open(value(), &error))
+                usage(QStringLiteral("istek günlüğü açılamadı: ") + error);
         } else if (a == QLatin1String("--exit-with-parent")) {
             o.exitWithParent = true;
         } else if (a == QLatin1String("--other-answers")) {

@@ -137,6 +137,8 @@ QByteArray RpcServer::answer(const QByteArrayView &requestPayload)
         if (!req.method.startsWith(prefix))
             return error(QString(QStringLiteral("Sunucuda böyle bir sınıf yok: ") + req.method));
         const QString name = req.method.mid(prefix.size());
+        if (m_options.requestLog)
+            m_options.requestLog->write(name, requestPayload);
         const auto fail = m_options.failures.constFind(name);
         if (fail != m_options.failures.cend())
             return error(*fail);

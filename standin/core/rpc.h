@@ -5,11 +5,13 @@
 
 #include "platform/protocol/codec.h"
 #include "standin/core/listener.h"
+#include "standin/core/requestlog.h"
 #include "standin/core/service.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <memory>
 
 namespace standin {
 
@@ -23,6 +25,7 @@ struct RpcOptions
     // A connection that sends nothing for this long is closed, so that silent sockets cannot hold
     // every connection slot for long.
     int idleTimeoutMs = 30 * 1000;
+    std::shared_ptr<RequestLog> requestLog; // every call received, when set
 };
 
 // Turns a method's answer into the answer payload (tables row by row), echoing

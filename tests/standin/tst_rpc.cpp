@@ -6,6 +6,7 @@
 #include "platform/protocol/rpcerror.h"
 #include "platform/transport/connection.h"
 #include "tests/standin/fixture/standinprocess.h"
+#include "tests/support/istekgunlugu.h"
 #include "tests/support/loopback.h"
 #include "tests/support/thrown.h"
 
@@ -236,6 +237,36 @@ TEST(StandinRpc, FailOptionFailsOnlyTheNamedMethod)
     EXPECT_EQ(e->kind(), Error::Kind::Server);
     EXPECT_EQ(e->text(), QStringLiteral("Stok sunucusu bakımda"));
     EXPECT_EQ(call(*c, "AcilisReklamAdet", {}, {Expect::Int32})[0].toInt32(), 3);
+}
+
+// The request log: each call's member and arguments as they arrived, the refused ones too, on the disk
+// by the time the call has its answer.
+TEST(StandinRpc, TheRequestLogHoldsEveryCallAsItArrivedOnceItIsAnswered)
+{
+    zi::test::IstekGunlugu gunluk;
+    StandinProcess p(gunluk.ile({QStringLiteral("--demo"), QStringLiteral("--fail"),
+                                 QStringLiteral("StokAraGetir=Stok sunucusu bakımda")}));
+    ASSERT_TRUE(p.start()) << p.errorString().toStdString();
+    auto c = connect(p);
+    ASSERT_NO_THROW(c->open());
+    EXPECT_EQ(call(*c, "AcilisReklamAdet", {}, {Expect::Int32})[0].toInt32(), 3);
+    EXPECT_EQ(gunluk.uyeler(), QStringList{QStringLiteral("AcilisReklamAdet")});
+    gunluk.isaretle();
+    (void)call(*c, "SepetSecimGuncelle", {Value::integer(-7), Value::integer(1)}, {});
+    EXPECT_TRUE(zi::test::thrown<Error>([&] {
+        (void)call(*c, "StokAraGetir", {Value::string(QStringLiteral("ön\n\"fren\"")), Value()},
+                   {Expect::Table});
+    }));
+    (void)call(*c, "SepetSecimGuncelle", {Value::integer(8), Value::integer(0)}, {});
+    EXPECT_EQ(gunluk.uyeler(),
+              (QStringList{QStringLiteral("SepetSecimGuncelle"), QStringLiteral("StokAraGetir"),
+                           QStringLiteral("SepetSecimGuncelle")}));
+    EXPECT_EQ(gunluk.cagrilar(u"StokAraGetir"),
+              (QList<QJsonArray>{QJsonArray{QStringLiteral("ön\n\"fren\""), QJsonValue()}}));
+    const QList<QJsonArray> secimler = gunluk.cagrilar(u"SepetSecimGuncelle");
+    ASSERT_EQ(secimler.size(), 2);
+    EXPECT_EQ(secimler[0], (QJsonArray{-7, 1}));
+    EXPECT_EQ(secimler[1], (QJsonArray{8, 0}));
 }
 
 TEST(StandinRpc, MachineAndVersionOptionsShapeTheLoginRecord)

@@ -1,12 +1,13 @@
 // The open order balances against the stand-in: the tab that hosts the dialog and the menu item that opens
 // it, what the customer types see, deleting a balance, changing a remaining quantity and (a manager) a
-// price, what the stand-in then holds, and what happens when the server refuses, fails or cannot be
-// reached, or the focused line lacks a value.
+// price, what the stand-in then holds and what each change sent, and what happens when the server refuses,
+// fails or cannot be reached, or the focused line lacks a value.
 #include "platform/dataset/dataset.h"
 #include "platform/dataset/floatformat.h"
 #include "platform/grid/gridview.h"
 #include "platform/grid/savedialog.h"
 #include "standin/core/demoaccounts.h"
+#include "tests/support/istekgunlugu.h"
 #include "tests/support/istemkaydi.h"
 #include "tests/support/standinoturumu.h"
 #include "tests/ui/basket/onundekisunucu.h"
@@ -20,11 +21,13 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -138,7 +141,8 @@ protected:
                                     d.bakiyesepet->fieldIndex(QString::fromLatin1(alan)));
     }
 
-    zi::test::StandinOturumu oturum;
+    zi::test::IstekGunlugu gunluk;
+    zi::test::StandinOturumu oturum{gunluk.ile({QStringLiteral("--demo")})};
     zi::test::IstemKaydi istemler;
     QTabWidget sekmeler;
     QWidget *sekme = new QWidget;
@@ -273,6 +277,78 @@ TEST_F(Bakiyeler, AManagerChangesPriceAndFirstDiscountADealerCannot)
     const int once = istemler.istemler.size();
     d->F1Click();
     EXPECT_EQ(istemler.istemler.size(), once);
+}
+
+// What each change sends for the focused line: its keys and barcode, and the quantities the change means.
+// The server ignores some of them (the quantity ordered, a price change's stock number): they are read off
+// the request log. Each change takes a line of its own, partly delivered, so that its ordered and open
+// quantities differ.
+TEST_F(Bakiyeler, EachChangeSendsTheFocusedLinesKeysAndTheQuantitiesItMeans)
+{
+    ASSERT_TRUE(baslat(standin::demo::kMachineManager)) << oturum.hata().toStdString();
+    Tbakiyesiparisler *d = sekmeyiGoster();
+    ASSERT_TRUE(d);
+    istemler.mesajYaniti = [](const Istem &) { return TModalResult::mrYes; };
+    istemler.diyalog(QStringLiteral("bakiyedegistir"), [](QDialog &q) {
+        static_cast<Tbakiyedegistir &>(q).adet->findChild<QLineEdit *>()->setText(QStringLiteral("5"));
+        return int(QDialog::Accepted);
+    });
+    istemler.diyalog(QStringLiteral("fiyatdegistir"), [](QDialog &q) {
+        auto &f = static_cast<Tfiyatdegistir &>(q);
+        f._fiyat->setText(QStringLiteral("77.5"));
+        f._iskonto->setText(QStringLiteral("12"));
+        return int(QDialog::Accepted);
+    });
+    struct Satir
+    {
+        int stokno, sirano, stokhar;
+        double miktar, kalan;
+        QString barkod;
+    };
+    const struct
+    {
+        const char *uye;
+        void (Tbakiyesiparisler::*secim)();
+        std::function<QJsonArray(const Satir &)> beklenen; // after the login record
+    } durumlar[] = {
+        {"BakiyeDuzenle", &Tbakiyesiparisler::B1Click,
+         [](const Satir &s) {
+             return QJsonArray{s.stokno, s.sirano, s.stokhar, s.miktar, s.kalan, s.barkod};
+         }},
+        {"BakiyeDegistir", &Tbakiyesiparisler::B2Click,
+         [](const Satir &s) { return QJsonArray{s.stokno, s.sirano, s.stokhar, 5, 5, s.barkod}; }},
+        {"BakiyeFiyatDegistir", &Tbakiyesiparisler::F1Click,
+         [](const Satir &s) {
+             return QJsonArray{0, s.sirano, s.stokhar, s.miktar, s.miktar, s.barkod, 77.5, 12};
+         }},
+    };
+    QSet<int> kullanilan;
+    for (const auto &durum : durumlar) {
+        SCOPED_TRACE(durum.uye);
+        const zi::dataset::Table &liste = d->bakiyesepet->table();
+        const auto sayi = [&](int r, QStringView alan) { return liste.toDouble(r, liste.columnIndex(alan)); };
+        int r = 0;
+        while (r < liste.rowCount() && (sayi(r, u"MIKTAR") == sayi(r, u"KALAN") || sayi(r, u"MIKTAR") == 5 ||
+                                        kullanilan.contains(int(sayi(r, u"SIRANO")))))
+            ++r;
+        ASSERT_LT(r, liste.rowCount()) << "a partly delivered line";
+        const Satir s{int(sayi(r, u"STOK_STOKNO")),
+                      int(sayi(r, u"SIRANO")),
+                      int(sayi(r, u"STOKHAR_NO")),
+                      sayi(r, u"MIKTAR"),
+                      sayi(r, u"KALAN"),
+                      liste.value(r, liste.columnIndex(u"BARKOD")).toString()};
+        ASSERT_NE(s.stokno, 0);
+        kullanilan.insert(s.sirano);
+        d->cxGrid2->focusRow(r);
+        gunluk.isaretle();
+        (d->*durum.secim)();
+        const QList<QJsonArray> cagrilar = gunluk.cagrilar(QString::fromLatin1(durum.uye));
+        ASSERT_EQ(cagrilar.size(), 1);
+        QJsonArray gonderilen = cagrilar.first();
+        gonderilen.removeFirst();
+        EXPECT_EQ(gonderilen, durum.beklenen(s));
+    }
 }
 
 TEST_F(Bakiyeler, AChangeTheServerRefusesDoesNotLookLikeSuccess)

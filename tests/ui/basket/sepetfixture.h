@@ -2,11 +2,12 @@
 // The basket's end-to-end tests: the real main window logged in as the demo dealer at a stand-in of the
 // test's own, its prompts recorded and answered (the add-to-basket dialog and the order confirmation as the
 // test says, questions with `soruYaniti`), the drivers of the basket's controls, and what the server holds
-// read off the screens' paths.
+// read off the screens' paths; what the screens sent is in the stand-in's request log (`gunluk`).
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
 #include "server/conversation/konusma.h"
 #include "tests/support/anapencereoturumu.h"
+#include "tests/support/istekgunlugu.h"
 #include "tests/support/istemkaydi.h"
 #include "tests/support/standinoturumu.h"
 #include "tests/ui/basket/onundekisunucu.h"
@@ -64,7 +65,7 @@ protected:
 
     void SetUp() override
     {
-        sunucu = std::make_unique<zi::test::StandinOturumu>(standinSecenekleri);
+        sunucu = std::make_unique<zi::test::StandinOturumu>(gunluk.ile(standinSecenekleri));
         ASSERT_TRUE(sunucu->baslat()) << sunucu->hata().toStdString();
         ana = std::make_unique<zi::test::AnaPencereOturumu>(sunucu->standin());
         ASSERT_TRUE(ana->hazir()) << ana->hata().toStdString();
@@ -122,6 +123,19 @@ protected:
         return d.result();
     }
 
+    // The account's basket made anew on the server: one selected line of 1 for each item, at its price,
+    // with 20 % VAT and no discount.
+    void sunucudaSepetKur(std::initializer_list<std::pair<int, double>> kalemler)
+    {
+        sunucu->sor([&](TServerMethods1Client &c) {
+            c.SepetHepsiniSil(Kopya(bilgi()));
+            for (const auto &[stokno, fiyat] : kalemler)
+                ASSERT_EQ(c.SepetEkle2(Kopya(bilgi()), bilgi().CARINO(), stokno, QString(), QString(), 1, 20,
+                                       fiyat, 0, bilgi().Sirano(), 0, 0, 0, 0),
+                          1);
+        });
+    }
+
     // ---- Reading ----
 
     static int satirBul(const zi::dataset::Dataset &veri, QStringView alan, const QVariant &deger)
@@ -135,6 +149,16 @@ protected:
     static QVariant deger(const zi::dataset::Dataset &veri, int satir, QStringView alan)
     {
         return veri.value(satir, veri.fieldIndex(alan));
+    }
+    // The first row of the stock list from `bas` on whose item the basket on screen does not hold; -1 for
+    // none.
+    int sepetteOlmayan(int bas = 0) const
+    {
+        for (int s = bas; s < y().stok->recordCount(); ++s) {
+            if (satirBul(*y().sepet, u"STOKNO", deger(*y().stok, s, u"STOK_STOKNO")) < 0)
+                return s;
+        }
+        return -1;
     }
     double genelToplam() const
     {
@@ -193,6 +217,7 @@ protected:
     bool sessiz() const { return istemler.mesajlar(true).isEmpty(); }
 
     zi::test::IstemKaydi istemler;
+    zi::test::IstekGunlugu gunluk; // outlives the stand-in that writes it
     TModalResult soruYaniti = TModalResult::mrYes;
     std::function<int(zi::ui::Tstokayarinti &)> stokYaniti;
     std::function<int(zi::ui::TONAYSIP &)> onayYaniti;

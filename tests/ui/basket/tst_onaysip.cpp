@@ -2,6 +2,7 @@
 // "Evet" in their order, and what it hands back.
 #include "platform/dataset/table.h"
 #include "tests/support/istemkaydi.h"
+#include "tests/support/sahtesunucu.h"
 #include "tests/support/standinoturumu.h"
 #include "ui/basket/onaysip.h"
 
@@ -67,6 +68,48 @@ TEST_F(OnaySip, ShowsWhoOrdersWhatAndPreselectsTheSecondDeliveryState)
     EXPECT_EQ(d->kargoSecimi->checkedId(), -1);
     EXPECT_TRUE(uyarilar().isEmpty());
     EXPECT_FALSE(d->Doldurulamadi());
+}
+
+// The second delivery state is preselected where there is one; a single one is preselected itself.
+TEST(OnaySipTeslimleri, TheSecondStateIsPreselectedOrTheOnlyOneOrNone)
+{
+    // Rows of id and name, as the server lists delivery states and cargo types.
+    const auto liste = [](int adet) {
+        return [adet](const zi::rpc::Request &) {
+            return zi::test::Cevap([adet](zi::rpc::AnswerWriter &w) {
+                const zi::rpc::TableColumn sutunlar[] = {
+                    {QStringLiteral("ID"), zi::rpc::ColumnType::Int32},
+                    {QStringLiteral("ADI"), zi::rpc::ColumnType::String}};
+                w.beginTable(sutunlar);
+                for (int i = 0; i < adet; ++i) {
+                    w.beginRow();
+                    w.cellInt(10 + i);
+                    w.cellString(QStringLiteral("Seçenek %1").arg(i));
+                    w.endRow();
+                }
+                w.endTable();
+            });
+        };
+    };
+    zi::test::IstemKaydi istemler;
+    const struct
+    {
+        int adet;
+        int secili; // the preselected item's index, -1 for none
+    } durumlar[] = {{2, 1}, {1, 0}, {0, -1}};
+    for (const auto &d : durumlar) {
+        zi::test::SahteSunucu sunucu(
+            {{QStringLiteral("TeslimVer"), liste(d.adet)}, {QStringLiteral("KargoVer"), liste(2)}});
+        zi::rpc::Connection bag;
+        bag.setParam(QStringLiteral("HostName"), QStringLiteral("127.0.0.1"));
+        bag.setParam(QStringLiteral("Port"), QString::number(sunucu.port()));
+        TSonucBilgisi bilgi;
+        TONAYSIP o(nullptr, Baglam{&bag, &bilgi}, QString(), QStringLiteral("0,00"));
+        ASSERT_EQ(o.teslimSecimi->buttons().size(), d.adet);
+        EXPECT_EQ(o.teslimSecimi->checkedId(), d.secili) << d.adet;
+        EXPECT_EQ(o.kargoSecimi->checkedId(), -1) << "no cargo type is preselected";
+        EXPECT_TRUE(istemler.mesajlar(true).isEmpty());
+    }
 }
 
 TEST_F(OnaySip, OneCarrierIsTakenAtOnceSeveralWaitForTheDealersChoice)

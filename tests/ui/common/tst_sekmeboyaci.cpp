@@ -99,8 +99,10 @@ TEST_F(SekmeBoyama, RedBadgeOnlyForACountAboveZeroAtTheTopRight)
     {
         const char *baslik;
         bool rozet;
-    } durumlar[] = {{"Sepet", false}, {"0=Sepet", false},  {"7=Sepet", true},
-                    {"3=A=B", true},  {"-2=Sepet", false}, {"1234=Stok Listesi", true}};
+    } durumlar[] = {
+        {"Sepet", false}, {"0=Sepet", false},  {"1=Sepet", true},           {"7=Sepet", true},
+        {"3=A=B", true},  {"-2=Sepet", false}, {"1234=Stok Listesi", true},
+    };
     const QRect ustSag(kSekme.center().x() + 10, kSekme.top(), kSekme.right() - kSekme.center().x() - 9, 20);
     const QRect geriKalan = kSekme.adjusted(0, 20, 0, 0);
     for (const auto &d : durumlar) {

@@ -6,6 +6,7 @@
 #include "platform/transport/connection.h"
 #include "server/conversation/konusma.h"
 #include "server/shared/arkaplan.h"
+#include "server/shared/bitir.h"
 #include "server/shared/kimlik.h"
 #include "tests/support/anapencereoturumu.h"
 #include "tests/support/istemkaydi.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace zi::ui;
 
@@ -164,6 +166,29 @@ TEST_F(HesapDegistirme, TheMainWindowsButtonSwitchesTheSharedRecord)
     }
     EXPECT_EQ(istemler.diyaloglar(),
               (QStringList{QString::fromLatin1(zi::test::kGirisDiyalogu), QStringLiteral("seccari")}));
+}
+
+// "Vazgeç" ends the program also when the selection was opened by the main window's button.
+TEST_F(HesapDegistirme, VazgecInTheSelectionTheMainWindowOpensEndsTheProgram)
+{
+    std::optional<int> bitis;
+    ProgramBitirmeKancasi kanca([&](int kod) { bitis = kod; });
+    istemler.diyalogYaniti = [&](QDialog &d) {
+        auto *w = qobject_cast<Tseccari *>(&d);
+        if (!w)
+            return int(QDialog::Rejected);
+        w->show();
+        w->Button2->click();
+        EXPECT_EQ(bitis, 0) << "at once, before the window is left";
+        return w->result();
+    };
+    zi::test::AnaPencereOturumu::Secenekler secenekler;
+    secenekler.makine = kMachineManager;
+    zi::test::AnaPencereOturumu ana(standin(), secenekler);
+    ASSERT_TRUE(ana.hazir()) << ana.hata().toStdString();
+    ana.y().musteritus->click();
+    EXPECT_EQ(istemler.diyaloglar().last(), QStringLiteral("seccari"));
+    EXPECT_EQ(bitis, 0);
 }
 
 // A sales representative logs in through the real login window, chooses an account in the selection it

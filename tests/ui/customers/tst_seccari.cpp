@@ -8,6 +8,7 @@
 #include "server/conversation/konusma.h"
 #include "server/shared/arkaplan.h"
 #include "server/shared/bitir.h"
+#include "tests/support/istekgunlugu.h"
 #include "tests/support/istemkaydi.h"
 #include "tests/support/paylasilanstandin.h"
 #include "tests/support/pdf.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,7 +45,17 @@ namespace {
 
 class SecimPenceresi : public zi::test::PaylasilanStandin<SecimPenceresi>
 {
+public:
+    static QStringList StandinArgumanlari() { return gunluk().ile(PaylasilanStandin::StandinArgumanlari()); }
+
 protected:
+    // What the suite's stand-in received.
+    static zi::test::IstekGunlugu &gunluk()
+    {
+        static zi::test::IstekGunlugu g;
+        return g;
+    }
+
     void SetUp() override
     {
         PaylasilanStandin::SetUp();
@@ -430,6 +442,30 @@ TEST_F(SecimPenceresi, ReportsAreSavedInTheDocumentsFolderAndOpened)
         for (const QString &parca : d.yok)
             EXPECT_FALSE(metin.contains(parca)) << parca.toStdString();
         EXPECT_TRUE(istemler.mesajlar(true).isEmpty());
+    }
+}
+
+// The bulk receivables list is of no account: a manager's goes out for every seller ("."), a sales
+// representative's under his own name; its one date is both dates.
+TEST_F(SecimPenceresi, TheBulkReceivablesListSendsNoAccountAndEverySellerOrTheUsersOwnName)
+{
+    PdfAciciKapsami acici([](const QString &) { return true; });
+    istemler.diyalogYaniti = [](QDialog &d) {
+        return qobject_cast<Ttarihsec *>(&d) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    for (const auto &[makine, satici] : {std::pair{kMachineManager, "."}, std::pair{kMachineRep, kRepUser}}) {
+        SCOPED_TRACE(makine);
+        auto w = ac(makine);
+        gunluk().isaretle();
+        w->CariTopluAlacak1->trigger();
+        const QList<QJsonArray> cagrilar = gunluk().cagrilar(u"RaporGetir");
+        ASSERT_EQ(cagrilar.size(), 1);
+        const QJsonArray &a = cagrilar.first();
+        EXPECT_EQ(a.at(0).toInt(), 6);
+        EXPECT_EQ(a.at(2).toInt(), m_bilgi.Sirano());
+        EXPECT_EQ(a.at(3).toInt(-1), 0);
+        EXPECT_EQ(a.at(4).toString(), QString::fromLatin1(satici));
+        EXPECT_EQ(a.at(5).toDouble(), a.at(6).toDouble());
     }
 }
 

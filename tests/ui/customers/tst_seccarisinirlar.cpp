@@ -5,7 +5,7 @@
 #include "platform/grid/gridview.h"
 #include "server/data/wireform.h"
 #include "tests/support/istemkaydi.h"
-#include "tests/ui/customers/sahtesunucu.h"
+#include "tests/support/sahtesunucu.h"
 #include "ui/customers/aramametni.h"
 #include "ui/customers/raporindir.h"
 #include "ui/customers/seccari.h"

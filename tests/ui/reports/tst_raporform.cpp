@@ -8,7 +8,7 @@
 #include "server/shared/para.h"
 #include "tests/support/istemkaydi.h"
 #include "tests/support/paylasilanstandin.h"
-#include "tests/ui/customers/sahtesunucu.h"
+#include "tests/support/sahtesunucu.h"
 #include "ui/reports/rapordenetcisi.h"
 #include "ui/reports/raporform.h"
 #include "ui/reports/raporkolonlari.h"

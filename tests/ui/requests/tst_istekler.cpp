@@ -6,7 +6,7 @@
 #include "standin/core/database.h"
 #include "tests/support/istemkaydi.h"
 #include "tests/support/paylasilanstandin.h"
-#include "tests/ui/customers/sahtesunucu.h"
+#include "tests/support/sahtesunucu.h"
 #include "ui/requests/istekdenetcisi.h"
 #include "ui/requests/istekmetni.h"
 #include "ui/requests/kullanicikayit.h"

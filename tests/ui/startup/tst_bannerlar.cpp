@@ -1,14 +1,19 @@
-// The banners: the copying rule with its size check, the strict decoding of the server's bytes, and the
-// sizes each banner takes.
+// The banners: the copying rule with its size check, the strict decoding of the server's bytes, the sizes
+// each banner takes, and the bottom banner's start-up step against what a server sends.
+#include "platform/transport/connection.h"
+#include "server/shared/arkaplan.h"
 #include "standin/core/media.h"
+#include "tests/support/sahtesunucu.h"
 #include "ticker/marquee/realtimemarquee.h"
 #include "ui/startup/altbantresmi.h"
 #include "ui/startup/bannerlar.h"
+#include "ui/startup/baslangicadimlari.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QMovie>
 #include <QTest>
+#include <atomic>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -224,6 +229,53 @@ TEST_F(BannerYerlesimi, TheBottomBandIsThePicturesHeightPlusFortyAndTheStripScro
 
     AltBannerKapat(Panel5);
     EXPECT_EQ(Panel5.height(), 40);
+}
+
+// The bottom banner's step as the server answers it, each time after a picture 60 pixels high has opened the
+// band to 100: no picture closes it to the ticker alone; a bitmap of the announced size is shown; anything
+// else leaves it as it was: a few bytes of the announced size (ten or eleven: no bitmap is that small) or a
+// bitmap of another size than announced.
+TEST_F(BannerYerlesimi, TheBottomBannersStepShowsOnlyABitmapOfTheAnnouncedSize)
+{
+    const QByteArray resim = bmp(300, 120, 2);
+    const struct
+    {
+        const char *ad;
+        QByteArray veri;
+        std::int64_t size;
+        int bant;
+    } durumlar[] = {
+        {"no picture", QByteArray(), 0, 40},
+        {"a bitmap", resim, resim.size(), 160},
+        {"ten bytes", resim.left(10), 10, 100},
+        {"eleven bytes", resim.left(11), 11, 100},
+        {"a bitmap said to be a byte longer", resim, resim.size() + 1, 100},
+    };
+    zi::test::SahteSunucu sunucu({});
+    zi::rpc::Connection bag;
+    bag.setParam(QStringLiteral("HostName"), QStringLiteral("127.0.0.1"));
+    bag.setParam(QStringLiteral("Port"), QString::number(sunucu.port()));
+    TSonucBilgisi bilgi;
+    QWidget pencere;
+    for (const auto &d : durumlar) {
+        AltBannerYukle(Panel5, RealTimeMarquee1, Image3, *BmpCoz(bmp(300, 60, 1)));
+        ASSERT_EQ(Panel5.height(), 100);
+        sunucu.cevapla(QStringLiteral("BannerResimVer3"), [&d](const zi::rpc::Request &) {
+            return zi::test::Cevap([&d](zi::rpc::AnswerWriter &w) {
+                w.addInt(d.size);
+                w.addStream(d.veri);
+            });
+        });
+        BaslangicKontrolleri k;
+        k.Panel5 = &Panel5;
+        k.Image3 = &Image3;
+        k.RealTimeMarquee1 = &RealTimeMarquee1;
+        BaslangicBaglami b(pencere, Baglam{&bag, &bilgi}, k);
+        std::atomic<bool> bitti = false;
+        Async([&b] { BannerREsimAlAlt(b); })->Await([&bitti] { bitti = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bitti.load(); }, 10000)) << d.ad;
+        EXPECT_EQ(Panel5.height(), d.bant) << d.ad;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // An order server that answers each method from a table the test gives and keeps every request, for what
-// the stand-in will not send: odd account numbers, missing counters, reports cut short.
+// the stand-in will not send: odd account numbers, missing counters, reports cut short, a banner of a few
+// bytes, a single delivery state.
 //
 //     zi::test::SahteSunucu sunucu({{"SepetSayisi", [](const zi::rpc::Request &) { return Tamsayi(0); }}});
 //     baglanti.setParam("Port", QString::number(sunucu.port()));
