@@ -51,7 +51,7 @@ class Bakiyeler : public ::testing::Test
 {
 protected:
     explicit Bakiyeler(QStringList standinArgumanlari = {QStringLiteral("--demo")})
-        : oturum(std::move(standinArgumanlari))
+        : oturum(gunluk.ile(std::move(standinArgumanlari)))
     {
         sekmeler.addTab(new QWidget, QStringLiteral("Stok Listesi"));
         sekmeler.addTab(sekme, QStringLiteral("Bakiyeler"));
@@ -142,7 +142,7 @@ protected:
     }
 
     zi::test::IstekGunlugu gunluk;
-    zi::test::StandinOturumu oturum{gunluk.ile({QStringLiteral("--demo")})};
+    zi::test::StandinOturumu oturum;
     zi::test::IstemKaydi istemler;
     QTabWidget sekmeler;
     QWidget *sekme = new QWidget;

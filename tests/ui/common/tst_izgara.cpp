@@ -3,7 +3,6 @@
 // basket, new items, campaign items and balances lists fit their columns to their content on the first and
 // share the list's width by the columns' weights on the second; the order details share it on both.
 #include "platform/grid/gridview.h"
-#include "platform/grid/sizing.h"
 #include "server/client/servermethods.h"
 #include "tests/standin/fixture/standinprocess.h"
 #include "tests/support/anapencereoturumu.h"
@@ -61,13 +60,9 @@ QList<int> Genislikler(const zi::grid::GridView &izgara)
 // (as its best fit leaves them); none when it is both or neither, and so shows nothing.
 std::optional<Boyut> Boyutlama(zi::grid::GridView &izgara)
 {
-    QList<int> agirliklar;
-    for (const zi::grid::GridColumn &k : izgara.columns()) {
-        if (izgara.isColumnVisible(k.field))
-            agirliklar << k.weight;
-    }
     const QList<int> simdi = Genislikler(izgara);
-    const bool agirliga = simdi == zi::grid::weightedWidths(izgara.width(), agirliklar);
+    izgara.sizeColumnsByWeight();
+    const bool agirliga = simdi == Genislikler(izgara);
     izgara.bestFit();
     const bool icerige = simdi == Genislikler(izgara);
     if (agirliga == icerige)
