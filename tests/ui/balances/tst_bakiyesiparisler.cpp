@@ -9,8 +9,8 @@
 #include "standin/core/demoaccounts.h"
 #include "tests/support/istekgunlugu.h"
 #include "tests/support/istemkaydi.h"
+#include "tests/support/onundekisunucu.h"
 #include "tests/support/standinoturumu.h"
-#include "tests/ui/basket/onundekisunucu.h"
 #include "ui/balances/adetkutusu.h"
 #include "ui/balances/bakiyedegistir.h"
 #include "ui/balances/bakiyedenetcisi.h"
@@ -459,11 +459,11 @@ TEST_F(Bakiyeler, AChangeTheServerQuietlyLeavesUndoneIsToldAsNotMadeWhateverItAn
     Tbakiyesiparisler *d = sekmeyiGoster();
     ASSERT_TRUE(d);
     std::atomic<int> yanit = 0;
-    zi::rpc::test::TestServer onunde(sepettest::OnundekiSunucu(
+    zi::rpc::test::TestServer onunde(zi::test::OnundekiSunucu(
         oturum.standin().port(), [&yanit](const QString &yontem) -> std::optional<QByteArray> {
             if (yontem == QLatin1String("TServerMethods1.BakiyeDegistir") ||
                 yontem == QLatin1String("TServerMethods1.BakiyeFiyatDegistir"))
-                return sepettest::TamSayiCevabi(yanit.load());
+                return zi::test::TamSayiCevabi(yanit.load());
             return std::nullopt;
         }));
     oturum.bagc.setParam(QStringLiteral("Port"), QString::number(onunde.port()));

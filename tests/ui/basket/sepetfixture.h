@@ -9,8 +9,8 @@
 #include "tests/support/anapencereoturumu.h"
 #include "tests/support/istekgunlugu.h"
 #include "tests/support/istemkaydi.h"
+#include "tests/support/onundekisunucu.h"
 #include "tests/support/standinoturumu.h"
-#include "tests/ui/basket/onundekisunucu.h"
 #include "ui/basket/onaysip.h"
 #include "ui/basket/stokayarinti.h"
 #include "ui/common/mesgulgosterge.h"
@@ -31,6 +31,9 @@
 #include <set>
 
 namespace sepettest {
+
+using zi::test::OnundekiSunucu;
+using zi::test::TamSayiCevabi;
 
 using zi::test::kBaglantiKurulamiyor;
 

@@ -1,5 +1,6 @@
 #pragma once
-// A server in front of the stand-in that answers some methods itself (the basket's and the balances' tests).
+// A server in front of the stand-in that answers some methods itself, for tests that need answers the
+// stand-in will not give.
 #include "platform/protocol/codec.h"
 #include "platform/protocol/frame.h"
 #include "tests/platform/transport/testserver.h"
@@ -14,7 +15,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace sepettest {
+namespace zi::test {
 
 // A server in front of the stand-in on `port`: the methods `kendisi` gives an answer payload for are answered
 // so, the others go to the stand-in and its answers come back. For a server that answers otherwise than the
@@ -62,4 +63,4 @@ inline QByteArray TamSayiCevabi(std::int32_t deger)
     return w.finish();
 }
 
-} // namespace sepettest
+} // namespace zi::test
