@@ -268,24 +268,21 @@ QString Tdosyaindir::KurulumDegil(const QNetworkReply &yanit) const
     const QByteArray kodlama = yanit.rawHeader("Content-Encoding").trimmed().toLower();
     if (!kodlama.isEmpty() && kodlama != "identity")
         return QStringLiteral("Sunucu dosyayı sıkıştırarak gönderdi; tam indiği doğrulanamıyor.");
-    // Only the announced length tells a whole file from one cut short: without it the body ends wherever
-    // the connection happens to end, and the network layer takes a chunked body cut short for a whole one.
-    const QVariant boy = yanit.header(QNetworkRequest::ContentLengthHeader);
-    if (!boy.isValid())
-        return QStringLiteral("Sunucu dosyanın boyunu bildirmedi; tam indiği doğrulanamıyor.");
     if (m_okunan == 0)
         return QStringLiteral("Sunucu boş bir dosya gönderdi.");
-    if (m_okunan != boy.toLongLong())
+    // A length, when the host announces one, must be met. A host may stream the file without one (in
+    // chunks, whose end the network layer checks, or up to the connection's end): that is taken as it comes.
+    const QVariant boy = yanit.header(QNetworkRequest::ContentLengthHeader);
+    if (boy.isValid() && m_okunan != boy.toLongLong())
         return QStringLiteral("Dosya eksik indi (%1 / %2 bayt).").arg(m_okunan).arg(boy.toLongLong());
-    // What a host sends when something went wrong on its side, or in front of it, is a page or a text.
+    // What a host sends when something went wrong on its side, or in front of it, is a page or a text. A
+    // file sent without a type is taken: only a type that names a page or a text rules it out.
     const QByteArray tur = yanit.header(QNetworkRequest::ContentTypeHeader)
                                .toByteArray()
                                .split(';')
                                .constFirst()
                                .trimmed()
                                .toLower();
-    if (tur.isEmpty())
-        return QStringLiteral("Sunucu gönderdiği dosyanın türünü bildirmedi.");
     if (tur.startsWith("text/") || tur == "application/xhtml+xml")
         return QStringLiteral("Gelen dosya bir kurulum programı değil (türü: %1).")
             .arg(QString::fromLatin1(tur));
