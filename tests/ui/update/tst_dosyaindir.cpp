@@ -227,6 +227,12 @@ TEST_F(Dosyaindir, AnythingButTheWholeSetupIsReportedAndStartsNothing)
          "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nTransfer-Encoding: chunked\r\n\r\n"
          "d\r\n<html></html>\r\n0\r\n\r\n",
          hata + "Gelen dosya bir kurulum programı değil (türü: text/html)."},
+        {"a page sent without a type",
+         tamYanit("", "\xEF\xBB\xBF\r\n  <!DOCTYPE HTML><html><body>Yok</body></html>"),
+         hata + "Gelen dosya bir kurulum programı değil (bir web sayfası)."},
+        {"a page streamed without a length or a type",
+         "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n<html><body>Bakımdayız</body></html>",
+         hata + "Gelen dosya bir kurulum programı değil (bir web sayfası)."},
         {"nothing in chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
          hata + "Sunucu boş bir dosya gönderdi."},
         {"chunked, cut short inside a chunk",
