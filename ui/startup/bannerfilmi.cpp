@@ -93,6 +93,9 @@ void TBannerFilmi::Oynat()
             if (okunan == 0)
                 break;
             onbellekte = sigiyor;
+            // A still picture is shown once, whatever its loop count says.
+            if (okunan == 1)
+                break;
         }
         if (dongu >= 0 && tur >= dongu)
             break;

@@ -4,7 +4,7 @@
 // only takes each finished frame as the label's picture. A pass that fits in kOnbellek bytes is decoded once
 // and replayed from memory; a larger one is decoded anew on every pass, so memory stays bounded whatever the
 // picture. The picture's own loop count is kept, as the platform's movies keep it: one that loops forever
-// does, one without a count plays once.
+// does, one without a count plays once; a picture of one frame is shown once.
 //
 // Made, shown and destroyed on the GUI thread, as a child of its label; destroying it stops the thread.
 #include <QByteArray>

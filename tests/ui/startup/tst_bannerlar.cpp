@@ -176,6 +176,14 @@ TEST(BannerFilmi, PlaysTheFramesIntoTheLabelAtItsSizeAndKeepsThePicturesLoopCoun
         delete film;
     }
     {
+        // One frame, though looping forever: shown once.
+        auto *film = new TBannerFilmi(etiket, HizliGif(1, 5, true), boyut);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !film->Oynuyor(); }, 10000));
+        QTest::qWait(50);
+        EXPECT_EQ(film->GosterilenKare(), 1);
+        delete film;
+    }
+    {
         // Looping forever: past its frames and on.
         auto *film = new TBannerFilmi(etiket, HizliGif(2, 5, true), boyut);
         ASSERT_TRUE(QTest::qWaitFor([&] { return film->GosterilenKare() > 4; }, 10000));
