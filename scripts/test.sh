@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test; then builds again with AddressSanitizer
-# and UndefinedBehaviorSanitizer and runs every test once more; last, builds the
-# tests labelled `threads` with ThreadSanitizer and runs them under it.
-# Exits non-zero on any failure. ZI_SKIP_SANITIZERS=1 skips the sanitizer passes.
+# Builds everything and runs every test, the GUI tests under two font sets (the
+# fonts of scripts/setup, and those with the fonts of a common desktop that
+# scripts/extra-fonts downloads into the build folder); then builds again with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs every test once more
+# (the setup's fonts only); last, builds the tests labelled `threads` with
+# ThreadSanitizer and runs them under it.
+# Exits non-zero on any failure. ZI_SKIP_SANITIZERS=1 skips the sanitizer passes;
+# ZI_TEST_EXTRA_FONTS=DIR takes the second font set from DIR (scripts/extra-fonts
+# fills one), ZI_TEST_EXTRA_FONTS=none runs the setup's fonts only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +20,14 @@ export CCACHE_BASEDIR=$PWD
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
 export CCACHE_NOHASHDIR=1
 build=${ZI_BUILD:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZI_WERROR=ON
+extra_fonts=${ZI_TEST_EXTRA_FONTS:-$(realpath -m "$build")/extra-fonts}
+if [ "$extra_fonts" = none ]; then
+  extra_fonts=""
+else
+  scripts/extra-fonts "$extra_fonts"
+fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZI_WERROR=ON \
+  -DZI_TEST_EXTRA_FONTS="$extra_fonts"
 cmake --build "$build" -j"$jobs"
 (cd "$build" && ctest --output-on-failure -j"$jobs" --timeout 900)
 

@@ -24,6 +24,9 @@ public:
 
     QSize sizeHint() const override;
 
+    // What a footer cell takes beside its text: its inset in the column and the text's inset in it.
+    static constexpr int kTextMargins = 2 * (2 + 4);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

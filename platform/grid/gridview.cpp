@@ -19,6 +19,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
+#include <numeric>
 
 namespace zi::grid {
 
@@ -33,6 +35,13 @@ public:
         , m_grid(grid)
     {}
     int contentWidth(int column) const { return sizeHintForColumn(column); }
+    // The width a cell asks for its text, margins included.
+    int cellWidth(const QModelIndex &index) const
+    {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        return itemDelegate()->sizeHint(option, index).width();
+    }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override
@@ -754,6 +763,138 @@ void GridView::endUpdate()
     m_table->viewport()->update();
 }
 
+// ---- whole numbers
+//
+// A cut amount is a wrong amount: every sizing below keeps a number column at
+// least as wide as its widest value and its footer, and the grid scrolls
+// sideways where the columns then pass its width. Text may still be cut.
+
+namespace {
+
+// How narrow a text column may be made to make room for the numbers.
+constexpr int kTextStub = 40;
+
+// Digits as wide as the face's widest: a value's text measured so holds any
+// other text of its length, whatever digits it has.
+QString widestDigits(QString text, const QFontMetrics &metrics)
+{
+    QChar widest = u'0';
+    for (QChar d = u'1'; d <= u'9'; d = QChar(d.unicode() + 1)) {
+        if (metrics.horizontalAdvance(d) > metrics.horizontalAdvance(widest))
+            widest = d;
+    }
+    for (QChar &c : text) {
+        if (c.isDigit())
+            c = widest;
+    }
+    return text;
+}
+
+} // namespace
+
+bool GridView::isNumberColumn(int column) const
+{
+    const GridColumn &c = m_model->column(column);
+    if (c.presentation == Presentation::Number)
+        return true;
+    const Dataset *ds = m_model->dataset();
+    const int field = m_model->fieldOf(column);
+    if (c.presentation != Presentation::Text || c.wrap || !ds || field < 0)
+        return false;
+    switch (ds->fieldType(field)) {
+    case zi::dataset::FieldType::Int32:
+    case zi::dataset::FieldType::Int64:
+    case zi::dataset::FieldType::Double:
+    case zi::dataset::FieldType::DateTime:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int GridView::numberFloor(int column) const
+{
+    // A footer is a count or a sum, whole under any column.
+    int floor = 0;
+    if (const QString footer = m_footer->text(column); !footer.isEmpty() && !m_footer->isHidden()) {
+        QFont bold = m_footer->font();
+        bold.setBold(true);
+        floor = QFontMetrics(bold).horizontalAdvance(footer) + GridFooter::kTextMargins;
+    }
+    if (!isNumberColumn(column))
+        return floor;
+    const Dataset *ds = m_model->dataset();
+    const int field = m_model->fieldOf(column);
+    const int rows = m_model->rowCount();
+    if (!ds || field < 0 || rows == 0)
+        return floor;
+    // The rows whose texts are the longest: where the text is a fixed format of the value (a display format,
+    // or a whole number) its length grows with the value's size, so the largest and the smallest value
+    // hold it; otherwise every row is looked at.
+    const zi::dataset::Table &table = ds->table();
+    const zi::dataset::FieldType type = ds->fieldType(field);
+    const bool formatted =
+        !m_model->column(column).displayFormat.isEmpty() || !ds->displayFormat(field).isEmpty();
+    const bool byValue = type == zi::dataset::FieldType::Int32 || type == zi::dataset::FieldType::Int64 ||
+                         (type == zi::dataset::FieldType::Double && formatted);
+    QList<int> candidates;
+    if (byValue) {
+        int low = -1, high = -1;
+        for (int r = 0; r < rows; ++r) {
+            if (table.isNull(r, field))
+                continue;
+            const double v = table.toDouble(r, field);
+            if (low < 0 || v < table.toDouble(low, field))
+                low = r;
+            if (high < 0 || v > table.toDouble(high, field))
+                high = r;
+        }
+        if (low >= 0)
+            candidates = {low, high};
+    } else {
+        candidates.reserve(rows);
+        for (int r = 0; r < rows; ++r)
+            candidates.append(r);
+    }
+    const QFontMetrics metrics(m_table->font());
+    int widest = -1;
+    int widestText = 0;
+    for (int r : candidates) {
+        const int w = metrics.horizontalAdvance(widestDigits(m_model->cellText(r, column), metrics));
+        if (w > widestText) {
+            widestText = w;
+            widest = r;
+        }
+    }
+    if (widest < 0)
+        return floor;
+    // The cell's margins as the view lays the cell out, from the widest row itself.
+    const QModelIndex index = m_model->index(widest, column);
+    const int margins =
+        m_table->cellWidth(index) - metrics.horizontalAdvance(m_model->cellText(widest, column));
+    return std::max(floor, widestText + std::max(0, margins) + 1);
+}
+
+QList<ColumnLimit> GridView::columnLimits(const QList<int> &visible) const
+{
+    QList<ColumnLimit> limits;
+    limits.reserve(visible.size());
+    for (int c : visible) {
+        const Presentation p = m_model->column(c).presentation;
+        const bool text = p == Presentation::Text || (p == Presentation::Icon && m_model->column(c).iconText);
+        limits.append({numberFloor(c), text ? kTextStub : std::numeric_limits<int>::max()});
+    }
+    return limits;
+}
+
+void GridView::setVisibleWidths(const QList<int> &visible, const QList<int> &widths)
+{
+    beginUpdate();
+    for (qsizetype i = 0; i < visible.size(); ++i)
+        m_table->setColumnWidth(visible[i], std::max(1, widths[i]));
+    endUpdate();
+}
+
 void GridView::sizeColumnsByWeight()
 {
     QList<int> visible;
@@ -769,10 +910,9 @@ void GridView::sizeColumnsByWeight()
     // columns keep their widths rather than collapsing to nothing.
     if (widths.isEmpty() || std::all_of(widths.begin(), widths.end(), [](int w) { return w == 0; }))
         return;
-    beginUpdate();
-    for (int i = 0; i < visible.size(); ++i)
-        m_table->setColumnWidth(visible[i], widths[i]);
-    endUpdate();
+    // The numbers' floors are taken from the text columns within the width the weights shared.
+    const int shared = std::accumulate(widths.begin(), widths.end(), 0);
+    setVisibleWidths(visible, fitWithinFloors(widths, columnLimits(visible), shared));
 }
 
 void GridView::bestFit()
@@ -786,7 +926,9 @@ void GridView::bestFit()
             m_table->setColumnWidth(c, qMax(m_table->columnWidth(c), m_header->sectionSizeHint(c)));
             continue;
         }
+        // The view fits the rows in sight; a number fits its widest value anywhere, and its footer.
         m_table->resizeColumnToContents(c);
+        m_table->setColumnWidth(c, std::max(m_table->columnWidth(c), numberFloor(c)));
     }
     endUpdate();
 }
@@ -815,14 +957,15 @@ void GridView::fitColumnsToWidth()
     const int available = m_table->viewport()->width();
     if (total <= 0 || available <= 0)
         return;
+    QList<int> widths;
     int used = 0;
     for (int i = 0; i < visible.size(); ++i) {
-        const int c = visible[i];
         const int w =
-            i + 1 == visible.size() ? available - used : int(m_naturalWidths[c] * available / total);
-        m_table->setColumnWidth(c, qMax(1, w));
+            i + 1 == visible.size() ? available - used : int(m_naturalWidths[visible[i]] * available / total);
+        widths.append(w);
         used += w;
     }
+    setVisibleWidths(visible, fitWithinFloors(widths, columnLimits(visible), available));
 }
 
 void GridView::resizeEvent(QResizeEvent *event)

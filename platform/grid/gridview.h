@@ -35,6 +35,7 @@ class GroupProxy;
 class GridHeader;
 class GridFooter;
 class GridTable;
+struct ColumnLimit;
 
 struct ExcelSaveResult
 {
@@ -125,7 +126,10 @@ public:
     // Incremental search: the text typed so far in the focused column.
     QString searchText() const { return m_searchText; }
 
-    // Column widths: by weights (see sizing.h) and best fit.
+    // Column widths: by weights (see sizing.h) and best fit; either way (and
+    // with automatic width) a number column is never narrower than its widest
+    // value and its footer, and the grid scrolls sideways where the columns
+    // then pass its width.
     void sizeColumnsByWeight();
     void bestFit();
 
@@ -192,6 +196,12 @@ private:
     void onClicked(const QModelIndex &index);
     void onDoubleClicked(const QModelIndex &index);
     void fitColumnsToWidth();
+    // Numbers whole: whether a column shows numbers (or dates), and the width
+    // under which it would cut its widest value or its footer.
+    bool isNumberColumn(int column) const;
+    int numberFloor(int column) const;
+    QList<ColumnLimit> columnLimits(const QList<int> &visible) const;
+    void setVisibleWidths(const QList<int> &visible, const QList<int> &widths);
     void dataRowsChanged();
     void showPopup(std::unique_ptr<QMenu> menu, const QPoint &globalPos);
     void applyStyle();

@@ -19,8 +19,10 @@ const char kUsage[] =
     "Kullanım: b2b-standin [--port N] [--http-port M] [--db DOSYA|:memory:] [--demo] [--stock-count N]\n"
     "                      [--machine KIMLIK[=KULLANICI]]... [--client-version N] [--setup-file YOL]\n"
     "                      [--search-limit N] [--latency MS] [--exit-with-parent]\n"
-    "                      [--fault refuse|drop|garbage|silent] [--fail YONTEM=METIN]...\n"
-    "  --latency MS  her yanıttan önce MS milisaniye bekler (yavaş hat; sunucu ve web)\n";
+    "                      [--fault refuse|drop|garbage|silent] [--fail YONTEM=METIN]... [--other-answers]\n"
+    "  --latency MS  her yanıttan önce MS milisaniye bekler (yavaş hat; sunucu ve web)\n"
+    "  --other-answers  istemcinin okumadığı tamsayı sonuçları ve kurulum indirmesi başka biçimde "
+    "yanıtlanır\n";
 
 struct Options
 {
@@ -34,6 +36,7 @@ struct Options
     int searchLimit = 5000;
     QString setupFile;
     bool exitWithParent = false;
+    bool otherAnswers = false;
     standin::RpcOptions rpc;
 };
 
@@ -116,6 +119,8 @@ Options parse(const QStringList &args)
             o.rpc.failures.insert(v.left(eq), v.mid(eq + 1));
         } else if (a == QLatin1String("--exit-with-parent")) {
             o.exitWithParent = true;
+        } else if (a == QLatin1String("--other-answers")) {
+            o.otherAnswers = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             std::fputs(kUsage, stdout);
             std::exit(0);
@@ -170,9 +175,9 @@ int main(int argc, char **argv)
         if (!httpListener.bind(o.httpPort, true, &error))
             throw standin::MethodError(QStringLiteral("web portu açılamadı: ") + error);
 
-        standin::Service service(db, {o.clientVersion, httpListener.port(), o.searchLimit});
+        standin::Service service(db, {o.clientVersion, httpListener.port(), o.searchLimit, o.otherAnswers});
         standin::RpcServer rpc(service, o.rpc);
-        standin::WebHost web(db, setup, o.rpc.latencyMs);
+        standin::WebHost web(db, setup, o.rpc.latencyMs, o.otherAnswers);
         if (o.rpc.fault != standin::Fault::Refuse)
             rpcListener.start([&rpc](int fd) { rpc.serve(fd); });
         httpListener.start([&web](int fd) { web.serve(fd); });

@@ -125,19 +125,30 @@ QByteArray renderResponse(const HttpResponse &r, bool headOnly)
     QByteArray out = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + reason(r.status) + "\r\n";
     if (!r.contentType.isEmpty())
         out += "Content-Type: " + r.contentType + "\r\n";
-    out += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
+    if (r.chunked)
+        out += "Transfer-Encoding: chunked\r\n";
+    else
+        out += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
     if (r.status == 405)
         out += "Allow: GET\r\n";
     out += "Connection: close\r\nServer: b2b-standin\r\n\r\n";
-    if (!headOnly)
-        out += r.body;
-    return out;
+    if (headOnly)
+        return out;
+    if (!r.chunked)
+        return out + r.body;
+    constexpr qsizetype kChunk = 4096;
+    for (qsizetype at = 0; at < r.body.size(); at += kChunk) {
+        const QByteArray part = r.body.mid(at, kChunk);
+        out += QByteArray::number(part.size(), 16) + "\r\n" + part + "\r\n";
+    }
+    return out + "0\r\n\r\n";
 }
 
-WebHost::WebHost(Database &db, QByteArray setupFile, int latencyMs)
+WebHost::WebHost(Database &db, QByteArray setupFile, int latencyMs, bool otherAnswers)
     : m_db(db)
     , m_setup(std::move(setupFile))
     , m_latencyMs(latencyMs)
+    , m_otherAnswers(otherAnswers)
 {
     if (m_setup.isEmpty()) {
         // A tiny stand-in for the setup program: a shell script the update can start.
@@ -163,8 +174,11 @@ HttpResponse WebHost::handle(const HttpRequest &req)
                            "<p>E-posta: <a href=\"mailto:info@ziruririzo.com.tr\">"
                            "info@ziruririzo.com.tr</a></p><p>Çalışma saatleri: Hafta içi 08:30 - "
                            "18:00, Cumartesi 09:00 - 13:00</p>"));
-    if (path == QLatin1String("/exe/ZirurIrizoSetup.exe"))
+    if (path == QLatin1String("/exe/ZirurIrizoSetup.exe")) {
+        if (m_otherAnswers)
+            return {200, {}, m_setup, true};
         return {200, "application/octet-stream", m_setup};
+    }
     return error(404);
 }
 

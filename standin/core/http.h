@@ -24,6 +24,7 @@ struct HttpResponse
     int status = 200;
     QByteArray contentType;
     QByteArray body;
+    bool chunked = false; // sent in chunks, without Content-Length
 };
 
 inline constexpr int kMaxRequestHead = 8192;
@@ -36,8 +37,9 @@ QByteArray renderResponse(const HttpResponse &response, bool headOnly = false);
 class WebHost
 {
 public:
-    // `latencyMs` is added before every answer, as a slow line would.
-    WebHost(Database &db, QByteArray setupFile, int latencyMs = 0);
+    // `latencyMs` is added before every answer, as a slow line would. `otherAnswers`: the setup program is
+    // served the other way a host may serve it, in chunks, without its length and without a content type.
+    WebHost(Database &db, QByteArray setupFile, int latencyMs = 0, bool otherAnswers = false);
     HttpResponse handle(const HttpRequest &request);
     // Reads one request from the socket and answers it.
     void serve(int fd);
@@ -48,6 +50,7 @@ private:
     Database &m_db;
     QByteArray m_setup;
     int m_latencyMs = 0;
+    bool m_otherAnswers = false;
 };
 
 } // namespace standin

@@ -379,6 +379,41 @@ void seedTrade(Database &db, Rng &rng, const std::vector<StockPrice> &prices)
     }
 }
 
+// More orders for one account of the sales rep (1010): so many of each state that the status counters of
+// the account choice all differ, for the manager (all accounts) and for the rep (four accounts) alike, and
+// no two buttons show the same number. Seeded last, with fixed items and no draw from the random series,
+// so the orders, invoices and collections seeded before keep their numbers and values.
+void seedStatusSpread(Database &db, const std::vector<StockPrice> &prices)
+{
+    constexpr int kCarino = 1010;
+    const double today = oleToday();
+    const int stockCount = static_cast<int>(prices.size());
+    Database::Statement order(db,
+                              QStringLiteral("INSERT INTO siparis(carino, tarih, saat, teslimid, kargoturid, "
+                                             "kargoid, aciklama, bizimmesaj, saticinotu, verenid, durum) "
+                                             "VALUES (?,?,'09:45:00',1,1,1,'','','',13,?)"));
+    Database::Statement line(
+        db, QStringLiteral("INSERT INTO siparis_satir(idno, stokno, miktar, teslimedilen, kalan, "
+                           "fiyat, ilkfiyat, kdv, ind1, ind2, ind3, ind4, verenid) "
+                           "VALUES (?,?,?,?,?,?,?,?,?,?,0,0,13)"));
+    int k = 0;
+    for (int durum = 0; durum < 6; ++durum) {
+        // State d gets d + 1 more: 13 .. 18 orders a state for the manager beside 12 baskets, 5 .. 10 for
+        // the rep beside 4.
+        for (int o = 0; o <= durum; ++o, ++k) {
+            order.bind({kCarino, today - 20 - k * 7, durum});
+            order.step();
+            const qint64 idno = db.lastInsertId();
+            const int stokno = 1 + (k * 37) % stockCount;
+            const StockPrice &p = prices[static_cast<size_t>(stokno - 1)];
+            const double miktar = 1 + k % 9;
+            const double teslim = durum == 5 ? miktar : (durum >= 3 ? std::floor(miktar / 2) : 0);
+            line.bind({idno, stokno, miktar, teslim, miktar - teslim, p.fiyat, p.fiyat, p.kdv, p.i1, p.i2});
+            line.step();
+        }
+    }
+}
+
 void seedMedia(Database &db)
 {
     Database::Statement pic(db, QStringLiteral("INSERT INTO resim VALUES (?,?,?)"));
@@ -419,6 +454,7 @@ void seedDemo(Database &db, const SeedOptions &options)
     seedStock(db, rng, std::max(1, options.stockCount), prices);
     seedTrade(db, rng, prices);
     seedSettledStatement(db);
+    seedStatusSpread(db, prices);
     seedMedia(db);
     tx.commit();
 }

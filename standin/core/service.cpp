@@ -93,12 +93,20 @@ Service::Service(Database &db, ServiceOptions options)
     addOrderMethods(*this);
     addAccountMethods(*this);
     addContentMethods(*this);
+    if (m_options.otherAnswers)
+        answerOtherWays(*this);
 }
 
 int Service::inputCount(const QString &method) const
 {
+    const MethodEntry *e = entry(method);
+    return e ? e->inputs : -1;
+}
+
+const MethodEntry *Service::entry(const QString &method) const
+{
     const auto it = m_methods.constFind(method);
-    return it == m_methods.cend() ? -1 : it->inputs;
+    return it == m_methods.cend() ? nullptr : &*it;
 }
 
 namespace {

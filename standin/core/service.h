@@ -20,6 +20,8 @@ struct ServiceOptions
     int clientVersion = 3;  // the version the server expects of the client
     quint16 httpPort = 0;   // used in the links of the ticker text
     int searchLimit = 5000; // most rows a stock search answers; 0 = no limit
+    bool otherAnswers =
+        false; // the integers the client does not read answered the other ways (answerOtherWays)
 };
 
 // The inputs of one call, read strictly by their declared types. Data objects
@@ -76,6 +78,7 @@ public:
     Answer call(const QString &method, const std::vector<zi::rpc::Value> &inputs);
     bool has(const QString &method) const { return m_methods.contains(method); }
     int inputCount(const QString &method) const;
+    const MethodEntry *entry(const QString &method) const;
 
     Database &db() { return m_db; }
     const ServiceOptions &options() const { return m_options; }
@@ -103,6 +106,8 @@ void addBasketMethods(Service &s);
 void addOrderMethods(Service &s);
 void addAccountMethods(Service &s);
 void addContentMethods(Service &s);
+// Wraps the changing members whose integer results the client does not read (otheranswers.cpp).
+void answerOtherWays(Service &s);
 
 // Shared helpers of the method groups.
 double round2(double v);

@@ -33,6 +33,7 @@ int GunuCalistir(int argc, char *argv[], AdimGozlemcisi gozlemci)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // the web views share OpenGL contexts
     QApplication uygulama(argc, argv);
     QString gunAdi, klasor, ariza, gecikme;
+    QStringList standinEki;
     const QStringList a = QCoreApplication::arguments();
     for (qsizetype i = 1; i + 1 < a.size(); i += 2) {
         if (a[i] == QLatin1String("--gun"))
@@ -43,13 +44,16 @@ int GunuCalistir(int argc, char *argv[], AdimGozlemcisi gozlemci)
             ariza = a[i + 1];
         else if (a[i] == QLatin1String("--gecikme"))
             gecikme = a[i + 1];
+        else if (a[i] == QLatin1String("--standin"))
+            standinEki << a[i + 1];
     }
     GunTanimi tanim = GunVer(gunAdi, ariza);
     if (tanim.adimlar.empty() || klasor.isEmpty() || !QDir().mkpath(klasor)) {
         zi::test::HataYaz(
             QStringLiteral("day"),
             QStringLiteral(
-                "usage: --gun bayi|bayi_yeniden|yonetici --klasor DIR [--gecikme MS] [--ariza ara|cagri]"));
+                "usage: --gun bayi|bayi_yeniden|yonetici --klasor DIR [--gecikme MS] [--ariza ara|cagri] "
+                "[--standin ARG]..."));
         return 2;
     }
     QStringList standinArgumanlari = {
@@ -57,6 +61,7 @@ int GunuCalistir(int argc, char *argv[], AdimGozlemcisi gozlemci)
         QStringLiteral("--machine"), BilgisayarIdAl() + QLatin1Char('=') + tanim.kullanici};
     if (!gecikme.isEmpty())
         standinArgumanlari << QStringLiteral("--latency") << gecikme;
+    standinArgumanlari << standinEki;
     zi::test::StandinProcess standin(standinArgumanlari);
     if (!standin.start(60000)) {
         zi::test::HataYaz(QStringLiteral("day"), standin.errorString());

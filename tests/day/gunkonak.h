@@ -3,8 +3,9 @@
 // pointed at a stand-in the host starts with demo data on free ports and a database file in the day's
 // folder, and drives it through the day's steps.
 //
-//   <host> --gun DAY --klasor DIR [--gecikme MS] [--ariza SPEC]
+//   <host> --gun DAY --klasor DIR [--gecikme MS] [--ariza SPEC] [--standin ARG]...
 //
+// `--standin` hands one more argument to the stand-in (e.g. --other-answers), as often as it is given.
 // The home folder is the caller's to give (a fresh one per user, the same one for a second start:
 // zi::test::ProgramOrtami of tests/support/programortami.h). The exit
 // code is 0 when every step passed, 1 when one failed ("day: step <name> failed: <what was seen>" on stderr).

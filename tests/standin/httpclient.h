@@ -11,6 +11,7 @@ struct RawHttpAnswer
 {
     int status = 0;
     QByteArray contentType;
+    QByteArray head; // the status line and the header lines
     QByteArray body;
 };
 
@@ -31,6 +32,7 @@ inline RawHttpAnswer rawHttp(quint16 port, const QByteArray &request)
     if (!all.startsWith("HTTP/1.1 ") || end < 0)
         return a;
     a.status = all.mid(9, 3).toInt();
+    a.head = all.left(end);
     for (const QByteArray &line : all.left(end).split('\n'))
         if (line.toLower().startsWith("content-type:"))
             a.contentType = line.mid(13).trimmed();

@@ -47,7 +47,8 @@ public:
     }
     // A bench of its own on a copy of a database seeded once per run: for tables of cases that each
     // change the data, without seeding again for every case.
-    static std::unique_ptr<ServiceBench> fresh(int stockCount)
+    static std::unique_ptr<ServiceBench>
+    fresh(int stockCount, standin::ServiceOptions options = standin::ServiceOptions{3, 8088})
     {
         static QTemporaryDir dir;
         static int copies = 0;
@@ -59,7 +60,8 @@ public:
         }
         const QString copy = dir.filePath(QStringLiteral("copy-%1.db").arg(++copies));
         EXPECT_TRUE(QFile::copy(seeded, copy)) << copy.toStdString();
-        return std::unique_ptr<ServiceBench>(new ServiceBench(std::make_unique<standin::Database>(copy)));
+        return std::unique_ptr<ServiceBench>(
+            new ServiceBench(std::make_unique<standin::Database>(copy), options));
     }
 
     Answer call(const char *method, std::vector<V> args = {})
@@ -127,9 +129,9 @@ public:
     std::unique_ptr<standin::Service> service;
 
 private:
-    explicit ServiceBench(std::unique_ptr<standin::Database> seeded)
+    ServiceBench(std::unique_ptr<standin::Database> seeded, standin::ServiceOptions options)
         : db(std::move(seeded))
-        , service(std::make_unique<standin::Service>(*db, standin::ServiceOptions{3, 8088}))
+        , service(std::make_unique<standin::Service>(*db, options))
     {
         db->exec("PRAGMA synchronous=OFF"); // a copy thrown away after the case: no need to reach the disk
     }

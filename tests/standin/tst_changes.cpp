@@ -391,4 +391,67 @@ TEST(Changes, BalanceChangesSetTheOpenAndTheOrderedQuantity)
     }
 }
 
+// With --other-answers the members whose integer result the client does not read answer 0, 2 and -1 in turn
+// when they change something and 1 when they refuse; what they do to the data is what the plain server
+// does. The add and the line change keep their 1: it means done.
+TEST(Changes, TheOtherAnswersChangeTheSameDataWithOtherIntegers)
+{
+    constexpr int account = 1004;
+    const auto plain = ServiceBench::fresh(50);
+    standin::ServiceOptions other{3, 8088};
+    other.otherAnswers = true;
+    const auto changed = ServiceBench::fresh(50, other);
+    const V record = plain->loginWithAccount(demo::kMachineManager, account);
+    const Table lines = basket(*plain, account);
+    ASSERT_GE(lines.rows.size(), 2u);
+    const int first = ServiceBench::cell(lines, 0, "SIRANO").toInt();
+    const int second = ServiceBench::cell(lines, 1, "SIRANO").toInt();
+    const Table open = openBalances(*plain, account);
+    ASSERT_GE(open.rows.size(), 2u);
+    const auto balance = [&](size_t r, double amount) {
+        return std::vector<V>{record,
+                              i(ServiceBench::cell(open, r, "STOKNO").toInt()),
+                              i(ServiceBench::cell(open, r, "SIRANO").toInt()),
+                              i(ServiceBench::cell(open, r, "STOKHAR_NO").toInt()),
+                              d(amount),
+                              d(amount),
+                              V::string(ServiceBench::cell(open, r, "BARKOD").toString())};
+    };
+    std::vector<V> price = balance(1, ServiceBench::cell(open, 1, "MIKTAR").toDouble());
+    price.push_back(d(44.25));
+    price.push_back(d(5));
+    std::vector<V> mail(17, s("x"));
+    mail[0] = s(demo::kMachineManager);
+
+    const struct
+    {
+        const char *method;
+        std::vector<V> inputs;
+        std::int32_t plain, other;
+    } calls[] = {
+        {"SepetSatirSil", {record, i(first), s("869-Ürün")}, 1, 0},
+        {"SepetSatirSil", {record, i(first), s("869-Ürün")}, 0, 1}, // gone already: refused
+        {"BakiyeDegistir", balance(0, 3), 1, 2},
+        {"BakiyeFiyatDegistir", price, 1, -1},
+        {"BakiyeDuzenle", balance(0, 0), 1, 0},
+        {"BakiyeDuzenle", balance(0, 0), 0, 1}, // closed already: refused
+        {"SepetGuncelle2", basketLineInputs(record, account, 0, 55, second), 1, 1},
+        {"SepetEkle2", basketLineInputs(record, account, 7, 77, 0), 1, 1},
+        {"SepetHepsiniSil", {record}, std::int32_t(lines.rows.size()), 2},
+        {"SepetHepsiniSil", {record}, 0, 1}, // empty already: nothing changes
+        {"MailGonserCariNormal", mail, 1, -1},
+    };
+    for (const auto &c : calls) {
+        SCOPED_TRACE(c.method);
+        EXPECT_EQ(std::get<std::int32_t>(plain->call(c.method, c.inputs).result), c.plain);
+        EXPECT_EQ(std::get<std::int32_t>(changed->call(c.method, c.inputs).result), c.other);
+        // The mail carries the moment it came.
+        if (c.method != std::string("MailGonserCariNormal")) {
+            EXPECT_TRUE(plain->digest() == changed->digest()) << "the two servers hold other data";
+        }
+    }
+    EXPECT_EQ(plain->db->scalar(QStringLiteral("SELECT COUNT(*) FROM mesaj")),
+              changed->db->scalar(QStringLiteral("SELECT COUNT(*) FROM mesaj")));
+}
+
 } // namespace

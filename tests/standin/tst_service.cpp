@@ -4,6 +4,7 @@
 #include "tests/support/numbertexts.h"
 
 #include <QJsonArray>
+#include <QSet>
 
 using namespace zi::test;
 namespace demo = standin::demo;
@@ -382,10 +383,11 @@ TEST_F(ServiceTest, AccountListsFollowTheUsersReach)
     int orders = 0;
     for (const auto &v : counters)
         orders += v.toInt();
-    EXPECT_EQ(orders, 12 * 6);
-    EXPECT_EQ(
-        counters.value(QLatin1String("FAlindi")).toInt(),
-        static_cast<int>(table(call("CariSepetVer", {manager, i(2)})).rows.size())); // one order per state
+    // Six orders an account, one in each state, and 1010 has 1 .. 6 more of each.
+    EXPECT_EQ(orders, 12 * 6 + 21);
+    EXPECT_EQ(counters.value(QLatin1String("FAlindi")).toInt(), 13);
+    // The button's list holds the accounts with an order in the state, not the orders.
+    EXPECT_EQ(table(call("CariSepetVer", {manager, i(2)})).rows.size(), 12u);
     EXPECT_EQ(std::get<std::int32_t>(call("SepetSayisi", {manager}).result), 12);
     call("SepetHepsiniSil", {loginWithAccount(demo::kMachineManager, 1005)});
     EXPECT_EQ(std::get<std::int32_t>(call("SepetSayisi", {manager}).result), 11);
@@ -396,6 +398,24 @@ TEST_F(ServiceTest, AccountListsFollowTheUsersReach)
     EXPECT_EQ(card.size(), 30);
     EXPECT_TRUE(
         std::get<standin::WireObject>(call("MobilCariBilgisiGetir", {i(0), s("YOK")}).result).isNull());
+}
+
+TEST_F(ServiceTest, TheDemosStatusCountersAllDiffer)
+{
+    // The seven buttons of the account choice: the accounts with a basket and the orders of each state. In
+    // the demo each shows its own number, for the manager (every account) and the rep (four of them).
+    for (const char *machine : {demo::kMachineManager, demo::kMachineRep}) {
+        SCOPED_TRACE(machine);
+        const V user = login(machine);
+        const QJsonObject counters = fields(call("TusSonuclariVer", {user}));
+        ASSERT_EQ(counters.size(), 6);
+        QSet<int> values{std::get<std::int32_t>(call("SepetSayisi", {user}).result)};
+        for (const auto &v : counters) {
+            EXPECT_GT(v.toInt(), 0);
+            values.insert(v.toInt());
+        }
+        EXPECT_EQ(values.size(), 7);
+    }
 }
 
 TEST_F(ServiceTest, AnnouncementsBannersAndTickerAreRealContent)
@@ -442,7 +462,7 @@ TEST_F(ServiceTest, ReportsCoverTheDateRangeAndCarryPdfs)
     const V manager = login(demo::kMachineManager);
     const double today = standin::oleToday();
     const Table all = table(call("RaporAlinanSiparisler", {manager, d(today - 400), d(today)}));
-    EXPECT_EQ(all.rows.size(), 72u);
+    EXPECT_EQ(all.rows.size(), 12u * 6 + 21); // six orders an account, and 21 more of 1010
     const Table recent = table(call("RaporAlinanSiparisler", {manager, d(today - 10), d(today)}));
     EXPECT_LT(recent.rows.size(), all.rows.size());
     for (size_t r = 0; r < recent.rows.size(); ++r)

@@ -7,8 +7,10 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImageReader>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using zi::test::httpGet;
@@ -172,6 +174,62 @@ TEST_F(WebHostTest, ASlowHeadIsCutOffByItsDeadline)
     answer += socket.readAll();
     EXPECT_TRUE(answer.startsWith("HTTP/1.1 408")) << answer.left(40).constData();
     EXPECT_LT(dribbling.elapsed(), 20000);
+}
+
+namespace {
+
+// The body of a chunked answer.
+QByteArray dechunked(QByteArray body)
+{
+    QByteArray out;
+    for (;;) {
+        const qsizetype eol = body.indexOf("\r\n");
+        bool ok = false;
+        const qsizetype size = eol < 0 ? -1 : body.left(eol).toLongLong(&ok, 16);
+        if (!ok || size < 0 || body.size() < eol + 2 + size + 2)
+            return "<not chunked>";
+        if (size == 0)
+            return body.mid(eol + 2) == "\r\n" ? out : QByteArray("<trailing bytes>");
+        out += body.mid(eol + 2, size);
+        body.remove(0, eol + 2 + size + 2);
+    }
+}
+
+} // namespace
+
+// The other way a download host may serve the setup program: in chunks, with neither its length nor a
+// content type.
+TEST(WebHostOtherAnswers, ServesTheSetupChunkedWithoutLengthOrType)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("setup.exe"));
+    QByteArray setup;
+    for (int n = 0; n < 3000; ++n)
+        setup += QByteArray::number(n * 7919) + ' ';
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(setup);
+    }
+    for (const bool other : {false, true}) {
+        SCOPED_TRACE(other ? "other answers" : "plain");
+        QStringList args{QStringLiteral("--setup-file"), file};
+        if (other)
+            args << QStringLiteral("--other-answers");
+        zi::test::StandinProcess p(args);
+        ASSERT_TRUE(p.start()) << p.errorString().toStdString();
+        const auto a = httpGet(p.httpPort(), "/exe/ZirurIrizoSetup.exe");
+        EXPECT_EQ(a.status, 200);
+        const QByteArray head = a.head.toLower();
+        EXPECT_EQ(head.contains("content-length:"), !other);
+        EXPECT_EQ(head.contains("content-type:"), !other);
+        EXPECT_EQ(head.contains("transfer-encoding: chunked"), other);
+        EXPECT_EQ(other ? dechunked(a.body) : a.body, setup);
+        // The other pages keep their length and type.
+        const auto page = httpGet(p.httpPort(), "/iletisim.html");
+        EXPECT_EQ(page.contentType, "text/html; charset=utf-8");
+        EXPECT_TRUE(page.head.toLower().contains("content-length:"));
+    }
 }
 
 TEST(HttpParser, DecodesPathAndQuery)

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace zi::ui {
 
@@ -242,23 +243,44 @@ void Tbakiyesiparisler::SiparisDipYaz()
     Panel1->DipYaz(*asagi, false);
 }
 
-void Tbakiyesiparisler::Gonder(const std::function<int(TServerMethods1Client &)> &degisiklik,
+void Tbakiyesiparisler::Gonder(const std::function<void(TServerMethods1Client &)> &degisiklik, qint32 sirano,
+                               qint32 stokhar, const std::vector<AlanDegisimi> &degisimler,
                                const QString &yapildi, const QString &yapilmadi)
 {
     if (!bagim || !bilgi)
         return;
     const QPointer<Tbakiyesiparisler> bu(this);
-    int sonuc = 0;
     // A failed change leaves the list as it was: nothing changed that it would show.
-    if (!Konus(*bagim, Acilis::TekSefer, [&](TServerMethods1Client &c) { sonuc = degisiklik(c); })
-             .Bildir(Bildirim::HataMetniyle) ||
-        !bu)
+    if (!Konus(*bagim, Acilis::TekSefer, degisiklik).Bildir(Bildirim::HataMetniyle) || !bu)
         return;
     BakiyeAlalim();
-    if (yapildi.isEmpty())
+    // A reload that failed has told its own failure: what the server holds is not known.
+    if (!bu || yapildi.isEmpty() || !Yuklendi())
         return;
-    // The server answers 0 for a change it refused (a line closed meanwhile): that is not reported as done.
-    if (sonuc > 0)
+    // What the server answered is a number of its own; the line it now lists tells whether the change was
+    // made. A refused change leaves the line as it was (or no longer listed, closed meanwhile); the server
+    // may keep a value in its own precision, so values equal to the kuruş count as the same.
+    const zi::dataset::Dataset &veri = *bakiyesepet;
+    const int siraAlani = veri.fieldIndex(u"SIRANO"), stokharAlani = veri.fieldIndex(u"STOKHAR_NO");
+    int satir = siraAlani < 0 || stokharAlani < 0 ? veri.recordCount() : 0;
+    while (satir < veri.recordCount() && (veri.value(satir, siraAlani).toInt() != sirano ||
+                                          veri.value(satir, stokharAlani).toInt() != stokhar))
+        ++satir;
+    bool yapilmis = false;
+    if (satir < veri.recordCount()) {
+        bool istendigiGibi = true, olduguGibi = true;
+        for (const AlanDegisimi &d : degisimler) {
+            // A column the list does not carry tells nothing.
+            const int f = veri.fieldIndex(QString::fromLatin1(d.alan));
+            if (f < 0)
+                continue;
+            const double simdi = veri.table().toDouble(satir, f);
+            istendigiGibi = istendigiGibi && std::abs(simdi - d.istenen) < 0.005;
+            olduguGibi = olduguGibi && std::abs(simdi - d.once) < 0.005;
+        }
+        yapilmis = istendigiGibi || !olduguGibi;
+    }
+    if (yapilmis)
         MesajGoster(yapildi, TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
     else
         MesajGoster(yapilmadi, TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
@@ -280,10 +302,9 @@ void Tbakiyesiparisler::B1Click()
     // No message follows a deletion: the list shows it.
     Gonder(
         [&](TServerMethods1Client &c) {
-            return c.BakiyeDuzenle(std::move(kopya), s.stokno, s.sirano, s.stokhar, s.miktar, s.kalan,
-                                   barkod);
+            c.BakiyeDuzenle(std::move(kopya), s.stokno, s.sirano, s.stokhar, s.miktar, s.kalan, barkod);
         },
-        {}, {});
+        s.sirano, s.stokhar, {}, {}, {});
 }
 
 void Tbakiyesiparisler::B2Click()
@@ -322,9 +343,9 @@ void Tbakiyesiparisler::B2Click()
     auto kopya = Kopya(*bilgi);
     Gonder(
         [&](TServerMethods1Client &c) {
-            return c.BakiyeDegistir(std::move(kopya), s.stokno, s.sirano, s.stokhar, *yeni, *yeni, barkod);
+            c.BakiyeDegistir(std::move(kopya), s.stokno, s.sirano, s.stokhar, *yeni, *yeni, barkod);
         },
-        QStringLiteral("Bakiye Değiştirildi !"),
+        s.sirano, s.stokhar, {{"KALAN", s.kalan, double(*yeni)}}, QStringLiteral("Bakiye Değiştirildi !"),
         QStringLiteral("Bakiye değiştirilemedi: sunucu değişikliği kabul etmedi !"));
 }
 
@@ -352,9 +373,10 @@ void Tbakiyesiparisler::F1Click()
     auto kopya = Kopya(*bilgi);
     Gonder(
         [&](TServerMethods1Client &c) {
-            return c.BakiyeFiyatDegistir(std::move(kopya), 0, sirano, stokhar, miktar, miktar, barkod,
-                                         *yeniFiyat, *ind);
+            c.BakiyeFiyatDegistir(std::move(kopya), 0, sirano, stokhar, miktar, miktar, barkod, *yeniFiyat,
+                                  *ind);
         },
+        sirano, stokhar, {{"BIRIMFIYAT", fiyat, *yeniFiyat}, {"INDIRIMORANI1", iskonto, *ind}},
         QStringLiteral("Fiyat Değiştirildi !"),
         QStringLiteral("Fiyat değiştirilemedi: sunucu değişikliği kabul etmedi !"));
 }

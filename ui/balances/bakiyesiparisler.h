@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace zi::ui {
 
@@ -79,9 +80,19 @@ private:
     bool SiparisDipAl(int idno);
     void SiparisDipYaz();
     void DipGetir();
+    // One value a change sets on a line: the column, what the line held before and what the dealer asked.
+    struct AlanDegisimi
+    {
+        const char *alan;
+        double once, istenen;
+    };
     // Sends one change of the focused line and loads the list again; then, unless `yapildi` is empty, says
-    // whether the server took it (its integer answer above 0). A failed conversation shows its text instead.
-    void Gonder(const std::function<int(TServerMethods1Client &)> &degisiklik, const QString &yapildi,
+    // whether the server took it, by the line `sirano`/`stokhar` the list then holds: a line no longer
+    // listed, or one that still holds what it held and not what was asked, was refused; otherwise it was
+    // changed. The server's integer answer is not read: what it means is the server's own. A failed
+    // conversation shows its text instead.
+    void Gonder(const std::function<void(TServerMethods1Client &)> &degisiklik, qint32 sirano, qint32 stokhar,
+                const std::vector<AlanDegisimi> &degisimler, const QString &yapildi,
                 const QString &yapilmadi);
 
     bool m_yuklendi = false;

@@ -5,6 +5,7 @@
 #include "server/data/baglantiu.h"
 #include "server/shared/arkaplan.h"
 #include "server/shared/istem.h"
+#include "ui/common/yazitipleri.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -36,15 +37,6 @@ QList<Secenek> Secenekler(zi::rpc::Reader *okuyucu)
     while (okuyucu->next())
         l.append({okuyucu->getInt32(0), okuyucu->getString(1)});
     return l;
-}
-
-QFont SabitAralikli()
-{
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    f.setBold(true);
-    return f;
 }
 
 // A radio group whose items scroll when the server offers more than fit.
@@ -147,11 +139,11 @@ void TONAYSIP::YerlesimKur()
 
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(SabitAralikli());
+    Label2->setFont(SabitAralikliYazi(true));
     Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(SabitAralikli());
+    Label3->setFont(SabitAralikliYazi(true));
     Label3->setWordWrap(true);
     Label3->setStyleSheet(QStringLiteral("color: #ff0000;"));
     Label1 = new QLabel(QStringLiteral("Yukarıda bilgileri verilen siparişi onaylıyor musunuz ?"), this);

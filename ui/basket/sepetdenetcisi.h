@@ -83,7 +83,8 @@ public:
     bool SepetSecimYaz(int sirano, int secim);
     void SepetSatirDuzenle(int sirano);
 
-    enum class SiparisSonucu { Gonderildi, Gonderilmedi, Belirsiz };
+    enum class SiparisSonucu { Gonderildi, Gonderilmedi, HataGosterildi, Belirsiz };
+    // HataGosterildi: the server's error was shown, and is the whole of what the dealer is told.
     // Belirsiz: the answer was lost, the server may have stored the order.
     SiparisSonucu SiparisGonder(int kargoyeni, int kargo, int teslim, const QString &aciklama);
 

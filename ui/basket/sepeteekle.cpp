@@ -185,7 +185,7 @@ void SepetDenetcisi::SepetSatirDuzenle(int sirano)
     d->FiyatDuzenlenebilir(satici, satici);
     d->birimfiyat->setValue(Sayi(sepet, satir, "BIRIMFIYAT"));
     const double miktar = CiftYuvarla(Sayi(sepet, satir, "MIKTAR"));
-    d->adet->setValue(miktar > INT_MAX ? INT_MAX : miktar < INT_MIN ? INT_MIN : int(miktar));
+    d->AdetYaz(miktar > INT_MAX ? INT_MAX : miktar < INT_MIN ? INT_MIN : int(miktar));
 
     if (ModalGoster(*d) != QDialog::Accepted)
         return;

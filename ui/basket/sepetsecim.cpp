@@ -138,16 +138,18 @@ void SepetDenetcisi::SatrSil1Click()
     const QString aciklama = sepet.displayText(satir, sepet.fieldIndex(u"BARKOD")) + QLatin1Char('-') +
                              sepet.displayText(satir, sepet.fieldIndex(u"STOKADI"));
     std::unique_ptr<TSonucBilgisi> kopya = Kopya(*m_baglam.bilgi);
-    int sonuc = 0;
     if (!SonucuIsle(Konus(*m_baglam.bag, Acilis::DeneyerekSonMesajla, [&](TServerMethods1Client &c) {
-            sonuc = c.SepetSatirSil(std::move(kopya), sirano.toInt(), aciklama);
+            c.SepetSatirSil(std::move(kopya), sirano.toInt(), aciklama);
         })))
         return;
-    SepetYukle();
-    if (sonuc == 1)
-        Bildir(QStringLiteral("Satır silindi !"), TMsgDlgType::mtInformation);
-    else
+    // The server's integer answer is a number of its own; whether the line is still in the basket it holds
+    // afterwards tells whether it was deleted.
+    if (!SepetYukle())
+        return;
+    if (sepet.locate(u"SIRANO", sirano))
         Bildir(QStringLiteral("Satır silinemedi !"), TMsgDlgType::mtError);
+    else
+        Bildir(QStringLiteral("Satır silindi !"), TMsgDlgType::mtInformation);
 }
 
 void SepetDenetcisi::HepsiniSil1Click()

@@ -1,5 +1,8 @@
 #include "ui/basket/sepetsekmesi.h"
 
+#include "ui/common/adli.h"
+#include "ui/common/yazitipleri.h"
+
 #include <QBoxLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -8,16 +11,6 @@
 #include <QPushButton>
 
 namespace zi::ui {
-namespace {
-
-template<typename T>
-T *Adli(T *w, const char *ad)
-{
-    w->setObjectName(QString::fromLatin1(ad));
-    return w;
-}
-
-} // namespace
 
 SepetSekmesi SepetSekmesiKur(QWidget &ssepet)
 {
@@ -32,10 +25,7 @@ SepetSekmesi SepetSekmesiKur(QWidget &ssepet)
     s.Button4 = Adli(new QPushButton(QStringLiteral("Hepsini Seç"), s.panelsec), "Button4");
     s.Button5 = Adli(new QPushButton(QStringLiteral("Seçimleri Kaldır"), s.panelsec), "Button5");
     s.lbluyarbakiye = Adli(new QLabel(s.panelsec), "lbluyarbakiye");
-    QFont uyari(QStringLiteral("Tahoma"));
-    uyari.setPixelSize(16);
-    uyari.setBold(true);
-    s.lbluyarbakiye->setFont(uyari);
+    s.lbluyarbakiye->setFont(YerlesimYazisi(QStringLiteral("Tahoma"), 16, true));
     // Red whatever the look: the warning must stand out.
     s.lbluyarbakiye->setStyleSheet(QStringLiteral("color: #ff0000;"));
     s.lbluyarbakiye->setWordWrap(true);

@@ -49,6 +49,8 @@ void SepetDenetcisi::Button1Click()
     case SiparisSonucu::Gonderilmedi:
         Bildir(QStringLiteral("Sipariş Göndermede Hata"), TMsgDlgType::mtError);
         break;
+    case SiparisSonucu::HataGosterildi:
+        break;
     case SiparisSonucu::Belirsiz:
         Bildir(QStringLiteral("Sipariş gönderilirken bağlantı kesildi; siparişin kaydedilip kaydedilmediği "
                               "bilinmiyor. Sepet yeniden yüklenecek: tekrar göndermeden önce lütfen sepeti "
@@ -76,8 +78,10 @@ SepetDenetcisi::SiparisSonucu SepetDenetcisi::SiparisGonder(int kargoyeni, int k
         BelirsizIsaretle();
         return SiparisSonucu::Belirsiz;
     }
+    // A connection that could not be opened has told its tries; the order's failure follows. The server's
+    // own error is told once, by its text.
     if (!sonuc.Bildir(Bildirim::HataMetniyle))
-        return SiparisSonucu::Gonderilmedi;
+        return sonuc.Baglanamadi() ? SiparisSonucu::Gonderilmedi : SiparisSonucu::HataGosterildi;
     return kaydedildi ? SiparisSonucu::Gonderildi : SiparisSonucu::Gonderilmedi;
 }
 

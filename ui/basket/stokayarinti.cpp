@@ -5,6 +5,7 @@
 #include "ui/basket/urunresmi.h"
 #include "ui/config/uclar.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,10 +15,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTimer>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace zi::ui {
 
@@ -60,6 +63,9 @@ Tstokayarinti::Tstokayarinti(QWidget *AOwner, int _stokno, double _maxadet)
 {
     setObjectName(QStringLiteral("stokayarinti"));
     setWindowTitle(QStringLiteral("Sepete Ekle"));
+    // A remaining stock of 3.7 allows at most 3; none (or a broken number) leaves the layout's maximum.
+    const double tam = std::isfinite(maxadet) ? std::trunc(maxadet) : 0.0;
+    m_azami = tam <= 0 ? kEnCokAdet : tam >= double(INT_MAX) ? INT_MAX : int(tam);
     YerlesimKur();
     Fsira = 1;
     adet->setFocus(Qt::OtherFocusReason);
@@ -196,7 +202,7 @@ zi::ui::IndirimOranlari Tstokayarinti::Oranlar() const
 
 int Tstokayarinti::AzamiAdet() const
 {
-    return adet->maximum();
+    return m_azami;
 }
 
 int Tstokayarinti::Adet() const
@@ -246,10 +252,40 @@ void Tstokayarinti::FormShow()
 void Tstokayarinti::FormActivate()
 {
     adet->selectAll();
-    // A remaining stock of 3.7 allows at most 3; none (or a broken number) leaves the layout's maximum.
-    const double tam = std::isfinite(maxadet) ? std::trunc(maxadet) : 0.0;
-    if (tam > 0)
-        adet->setMaximum(tam >= double(INT_MAX) ? INT_MAX : int(tam));
+    // The stock limits what can be typed; a line that holds more keeps showing what it holds until the
+    // limit is applied (StokSiniriniUygula), so that the dealer sees his quantity and is told of the cut.
+    adet->setMaximum(std::max(m_azami, adet->value()));
+}
+
+void Tstokayarinti::AdetYaz(int miktar)
+{
+    adet->setMaximum(std::max(adet->maximum(), miktar));
+    adet->setValue(miktar);
+}
+
+void Tstokayarinti::StokSiniriniUygula()
+{
+    bool tamam = false;
+    const int yazilan = adet->text().trimmed().toInt(&tamam);
+    if (!tamam || yazilan <= m_azami)
+        return;
+    m_istenen = yazilan;
+    adet->setMaximum(m_azami);
+    adet->setValue(m_azami);
+}
+
+bool Tstokayarinti::KesintiyiBildir()
+{
+    if (m_istenen == 0)
+        return false;
+    const int istenen = std::exchange(m_istenen, 0);
+    MesajGoster(QStringLiteral("İstenen adet (%1) stokta kalandan fazla: adet %2 olarak düzeltildi !")
+                    .arg(istenen)
+                    .arg(m_azami),
+                TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
+    adet->setFocus(Qt::OtherFocusReason);
+    adet->selectAll();
+    return true;
 }
 
 void Tstokayarinti::showEvent(QShowEvent *olay)
@@ -288,17 +324,21 @@ void Tstokayarinti::ParcaliTus1Click()
 {
     bool tamam = false;
     const int yazilan = adet->text().trimmed().toInt(&tamam);
-    if (!tamam || yazilan < adet->minimum() || yazilan > adet->maximum()) {
+    if (!tamam || yazilan < adet->minimum()) {
         // Enter may confirm a box that holds 0 or nothing: say so rather than send a quantity the
         // dealer did not mean.
-        MesajGoster(QStringLiteral("Lütfen %1 ile %2 arasında bir adet giriniz !")
-                        .arg(adet->minimum())
-                        .arg(adet->maximum()),
-                    TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
+        MesajGoster(
+            QStringLiteral("Lütfen %1 ile %2 arasında bir adet giriniz !").arg(adet->minimum()).arg(m_azami),
+            TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
         adet->setFocus(Qt::OtherFocusReason);
         adet->selectAll();
         return;
     }
+    // A quantity the stock cut, here or as the box was left, is told first: what is sent is what the
+    // dealer then sees and confirms again.
+    StokSiniriniUygula();
+    if (KesintiyiBildir())
+        return;
     accept();
 }
 
@@ -309,6 +349,22 @@ bool Tstokayarinti::eventFilter(QObject *nesne, QEvent *olay)
         if (EnterMi(olay)) {
             ParcaliTus1Click();
             return true;
+        }
+        if (nesne == adet && olay->type() == QEvent::FocusOut) {
+            // The dealer leaves the box (not the window, and not for a button): the stock's limit applies,
+            // and he is told once the event that moved the focus has ended. "Sipariş ekle" applies and
+            // tells it itself when it is clicked; "Vazgeç" sends nothing.
+            const Qt::FocusReason neden = static_cast<QFocusEvent *>(olay)->reason();
+            const QWidget *yeni = QApplication::focusWidget();
+            if (neden != Qt::ActiveWindowFocusReason && neden != Qt::PopupFocusReason &&
+                yeni != ParcaliTus1 && yeni != ParcaliTus2) {
+                StokSiniriniUygula();
+                if (m_istenen != 0)
+                    QTimer::singleShot(0, this, [this] {
+                        if (isVisible())
+                            KesintiyiBildir();
+                    });
+            }
         }
         return QDialog::eventFilter(nesne, olay);
     }

@@ -33,7 +33,12 @@ public:
     zi::ui::IndirimOranlari Oranlar() const;
     // The quantity confirmed with OK: a whole number within the box's limits.
     int Adet() const;
+    // The most the remaining stock allows (the box's own maximum, 10000, when the stock sets none). A
+    // quantity above it (a basket line that holds more than is left) shows as it is until the dealer
+    // leaves the box or confirms; then it is cut to this and the dealer is told before anything is sent.
     int AzamiAdet() const;
+    // Puts a basket line's quantity into the box as it is, above the limits too (see AzamiAdet).
+    void AdetYaz(int miktar);
     int Sira() const { return Fsira; }
 
     void SatirHesapla();
@@ -78,9 +83,15 @@ private:
     void ParcaliTus1Click();
     void KdvCikar();
     void ResimYukle(bool numarali);
+    // Cuts a quantity above AzamiAdet() down to it and keeps what was asked, until told.
+    void StokSiniriniUygula();
+    // Tells the dealer of a cut not yet told; true when there was one.
+    bool KesintiyiBildir();
 
     int stokno = 0;
     double maxadet = 0;
+    int m_azami = 0;   // AzamiAdet()
+    int m_istenen = 0; // the quantity a cut took away, until the dealer is told; 0 for none
     int Fsira = 1;
     bool m_gosterildi = false;
 };

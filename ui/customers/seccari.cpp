@@ -3,6 +3,8 @@
 #include "platform/dataset/dataset.h"
 #include "platform/grid/gridview.h"
 #include "server/shared/para.h"
+#include "ui/common/adli.h"
+#include "ui/common/yazitipleri.h"
 #include "ui/customers/aramametni.h"
 #include "ui/customers/seccarikolonlari.h"
 
@@ -26,13 +28,6 @@
 namespace zi::ui {
 
 namespace {
-
-template<typename T>
-T *Adli(T *w, const char *ad)
-{
-    w->setObjectName(QString::fromLatin1(ad));
-    return w;
-}
 
 // The list-all button's picture: a list of rows with a bullet each.
 QIcon ListeSimgesi()
@@ -133,9 +128,7 @@ void Tseccari::DugmeleriKur()
         {&hazirlanditus, "hazirlanditus", "Hazırlanan Siparişler"},
         {&sevktus, "sevktus", "Sevk Edilen Siparişler"},
     };
-    QFont yazi(QStringLiteral("Tahoma"));
-    yazi.setPixelSize(27);
-    yazi.setBold(true);
+    const QFont yazi = YerlesimYazisi(QStringLiteral("Tahoma"), 27, true);
     int kod = 1;
     for (const Tus &t : tuslar) {
         auto *d = Adli(new QPushButton(this), t.ad);

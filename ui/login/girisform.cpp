@@ -10,6 +10,7 @@
 #include "ui/common/mesaj.h"
 #include "ui/common/mesgulgosterge.h"
 #include "ui/common/musteritipi.h"
+#include "ui/common/yazitipleri.h"
 #include "ui/config/uclar.h"
 #include "ui/customers/seccari.h"
 #include "ui/login/ayardosyasi.h"
@@ -18,7 +19,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,7 +28,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <algorithm>
 #include <atomic>
 
 namespace zi::ui {
@@ -118,10 +117,7 @@ Tgirisform::Tgirisform(QWidget *sahip, const Baglam &baglam)
     // rules it met first until it is polished, so with the program's style sheet on, a sheet set on the
     // box itself after it was made went unseen and the style's own dot showed.
     setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-    QFont yazi(QStringLiteral("Tahoma"));
-    yazi.setPixelSize(13);
-    yazi.setBold(true);
-    setFont(yazi);
+    setFont(YerlesimYazisi(QStringLiteral("Tahoma"), 13, true));
 
     // Created in tab order: "Giriş", "Vazgeç", the check box, the name, the password.
     Button1 = new QPushButton(kGiris, this);
@@ -171,26 +167,10 @@ Tgirisform::Tgirisform(QWidget *sahip, const Baglam &baglam)
     RxLabel1->setObjectName(QStringLiteral("RxLabel1"));
     RxLabel1->setGeometry(6, 448, 357, 100);
     RxLabel1->setAlignment(Qt::AlignCenter);
-    QFont iletisim(QStringLiteral("Arial"));
-    iletisim.setBold(true);
-    // Where Arial is missing a wider face takes its place: the lines take the largest size up to 15 px, and
-    // down to 9, at which the widest fits the band.
-    const int bant = RxLabel1->width();
-    auto genislik = [&iletisim](int piksel) {
-        iletisim.setPixelSize(piksel);
-        return QFontMetrics(iletisim).boundingRect(QRect(), 0, kIletisim).width();
-    };
-    int boyut = 15;
-    if (const int enGenis = genislik(boyut); enGenis > bant) {
-        // The width follows the size nearly in proportion: start near the answer, for every size tried
-        // lays the lines out in a face loaded for it, on the way to the login's first showing.
-        boyut = std::clamp(boyut * bant / enGenis, 9, 14);
-        while (boyut < 14 && genislik(boyut + 1) <= bant)
-            ++boyut;
-        while (boyut > 9 && genislik(boyut) > bant)
-            --boyut;
-    }
-    iletisim.setPixelSize(boyut);
+    // Where Arial is missing another face takes its place, wider or taller: the lines take the largest size
+    // up to 15 px, and down to 9, at which all five fit the band.
+    QFont iletisim = YerlesimYazisi(QStringLiteral("Arial"), 15, true);
+    iletisim.setPixelSize(SigdiranBoyut(iletisim, kIletisim, RxLabel1->size(), 15, 9));
     RxLabel1->setFont(iletisim);
     QPalette ip = RxLabel1->palette();
     ip.setColor(QPalette::WindowText, Qt::black);
@@ -274,9 +254,7 @@ void Tgirisform::paintEvent(QPaintEvent *)
         kol.setAngle(i * 60.0 + 30.0);
         p.drawLine(kol);
     }
-    QFont marka(QStringLiteral("Tahoma"));
-    marka.setPixelSize(30);
-    marka.setBold(true);
+    QFont marka = YerlesimYazisi(QStringLiteral("Tahoma"), 30, true);
     p.setFont(marka);
     p.setPen(Qt::white);
     p.drawText(QRect(0, 118, width(), 38), Qt::AlignCenter, QStringLiteral("ZirurIrizo B2B"));

@@ -6,6 +6,7 @@
 #include "platform/transport/connection.h"
 #include "server/conversation/konusma.h"
 #include "server/data/baglantiu.h"
+#include "ui/common/adli.h"
 #include "ui/reports/raporkolonlari.h"
 
 #include <QDateEdit>
@@ -20,13 +21,6 @@
 namespace zi::ui {
 
 namespace {
-
-template<typename T>
-T *Adli(T *w, const char *ad)
-{
-    w->setObjectName(QString::fromLatin1(ad));
-    return w;
-}
 
 QDateEdit *TarihKutusu(const char *ad, QWidget *sahip)
 {

@@ -7,6 +7,7 @@
 #include "ui/common/mesgulgosterge.h"
 #include "ui/common/sekmeboyaci.h"
 #include "ui/common/simgeler.h"
+#include "ui/common/yazitipleri.h"
 #include "ui/startup/altbantresmi.h"
 #include "ui/startup/bannerlar.h"
 
@@ -30,10 +31,7 @@ namespace {
 
 QFont Tahoma(int piksel, bool kalin)
 {
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(piksel);
-    f.setBold(kalin);
-    return f;
+    return YerlesimYazisi(QStringLiteral("Tahoma"), piksel, kalin);
 }
 
 template<typename T>
@@ -301,8 +299,7 @@ void YerlesimKurucu::AltBantKur()
     auto *dikey = new QVBoxLayout(m_y.Panel5);
     dikey->setContentsMargins(0, 0, 0, 0);
     dikey->setSpacing(0);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(24);
+    const QFont arial = YerlesimYazisi(QStringLiteral("Arial"), 24);
 
     m_y.RealTimeMarquee1 = Adli(new TRealTimeMarquee(m_y.Panel5), QStringLiteral("RealTimeMarquee1"));
     m_y.RealTimeMarquee1->setFont(arial);

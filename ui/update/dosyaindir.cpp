@@ -2,6 +2,7 @@
 
 #include "server/shared/bitir.h"
 #include "ui/common/mesaj.h"
+#include "ui/common/yazitipleri.h"
 #include "ui/config/uclar.h"
 #include "ui/update/hatametni.h"
 
@@ -65,9 +66,7 @@ Tdosyaindir::Tdosyaindir(QWidget *AOwner, int _y)
     setWindowTitle(QStringLiteral("Dosya İndir"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(543, 309);
-    QFont yazi(QStringLiteral("Tahoma"));
-    yazi.setPixelSize(11);
-    setFont(yazi);
+    setFont(YerlesimYazisi(QStringLiteral("Tahoma"), 11));
 
     auto *kutu = new QVBoxLayout(this);
     kutu->setContentsMargins(0, 0, 0, 0);
@@ -75,9 +74,7 @@ Tdosyaindir::Tdosyaindir(QWidget *AOwner, int _y)
 
     sLabel1 = new QLabel(this);
     sLabel1->setObjectName(QStringLiteral("sLabel1"));
-    QFont buyuk(QStringLiteral("Tahoma"));
-    buyuk.setPixelSize(27);
-    sLabel1->setFont(buyuk);
+    sLabel1->setFont(YerlesimYazisi(QStringLiteral("Tahoma"), 27));
     QPalette p = sLabel1->palette();
     p.setColor(QPalette::WindowText, QColor(0x43, 0x4C, 0x58));
     sLabel1->setPalette(p);
@@ -98,10 +95,7 @@ Tdosyaindir::Tdosyaindir(QWidget *AOwner, int _y)
     bilgi = new QLabel(QStringLiteral("bilgi"), Panel1);
     bilgi->setObjectName(QStringLiteral("bilgi"));
     bilgi->setFixedHeight(16);
-    QFont kalin(QStringLiteral("Tahoma"));
-    kalin.setPixelSize(13);
-    kalin.setBold(true);
-    bilgi->setFont(kalin);
+    bilgi->setFont(YerlesimYazisi(QStringLiteral("Tahoma"), 13, true));
     panelKutu->addWidget(bilgi);
     ProgressBar1 = new QProgressBar(Panel1);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <limits>
 #include <thread>
 
 using namespace gridtest;
@@ -255,4 +256,49 @@ TEST(Sizing, WeightUnitIsTheWholePartOfTheShare)
     for (const Case &c : cases)
         EXPECT_EQ(weightUnit(c.width, c.sum), c.unit) << c.width << "/" << c.sum;
     EXPECT_EQ(weightedWidths(1031, {3, 2, 1, 4, 10}), (QList<int>{150, 100, 50, 200, 500}));
+}
+
+TEST(Sizing, NumbersKeepTheirFloorsAndTheTextColumnsMakeTheRoom)
+{
+    constexpr int kNone = std::numeric_limits<int>::max(); // a column that gives nothing (pictures)
+    struct Case
+    {
+        const char *name;
+        QList<int> widths;
+        QList<ColumnLimit> limits;
+        int available;
+        QList<int> fitted;
+    };
+    const Case cases[] = {
+        {"room enough: the number grows to its floor",
+         {100, 100, 100},
+         {{0, 40}, {0, 40}, {150, kNone}},
+         400,
+         {100, 100, 150}},
+        {"the texts give in proportion to what they can, the rounding from the first",
+         {100, 200, 100},
+         {{0, 40}, {0, 40}, {160, kNone}},
+         400,
+         {83, 157, 160}},
+        {"the texts down to their stubs and no further: the grid scrolls",
+         {50, 50, 100},
+         {{0, 40}, {0, 40}, {200, kNone}},
+         200,
+         {40, 40, 200}},
+        {"pictures give nothing", {100, 100}, {{0, kNone}, {150, kNone}}, 200, {100, 150}},
+        {"a text column never goes below its own floor (its footer)",
+         {100, 100},
+         {{90, 40}, {150, kNone}},
+         200,
+         {90, 150}},
+        {"a number wider than its floor keeps its width", {300}, {{100, kNone}}, 200, {300}},
+        {"columns without limits give alike", {100, 100}, {{}}, 150, {75, 75}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<int> fitted = fitWithinFloors(c.widths, c.limits, c.available);
+        EXPECT_EQ(fitted, c.fitted);
+        for (qsizetype i = 0; i < c.limits.size() && i < fitted.size(); ++i)
+            EXPECT_GE(fitted[i], c.limits[i].floor) << i;
+    }
 }

@@ -3,12 +3,14 @@
 #include "platform/grid/gridview.h"
 #include "platform/grid/groupproxy.h"
 #include "tests/platform/grid/gridfixture.h"
+#include "tests/platform/grid/wholenumbers.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -619,4 +621,55 @@ TEST_F(ViewFixture, ANumberTooNarrowForItsColumnStaysOnOneLineWhileWrappedTextWr
     };
     EXPECT_EQ(lines(fiyat), 1) << "2.612,50 in 30 pixels";
     EXPECT_GE(lines(adi), 2) << "Ön Fren Balatası in 40 pixels";
+}
+
+TEST_F(ViewFixture, NumbersStayWholeHoweverTheColumnsAreSizedAndTheGridScrollsWhereTheyDoNotFit)
+{
+    grid.show();
+    dataset.setCurrentRow(5);
+    dataset.edit();
+    dataset.setValue(u"FIYAT", 1234567.89); // and the footer's sum is longer still
+    const QString longName = QStringLiteral("Ön Fren Balatası Takımı, seramik");
+    dataset.setValue(u"ADI", longName);
+    ASSERT_TRUE(dataset.post());
+    dataset.setCurrentRow(0);
+    struct Sizing
+    {
+        const char *name;
+        std::function<void()> apply;
+    };
+    const Sizing sizings[] = {
+        {"by weights", [&] { grid.sizeColumnsByWeight(); }},
+        {"best fit", [&] { grid.bestFit(); }},
+        {"automatic width", [&] { grid.setAutoColumnWidth(true); }},
+    };
+    const auto visibleTotal = [&] {
+        int total = 0;
+        for (int c = 0; c < grid.tableView()->model()->columnCount(); ++c)
+            total += grid.tableView()->isColumnHidden(c) ? 0 : grid.tableView()->columnWidth(c);
+        return total;
+    };
+    for (const int width : {1030, 700, 250}) {
+        for (const Sizing &s : sizings) {
+            SCOPED_TRACE(std::string(s.name) + " at " + std::to_string(width));
+            grid.setAutoColumnWidth(false);
+            grid.resize(width, 400);
+            s.apply();
+            QCoreApplication::processEvents();
+            const QStringList cut = cutNumbers(grid);
+            EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+            if (width == 700 && s.name != sizings[1].name) {
+                // Wide enough for the texts to make the numbers' room: nothing to scroll.
+                EXPECT_LE(visibleTotal(), grid.tableView()->viewport()->width());
+                EXPECT_EQ(grid.tableView()->horizontalScrollBar()->maximum(), 0);
+            }
+            if (width == 250) {
+                EXPECT_GT(grid.tableView()->horizontalScrollBar()->maximum(), 0);
+            }
+        }
+    }
+    // Only the numbers are kept whole: a text column still gives up its width.
+    grid.setAutoColumnWidth(false);
+    grid.sizeColumnsByWeight();
+    EXPECT_LT(grid.columnWidth(u"ADI"), QFontMetrics(grid.tableView()->font()).horizontalAdvance(longName));
 }

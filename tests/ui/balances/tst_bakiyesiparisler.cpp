@@ -9,6 +9,7 @@
 #include "standin/core/demoaccounts.h"
 #include "tests/support/istemkaydi.h"
 #include "tests/support/standinoturumu.h"
+#include "tests/ui/basket/onundekisunucu.h"
 #include "ui/balances/adetkutusu.h"
 #include "ui/balances/bakiyedegistir.h"
 #include "ui/balances/bakiyedenetcisi.h"
@@ -28,6 +29,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -45,7 +47,8 @@ const QString kDegistirSorusu = QStringLiteral("Sipariş Bakiyesini Değiştirme
 class Bakiyeler : public ::testing::Test
 {
 protected:
-    Bakiyeler()
+    explicit Bakiyeler(QStringList standinArgumanlari = {QStringLiteral("--demo")})
+        : oturum(std::move(standinArgumanlari))
     {
         sekmeler.addTab(new QWidget, QStringLiteral("Stok Listesi"));
         sekmeler.addTab(sekme, QStringLiteral("Bakiyeler"));
@@ -294,6 +297,129 @@ TEST_F(Bakiyeler, AChangeTheServerRefusesDoesNotLookLikeSuccess)
     EXPECT_EQ(m.last(), QStringLiteral("Bakiye değiştirilemedi: sunucu değişikliği kabul etmedi !"));
     EXPECT_LT(SatirBul(d->bakiyesepet->table(), u"SIRANO", sirano), 0)
         << "the list shows what the server holds";
+}
+
+// The two change dialogs answered: the remaining quantity 4; the price 77.5 with the discount rate 12.
+void yeniDegerleriVer(zi::test::IstemKaydi &istemler)
+{
+    istemler.diyalog(QStringLiteral("bakiyedegistir"), [](QDialog &q) {
+        static_cast<Tbakiyedegistir &>(q).adet->findChild<QLineEdit *>()->setText(QStringLiteral("4"));
+        return int(QDialog::Accepted);
+    });
+    istemler.diyalog(QStringLiteral("fiyatdegistir"), [](QDialog &q) {
+        auto &f = static_cast<Tfiyatdegistir &>(q);
+        f._fiyat->setText(QStringLiteral("77.5"));
+        f._iskonto->setText(QStringLiteral("12"));
+        return int(QDialog::Accepted);
+    });
+}
+
+// A server that answers the changes' integers otherwise (0, 2 and -1 when it made them, 1 when it refused):
+// the dealer is told what the list then shows.
+class BaskaYanitliBakiyeler : public Bakiyeler
+{
+protected:
+    BaskaYanitliBakiyeler()
+        : Bakiyeler({QStringLiteral("--demo"), QStringLiteral("--other-answers")})
+    {}
+
+    // The focused line is closed by another client: the server then refuses to change it.
+    void baskasiKapatir(Tbakiyesiparisler &d)
+    {
+        const int sirano = deger(d, "SIRANO").toInt();
+        oturum.sor([&](TServerMethods1Client &c) {
+            c.BakiyeDuzenle(Kopya(oturum.sbilgi), 0, sirano, sirano, 1, 1, QString());
+        });
+    }
+};
+
+TEST_F(BaskaYanitliBakiyeler, AChangeIsToldByWhatTheListThenShows)
+{
+    ASSERT_TRUE(baslat(standin::demo::kMachineManager)) << oturum.hata().toStdString();
+    Tbakiyesiparisler *d = sekmeyiGoster();
+    ASSERT_TRUE(d);
+    istemler.yanit(kDegistirSorusu, TModalResult::mrYes);
+    yeniDegerleriVer(istemler);
+    const QString fiyatDegisti = QStringLiteral("Fiyat Değiştirildi !");
+    const QString bakiyeReddi = QStringLiteral("Bakiye değiştirilemedi: sunucu değişikliği kabul etmedi !");
+    const QString fiyatReddi = QStringLiteral("Fiyat değiştirilemedi: sunucu değişikliği kabul etmedi !");
+
+    // Made: the server answers 0, then 2.
+    d->cxGrid2->focusRow(0);
+    const int sirano = deger(*d, "SIRANO").toInt();
+    d->B2Click();
+    EXPECT_EQ(istemler.mesajlar(), (QStringList{kDegistirSorusu, kDegisti}));
+    d->cxGrid2->focusRow(SatirBul(d->bakiyesepet->table(), u"SIRANO", sirano));
+    istemler.istemler.clear();
+    d->F1Click();
+    EXPECT_EQ(istemler.mesajlar(), QStringList{fiyatDegisti});
+    const zi::dataset::Table sunucuda = sunucudakiBakiyeler();
+    const int r = SatirBul(sunucuda, u"SIRANO", sirano);
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(sunucuda.toDouble(r, sunucuda.columnIndex(u"KALAN")), 4);
+    EXPECT_EQ(sunucuda.toDouble(r, sunucuda.columnIndex(u"BIRIMFIYAT")), 77.5);
+
+    // Refused, the server answering 1: a line closed meanwhile.
+    for (const bool fiyat : {false, true}) {
+        SCOPED_TRACE(fiyat ? "price" : "quantity");
+        istemler.istemler.clear();
+        d->cxGrid2->focusRow(0);
+        const int kapanan = deger(*d, "SIRANO").toInt();
+        baskasiKapatir(*d);
+        istemler.yanit(kDegistirSorusu, TModalResult::mrYes);
+        fiyat ? d->F1Click() : d->B2Click();
+        const QStringList m = istemler.mesajlar();
+        EXPECT_FALSE(m.contains(kDegisti) || m.contains(fiyatDegisti));
+        EXPECT_EQ(m.last(), fiyat ? fiyatReddi : bakiyeReddi);
+        EXPECT_LT(SatirBul(d->bakiyesepet->table(), u"SIRANO", kapanan), 0);
+    }
+}
+
+// A server that answers a change with any integer and leaves the line as it was: the list shows the line
+// unchanged, and the dealer is told that the change was not made, whatever the integer.
+TEST_F(Bakiyeler, AChangeTheServerQuietlyLeavesUndoneIsToldAsNotMadeWhateverItAnswers)
+{
+    ASSERT_TRUE(baslat(standin::demo::kMachineManager)) << oturum.hata().toStdString();
+    Tbakiyesiparisler *d = sekmeyiGoster();
+    ASSERT_TRUE(d);
+    std::atomic<int> yanit = 0;
+    zi::rpc::test::TestServer onunde(sepettest::OnundekiSunucu(
+        oturum.standin().port(), [&yanit](const QString &yontem) -> std::optional<QByteArray> {
+            if (yontem == QLatin1String("TServerMethods1.BakiyeDegistir") ||
+                yontem == QLatin1String("TServerMethods1.BakiyeFiyatDegistir"))
+                return sepettest::TamSayiCevabi(yanit.load());
+            return std::nullopt;
+        }));
+    oturum.bagc.setParam(QStringLiteral("Port"), QString::number(onunde.port()));
+    yeniDegerleriVer(istemler);
+    const struct
+    {
+        bool fiyat;
+        int yanit;
+    } durumlar[] = {{false, 1}, {false, 0}, {true, 1}, {true, 2}};
+    for (const auto &durum : durumlar) {
+        SCOPED_TRACE(QStringLiteral("%1, answer %2")
+                         .arg(durum.fiyat ? QStringLiteral("price") : QStringLiteral("quantity"))
+                         .arg(durum.yanit)
+                         .toStdString());
+        yanit = durum.yanit;
+        istemler.istemler.clear();
+        d->cxGrid2->focusRow(0);
+        const int sirano = deger(*d, "SIRANO").toInt();
+        const double kalan = deger(*d, "KALAN").toDouble(), fiyat = deger(*d, "BIRIMFIYAT").toDouble();
+        ASSERT_NE(kalan, 4);
+        ASSERT_NE(fiyat, 77.5);
+        istemler.yanit(kDegistirSorusu, TModalResult::mrYes);
+        durum.fiyat ? d->F1Click() : d->B2Click();
+        const QStringList m = istemler.mesajlar();
+        ASSERT_FALSE(m.isEmpty());
+        EXPECT_EQ(m.last(),
+                  durum.fiyat ? QStringLiteral("Fiyat değiştirilemedi: sunucu değişikliği kabul etmedi !")
+                              : QStringLiteral("Bakiye değiştirilemedi: sunucu değişikliği kabul etmedi !"));
+        const int r = SatirBul(d->bakiyesepet->table(), u"SIRANO", sirano);
+        ASSERT_GE(r, 0) << "the line is still listed, as it was";
+        EXPECT_EQ(d->bakiyesepet->table().toDouble(r, d->bakiyesepet->fieldIndex(u"KALAN")), kalan);
+    }
 }
 
 TEST_F(Bakiyeler, ShowsTheColumnsAndTheMenuItemEachCustomerTypeSees)

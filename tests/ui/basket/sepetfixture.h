@@ -9,6 +9,7 @@
 #include "tests/support/anapencereoturumu.h"
 #include "tests/support/istemkaydi.h"
 #include "tests/support/standinoturumu.h"
+#include "tests/ui/basket/onundekisunucu.h"
 #include "ui/basket/onaysip.h"
 #include "ui/basket/stokayarinti.h"
 #include "ui/common/mesgulgosterge.h"
@@ -25,6 +26,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace sepettest {

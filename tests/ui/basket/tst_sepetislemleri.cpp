@@ -207,8 +207,9 @@ TEST_F(SepetYolu, DeletesTellWhatTheServerDid)
     ASSERT_EQ(silindi, 1);
     y().cxGrid2->focusRow(0);
     y().SatrSil1->trigger();
+    // What the dealer asked for holds: the line is not in the basket.
     EXPECT_EQ(metinler(), (QStringList{QStringLiteral("Satırı silmek istiyor musunuz "),
-                                       QStringLiteral("Satır silinemedi !")}));
+                                       QStringLiteral("Satır silindi !")}));
     EXPECT_EQ(y().sepet->recordCount(), satirSayisi - 1) << "the basket shows what the server holds";
     EXPECT_EQ(satirBul(*y().sepet, u"SIRANO", baskasi), -1);
     istemler.temizle();
@@ -245,6 +246,110 @@ TEST_F(SepetYolu, DeletesTellWhatTheServerDid)
     istemler.temizle();
     y().HepsiniSil1->trigger();
     EXPECT_TRUE(sessiz()) << "an empty basket asks nothing";
+}
+
+// A line that holds more than the stock has left (another client put it there): the dialog shows what the
+// line holds, the cut to the stock is told before anything goes, and the server then holds what the dealer
+// was told.
+TEST_F(SepetYolu, AnEditedLineAboveTheStockShowsItsQuantityAndTheCutIsToldBeforeItIsSent)
+{
+    sepetiGoster();
+    int satir = -1;
+    for (int s = 0; s < y().sepet->recordCount() && satir < 0; ++s) {
+        if (deger(*y().sepet, s, u"KALAN").toDouble() >= 1)
+            satir = s;
+    }
+    ASSERT_GE(satir, 0) << "a basket line of an item in stock";
+    const int sirano = deger(*y().sepet, satir, u"SIRANO").toInt();
+    const int stokno = deger(*y().sepet, satir, u"STOKNO").toInt();
+    const int kalan = int(deger(*y().sepet, satir, u"KALAN").toDouble());
+    const int fazla = kalan + 8;
+    sunucu->sor([&](TServerMethods1Client &c) {
+        ASSERT_EQ(c.SepetGuncelle2(Kopya(bilgi()), bilgi().CARINO(), 0, QString(), QString(), fazla,
+                                   deger(*y().sepet, satir, u"KDV").toDouble(),
+                                   deger(*y().sepet, satir, u"BIRIMFIYAT").toDouble(), 0, bilgi().Sirano(),
+                                   sirano, 0, 0, 0),
+                  1);
+    });
+    sepetiGoster();
+    satir = satirBul(*y().sepet, u"SIRANO", sirano);
+    ASSERT_EQ(deger(*y().sepet, satir, u"MIKTAR").toDouble(), fazla);
+
+    QString gosterilen, kesilen;
+    bool acikKaldi = false;
+    stokYaniti = [&](Tstokayarinti &d) {
+        d.show();
+        d.adet->setFocus();
+        gosterilen = d.adet->text();
+        QTest::keyClick(d.adet, Qt::Key_Return);
+        acikKaldi = d.isVisible();
+        kesilen = d.adet->text();
+        QTest::keyClick(d.adet, Qt::Key_Return);
+        return d.result();
+    };
+    ciftTikla(y().cxGrid2, satir, u"STOKADI");
+    EXPECT_EQ(gosterilen, QString::number(fazla)) << "the box shows what the line holds";
+    EXPECT_TRUE(acikKaldi);
+    EXPECT_EQ(kesilen, QString::number(kalan));
+    EXPECT_EQ(metinler(),
+              QStringList{QStringLiteral("İstenen adet (%1) stokta kalandan fazla: adet %2 olarak "
+                                         "düzeltildi !")
+                              .arg(fazla)
+                              .arg(kalan)});
+    const auto sunucuda = sunucudakiSepet(true);
+    const auto secilmemis = sunucudakiSepet(false);
+    const bool tutuyor =
+        sunucuda.contains(Satir{stokno, double(kalan)}) || secilmemis.contains(Satir{stokno, double(kalan)});
+    EXPECT_TRUE(tutuyor) << "the server holds the quantity the dealer was told";
+    EXPECT_EQ(deger(*y().sepet, satirBul(*y().sepet, u"SIRANO", sirano), u"MIKTAR").toDouble(), kalan);
+}
+
+// A server that answers the delete's integer otherwise (0 when it deleted the line, 1 when it had nothing to
+// delete): the dealer is told what the basket then holds.
+class BaskaYanitlar : public SepetYolu
+{
+protected:
+    BaskaYanitlar() { standinSecenekleri = {QStringLiteral("--demo"), QStringLiteral("--other-answers")}; }
+};
+
+TEST_F(BaskaYanitlar, DeletesAreToldByWhatTheBasketThenHolds)
+{
+    sepetiGoster();
+    ASSERT_GE(y().sepet->recordCount(), 2);
+    const QString soru = QStringLiteral("Satırı silmek istiyor musunuz ");
+    const int sirano = deger(*y().sepet, 0, u"SIRANO").toInt();
+    y().cxGrid2->focusRow(0);
+    y().SatrSil1->trigger();
+    EXPECT_EQ(metinler(), (QStringList{soru, QStringLiteral("Satır silindi !")}));
+    EXPECT_EQ(satirBul(*y().sepet, u"SIRANO", sirano), -1);
+
+    istemler.temizle();
+    y().HepsiniSil1->trigger();
+    EXPECT_EQ(metinler(), (QStringList{QStringLiteral("Tüm Sepeti Silmek İstiyor musunuz "),
+                                       QStringLiteral("Sepet Silindi !")}));
+    EXPECT_EQ(y().sepet->recordCount(), 0);
+    EXPECT_EQ(sunucudakiSepet(true).size() + sunucudakiSepet(false).size(), 0u);
+}
+
+// A server that keeps the line and answers 1: the dealer is not told that it was deleted.
+TEST_F(SepetYolu, ADeleteTheServerQuietlyRefusesIsToldAsNotDone)
+{
+    sepetiGoster();
+    zi::rpc::test::TestServer onunde(
+        OnundekiSunucu(sunucu->standin().port(), [](const QString &yontem) -> std::optional<QByteArray> {
+            if (yontem == QLatin1String("TServerMethods1.SepetSatirSil"))
+                return TamSayiCevabi(1);
+            return std::nullopt;
+        }));
+    ana->pencere().bagc->setParam(QStringLiteral("Port"), QString::number(onunde.port()));
+    const int satirSayisi = y().sepet->recordCount();
+    const int sirano = deger(*y().sepet, 0, u"SIRANO").toInt();
+    y().cxGrid2->focusRow(0);
+    y().SatrSil1->trigger();
+    EXPECT_EQ(metinler(), (QStringList{QStringLiteral("Satırı silmek istiyor musunuz "),
+                                       QStringLiteral("Satır silinemedi !")}));
+    EXPECT_GE(satirBul(*y().sepet, u"SIRANO", sirano), 0);
+    EXPECT_EQ(y().sepet->recordCount(), satirSayisi);
 }
 
 class YavasSepet : public SepetYolu

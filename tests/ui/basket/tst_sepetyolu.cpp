@@ -178,6 +178,33 @@ TEST_F(SepetYolu, WithTheServerGoneEveryStepSaysSoAndNothingIsSentOrLost)
     EXPECT_EQ(ekrandakiSepet(), ekranda);
 }
 
+class SiparisReddi : public SepetYolu
+{
+protected:
+    SiparisReddi()
+    {
+        standinSecenekleri = {QStringLiteral("--demo"), QStringLiteral("--fail"),
+                              QStringLiteral("SiparisKaydet=Sipariş şu an alınamıyor")};
+    }
+};
+
+// The server's error is what the dealer is told, once; the basket keeps its lines and ticks.
+TEST_F(SiparisReddi, TheServersErrorIsToldOnce)
+{
+    sepetiGoster();
+    const auto ekranda = ekrandakiSepet();
+    ASSERT_FALSE(ekranda.first.empty());
+    onayYaniti = [&](TONAYSIP &d) {
+        d.kargoSecimi->button(1)->click();
+        d.Button1->click();
+        return d.result();
+    };
+    dugme("Button1")->click();
+    EXPECT_EQ(metinler(), QStringList{QStringLiteral("Sipariş şu an alınamıyor")});
+    EXPECT_EQ(ekrandakiSepet(), ekranda);
+    EXPECT_EQ(sunucudakiSepet(true), ekranda.first);
+}
+
 class GecikmeliSunucu : public SepetYolu
 {
 protected:

@@ -177,6 +177,74 @@ TEST_F(StokAyarinti, EnterConfirmsAQuantityWithinTheLimitsAndOtherwiseSaysWhatIt
     }
 }
 
+// A basket line that holds more than the stock has left: the box shows what the line holds; the limit
+// applies when the dealer confirms or leaves the box, and he is told before anything is sent, so that what
+// goes to the server is what he saw and confirmed.
+TEST_F(StokAyarinti, ALineAboveTheStockShowsItsQuantityAndACutIsToldBeforeItIsSent)
+{
+    const QString kesildi =
+        QStringLiteral("İstenen adet (20) stokta kalandan fazla: adet 12 olarak düzeltildi !");
+    enum class Yol { Enter, Tikla, Sekme };
+    const struct
+    {
+        const char *ad;
+        Yol yol;
+    } durumlar[] = {{"Enter in the box", Yol::Enter},
+                    {"a click on \"Sipariş ekle\"", Yol::Tikla},
+                    {"Tab out of the box", Yol::Sekme}};
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        istemler.temizle();
+        auto diyalog = std::make_unique<Tstokayarinti>(nullptr, 4711, 12);
+        diyalog->AdetYaz(20);
+        diyalog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(diyalog.get()));
+        diyalog->activateWindow();
+        diyalog->adet->setFocus();
+        EXPECT_EQ(diyalog->adet->text(), QStringLiteral("20"));
+        EXPECT_EQ(diyalog->AzamiAdet(), 12);
+
+        switch (d.yol) {
+        case Yol::Enter:
+            QTest::keyClick(diyalog->adet, Qt::Key_Return);
+            break;
+        case Yol::Tikla:
+            QTest::mouseClick(diyalog->ParcaliTus1, Qt::LeftButton);
+            break;
+        case Yol::Sekme:
+            QTest::keyClick(diyalog->adet, Qt::Key_Tab);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !istemler.istemler.isEmpty(); }, 5000));
+            break;
+        }
+        EXPECT_TRUE(diyalog->isVisible()) << "nothing is sent before the dealer has seen the cut";
+        EXPECT_EQ(diyalog->adet->text(), QStringLiteral("12"));
+        ASSERT_EQ(istemler.istemler.size(), 1);
+        EXPECT_EQ(istemler.istemler[0].metin, kesildi);
+        EXPECT_EQ(istemler.istemler[0].tip, TMsgDlgType::mtWarning);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(istemler.istemler.size(), 1) << "told once";
+
+        // Confirmed again, what he now sees goes.
+        QTest::mouseClick(diyalog->ParcaliTus1, Qt::LeftButton);
+        EXPECT_EQ(diyalog->result(), QDialog::Accepted);
+        EXPECT_EQ(diyalog->Adet(), 12);
+        EXPECT_EQ(istemler.istemler.size(), 1);
+    }
+
+    // Within the stock, or without a limit of the stock, the line's quantity goes as it stands.
+    for (const double kalan : {30.0, 0.0}) {
+        istemler.temizle();
+        auto diyalog = std::make_unique<Tstokayarinti>(nullptr, 4711, kalan);
+        diyalog->AdetYaz(20);
+        diyalog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(diyalog.get()));
+        QTest::keyClick(diyalog->adet, Qt::Key_Return);
+        EXPECT_EQ(diyalog->result(), QDialog::Accepted) << kalan;
+        EXPECT_EQ(diyalog->Adet(), 20) << kalan;
+        EXPECT_TRUE(istemler.istemler.isEmpty()) << kalan;
+    }
+}
+
 TEST_F(StokAyarinti, AsksForTheItemsPicturesOneToFour)
 {
     auto d = ac(10, {0, 0, 0, 0});

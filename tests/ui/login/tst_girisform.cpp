@@ -136,11 +136,13 @@ TEST_F(GirisFormu, TheContactLinesFitTheWindowWhateverFaceStandsInForArial)
     EXPECT_LE(gereken.width(), iletisim->width());
     EXPECT_LE(gereken.height(), iletisim->height());
     EXPECT_GE(iletisim->font().pixelSize(), 10);
-    // And no smaller than the band asks: one pixel more would not fit (15 px is the most it takes).
+    // And no smaller than the band asks: one pixel more would not fit, across or down (15 px is the most
+    // it takes).
     QFont buyuk = iletisim->font();
     if (buyuk.pixelSize() < 15) {
         buyuk.setPixelSize(buyuk.pixelSize() + 1);
-        EXPECT_GT(QFontMetrics(buyuk).boundingRect(QRect(), 0, iletisim->text()).width(), iletisim->width());
+        const QRect fazla = QFontMetrics(buyuk).boundingRect(QRect(), 0, iletisim->text());
+        EXPECT_TRUE(fazla.width() > iletisim->width() || fazla.height() > iletisim->height());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/grid/gridview.h"
 #include "server/shared/baglantiac.h"
 #include "standin/core/demoaccounts.h"
+#include "tests/platform/grid/wholenumbers.h"
 #include "tests/support/istemkaydi.h"
 #include "tests/support/standinoturumu.h"
 #include "ui/balances/siparisaltpaneli.h"
@@ -225,6 +226,33 @@ TEST_F(OncekiSiparisler, ListsTheOrderLinesOfEveryItemOrOfTheFocusedStockItemWit
         EXPECT_GE(satirSayilari[1], 1);
         EXPECT_LT(satirSayilari[1], hepsi.rowCount());
     }
+    EXPECT_TRUE(istemler.mesajlar(true).isEmpty());
+}
+
+TEST_F(OncekiSiparisler, TheDetailsOfEveryOrderAndAllOrderLinesShowEveryAmountWholeOnA1024By768Screen)
+{
+    ASSERT_TRUE(baslat()) << oturum.hata().toStdString();
+    sekmeyiGoster();
+    // Both windows keep 100 pixels of the screen's width and 150 of its height.
+    const QSize boyut(1024 - 100, 768 - 150);
+    int gosterilen = 0;
+    for (const char *ad : {"ayrinti_siparis", "tumsiparisler"}) {
+        istemler.diyalog(QString::fromLatin1(ad), [&](QDialog &q) {
+            ++gosterilen;
+            const QStringList kesilen = gridtest::cutNumbersShown(q, boyut);
+            EXPECT_TRUE(kesilen.isEmpty()) << q.objectName().toStdString() << "\n"
+                                           << kesilen.join(u'\n').toStdString();
+            return int(QDialog::Rejected);
+        });
+    }
+    ASSERT_GT(ONCEKILER.recordCount(), 0);
+    for (int r = 0; r < ONCEKILER.recordCount(); ++r) {
+        cxGrid3->focusRow(r);
+        S1.trigger();
+    }
+    stok.setData(Table());
+    T1.trigger();
+    EXPECT_EQ(gosterilen, ONCEKILER.recordCount() + 1);
     EXPECT_TRUE(istemler.mesajlar(true).isEmpty());
 }
 

@@ -15,6 +15,7 @@
 #include "ui/common/mesgulgosterge.h"
 #include "ui/common/salvine.h"
 #include "ui/common/sekmeboyaci.h"
+#include "ui/common/yazitipleri.h"
 #include "ui/config/uclar.h"
 #include "ui/shell/anapencere.h"
 #include "ui/shell/baslangic.h"
@@ -25,7 +26,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
@@ -463,7 +463,8 @@ TEST_F(AnaPencereGorunumu, TheStyleSheetLeavesTheTickerAndTheDialogsTheirOwnFont
     TForm1 &f = ana->pencere();
     QDialog ozet(&f);
     QLabel satir(QStringLiteral("Toplam: 1.234,50"), &ozet);
-    satir.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // The fixed-pitch face of the order confirmation's summary.
+    satir.setFont(SabitAralikliYazi(true));
     f.show();
     ozet.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
@@ -474,7 +475,8 @@ TEST_F(AnaPencereGorunumu, TheStyleSheetLeavesTheTickerAndTheDialogsTheirOwnFont
     EXPECT_EQ(f.Yerlesim().kayanyazi->font().pixelSize(), 24);
     EXPECT_FALSE(f.Yerlesim().kayanyazi->font().bold());
     EXPECT_TRUE(QFontInfo(satir.font()).fixedPitch());
-    EXPECT_EQ(satir.font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    EXPECT_EQ(satir.font().family(), SabitAralikliYazi(true).family());
+    EXPECT_TRUE(satir.font().bold());
     // The window's own controls keep the layout's bold 13-pixel Tahoma, the tab captions regular.
     EXPECT_EQ(f.Yerlesim().kullanicilbl->font().family(), QStringLiteral("Tahoma"));
     EXPECT_TRUE(f.Yerlesim().kullanicilbl->font().bold());

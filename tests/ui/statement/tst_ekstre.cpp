@@ -6,6 +6,7 @@
 #include "platform/grid/gridview.h"
 #include "server/shared/baglantiac.h"
 #include "standin/core/demoaccounts.h"
+#include "tests/platform/grid/wholenumbers.h"
 #include "tests/support/istemkaydi.h"
 #include "tests/support/standinoturumu.h"
 #include "ui/common/mesgulgosterge.h"
@@ -277,6 +278,40 @@ TEST_F(Ekstre, ACollectionShowsPdfAlExactlyWhenItHasAReceiptWhichIsSavedAsARealP
     EXPECT_EQ(pdftotext.exitCode(), 0);
     EXPECT_TRUE(QString::fromUtf8(pdftotext.readAllStandardOutput())
                     .contains(QStringLiteral("Sanal POS Odeme Dekontu %1").arg(gorulenler.first().sirano)));
+    EXPECT_TRUE(istemler.mesajlar(true).isEmpty());
+}
+
+TEST_F(Ekstre, EveryInvoiceAndCollectionShowsEveryAmountWholeOnA1024By768Screen)
+{
+    ASSERT_TRUE(baslat()) << oturum.hata().toStdString();
+    sekmeyiGoster();
+    // The sizes the windows take on a 1024 x 768 screen: the invoice keeps 80 pixels of its width and 150
+    // of its height, the collection stands at 1064 x 529 within 40 and 80 of them.
+    const struct
+    {
+        const char *ad;
+        QSize boyut;
+        QStringList turler;
+    } pencereler[] = {
+        {"ayrinti_fatura", {1024 - 80, 768 - 150}, {QStringLiteral("Satış Faturası")}},
+        {"ayrinti_tahsilat", {1024 - 40, 529}, {QStringLiteral("Tahsilat"), QStringLiteral("Tediye")}},
+    };
+    for (const auto &p : pencereler) {
+        SCOPED_TRACE(p.ad);
+        int gosterilen = 0;
+        istemler.diyalog(QString::fromLatin1(p.ad), [&](QDialog &q) {
+            ++gosterilen;
+            const QStringList kesilen = gridtest::cutNumbersShown(q, p.boyut);
+            EXPECT_TRUE(kesilen.isEmpty()) << odakli(u"EVRAK").toString().toStdString() << "\n"
+                                           << kesilen.join(u'\n').toStdString();
+            return int(QDialog::Rejected);
+        });
+        for (const QString &tur : p.turler) {
+            for (int i = 0; incele(tur, i); ++i) {
+            }
+        }
+        EXPECT_GE(gosterilen, 4);
+    }
     EXPECT_TRUE(istemler.mesajlar(true).isEmpty());
 }
 

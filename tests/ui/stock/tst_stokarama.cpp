@@ -190,6 +190,30 @@ TEST_F(StokArama, OddSearchTextsGoToTheServerAsTheyStand)
     EXPECT_TRUE(ekran->araedit->isEnabled());
 }
 
+// A search the server answers with no rows succeeded: the list is empty, the caption carries the count 0
+// and nothing is said.
+TEST_F(StokArama, ASearchThatFindsNothingShowsTheCountZero)
+{
+    // The first search of the run, and one after a list was shown.
+    for (const bool ilk : {true, false}) {
+        SCOPED_TRACE(ilk ? "first search" : "after a list");
+        if (!ilk) {
+            ekran->araedit->clear();
+            ASSERT_TRUE(AraVeBekle());
+            ASSERT_GT(ekran->stok->recordCount(), 0);
+        }
+        ekran->araedit->setText(QStringLiteral("QQXZQ BULUNMAZ"));
+        QSignalSpy bitti(ekran->denetci.get(), &StokDenetcisi::aramaBitti);
+        QTest::keyClick(ekran->araedit, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bitti.count() == 1; }, 60000));
+        EXPECT_TRUE(bitti.at(0).at(0).toBool());
+        EXPECT_EQ(ekran->stok->recordCount(), 0);
+        EXPECT_EQ(ekran->Baslik(), QStringLiteral("0=Stok Listesi"));
+        EXPECT_TRUE(istemler.istemler.isEmpty());
+        EXPECT_TRUE(ekran->araedit->isEnabled());
+    }
+}
+
 TEST_F(StokArama, AFailedSearchEmptiesTheListResetsTheCaptionAndSaysSoOnce)
 {
     ASSERT_TRUE(AraVeBekle());
