@@ -20,6 +20,7 @@
 #include "ui/login/girisform.h"
 #include "ui/orders/ayrinti_siparis.h"
 #include "ui/shell/anapencere.h"
+#include "ui/startup/bannerfilmi.h"
 #include "ui/statement/ayrinti_fatura.h"
 #include "ui/statement/ayrinti_tahsilat.h"
 #include "ui/statement/makbuz.h"
@@ -30,7 +31,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMovie>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -66,7 +66,8 @@ bool baslangic(Gun &g)
         if (!m.hasMatch() || m.captured(1).toInt() <= 0)
             return g.hata(QStringLiteral("the tab caption \"%1\" carries no count").arg(baslik));
     }
-    if (!ana->Yerlesim().RxGIFAnimator1->movie() || !ana->Yerlesim().RxGIFAnimator2->movie() ||
+    if (!zi::ui::BannerFilmi(*ana->Yerlesim().RxGIFAnimator1) ||
+        !zi::ui::BannerFilmi(*ana->Yerlesim().RxGIFAnimator2) ||
         ana->Yerlesim().RxGIFAnimator2->height() == 0)
         return g.hata(QStringLiteral("the banners did not come"));
     return TickerKayiyor(g, *ana->Yerlesim().kayanyazi);

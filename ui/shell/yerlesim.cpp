@@ -9,6 +9,7 @@
 #include "ui/common/simgeler.h"
 #include "ui/common/yazitipleri.h"
 #include "ui/startup/altbantresmi.h"
+#include "ui/startup/bannerlar.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -165,14 +166,12 @@ void YerlesimKurucu::UstBantKur()
         ++satir;
     }
     satirlar->setColumnStretch(1, 1);
-    yatay->addLayout(satirlar, 1);
+    yatay->addLayout(satirlar);
 
     m_y.RxGIFAnimator1 = Adli(new QLabel(m_y.Panel1), QStringLiteral("RxGIFAnimator1"));
     m_y.RxGIFAnimator1->setAlignment(Qt::AlignCenter);
     m_y.RxGIFAnimator1->setPixmap(BasBannerResmi());
-    m_y.RxGIFAnimator1->setFixedHeight(100);
-    m_y.RxGIFAnimator1->setMinimumWidth(1);
-    yatay->addWidget(m_y.RxGIFAnimator1);
+    BasBannerYerlestir(*yatay, *m_y.RxGIFAnimator1);
 
     m_y.Button3 = Adli(new QToolButton(m_y.Panel1), QStringLiteral("Button3"));
     m_y.Button3->setIcon(MenuSimgesi());

@@ -2,12 +2,14 @@
 
 #include "ticker/marquee/realtimemarquee.h"
 #include "ui/startup/altbantresmi.h"
+#include "ui/startup/bannerfilmi.h"
 
+#include <QBoxLayout>
 #include <QBuffer>
 #include <QFrame>
 #include <QImageReader>
 #include <QLabel>
-#include <QMovie>
+#include <QSpacerItem>
 #include <algorithm>
 #include <cstdlib>
 #include <mutex>
@@ -27,7 +29,8 @@ bool BoyutMakul(const QSize &boyut)
 
 // Reads the first frame of `veri` in exactly the format `bicim`, after checking the size the picture's
 // header claims: a header that lies about a huge picture is refused before anything is allocated.
-std::optional<QImage> IlkKare(const QByteArray &veri, const char *bicim, QSize *boyut)
+std::optional<QImage> IlkKare(const QByteArray &veri, const char *bicim, QSize *boyut,
+                              int *kareSayisi = nullptr)
 {
     QBuffer tampon;
     tampon.setData(veri);
@@ -43,6 +46,8 @@ std::optional<QImage> IlkKare(const QByteArray &veri, const char *bicim, QSize *
         return std::nullopt;
     if (boyut)
         *boyut = bildirilen;
+    if (kareSayisi)
+        *kareSayisi = std::max(1, okuyucu.imageCount());
     return kare;
 }
 
@@ -101,20 +106,11 @@ QSize YuksekligeOlcekle(const QSize &boyut, int yukseklik)
     return {int(std::clamp<qint64>(genislik, 1, kBannerEnUzunKenar)), yukseklik};
 }
 
-// Gives the label a movie of `gif` at `boyut`, started; the label's previous movie goes.
+// Gives the label a player of `gif` at `boyut`, started; the label's previous player goes.
 void FilmVer(QLabel &etiket, const GifBanner &gif, const QSize &boyut)
 {
-    auto *film = new QMovie(&etiket);
-    auto *tampon = new QBuffer(film);
-    tampon->setData(gif.veri);
-    tampon->open(QIODevice::ReadOnly);
-    film->setDevice(tampon);
-    film->setFormat("gif");
-    film->setScaledSize(boyut);
-    QMovie *eski = etiket.movie();
-    etiket.setMovie(film);
-    film->start();
-    delete eski;
+    delete BannerFilmi(etiket);
+    new TBannerFilmi(etiket, gif.veri, boyut);
 }
 
 } // namespace
@@ -142,9 +138,10 @@ BannerKopyasi BannerKopyala(const AkisOkuyucu &oku, std::int64_t size)
 std::optional<GifBanner> GifCoz(const QByteArray &veri)
 {
     QSize boyut;
-    if (!GifTam(veri) || !IlkKare(veri, "gif", &boyut))
+    int kareSayisi = 0;
+    if (!GifTam(veri) || !IlkKare(veri, "gif", &boyut, &kareSayisi))
         return std::nullopt;
-    return GifBanner{veri, boyut};
+    return GifBanner{veri, boyut, kareSayisi};
 }
 
 std::optional<QImage> BmpCoz(const QByteArray &veri)
@@ -160,12 +157,24 @@ std::optional<QImage> BmpCoz(const QByteArray &veri)
     return resim->convertToFormat(QImage::Format_RGB32);
 }
 
+void BasBannerYerlestir(QBoxLayout &yatay, QLabel &RxGIFAnimator1)
+{
+    RxGIFAnimator1.setFixedHeight(kBasBannerYuksekligi);
+    RxGIFAnimator1.setScaledContents(true);
+    RxGIFAnimator1.setMinimumWidth(1);
+    RxGIFAnimator1.setMaximumWidth(std::max(1, RxGIFAnimator1.pixmap().width()));
+    // The lines take their full width before anything else grows (a stretching item counts only its
+    // minimum); the banner, the one stretching item, grows next, up to its width; the space beside the
+    // lines, which only expands, takes what is left.
+    yatay.addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    yatay.addWidget(&RxGIFAnimator1, 1);
+}
+
 void BasBannerYukle(QLabel &RxGIFAnimator1, const GifBanner &gif)
 {
-    const QSize boyut = YuksekligeOlcekle(gif.boyut, kBasBannerYuksekligi);
-    FilmVer(RxGIFAnimator1, gif, boyut);
-    // Its width is the picture's; narrower only when the header has no more room (the minimum is 1).
-    RxGIFAnimator1.setMaximumWidth(boyut.width());
+    FilmVer(RxGIFAnimator1, gif,
+            {std::min(gif.boyut.width(), kBasBannerKareGenisligi), kBasBannerYuksekligi});
+    RxGIFAnimator1.setMaximumWidth(gif.boyut.width());
 }
 
 void UstBannerYukle(QLabel &RxGIFAnimator2, const GifBanner &gif)
@@ -178,9 +187,8 @@ void UstBannerYukle(QLabel &RxGIFAnimator2, const GifBanner &gif)
 
 void UstBannerKapat(QLabel &RxGIFAnimator2)
 {
-    QMovie *eski = RxGIFAnimator2.movie();
+    delete BannerFilmi(RxGIFAnimator2);
     RxGIFAnimator2.clear();
-    delete eski;
     RxGIFAnimator2.setFixedHeight(0);
 }
 

@@ -41,6 +41,17 @@ QString KlasorSec()
     return QDir::tempPath();
 }
 
+// How much of the body's start is kept to tell a page sent without a type.
+constexpr qsizetype kBasBoyu = 512;
+
+// Whether a body begins as a web page does.
+bool SayfaBasi(const QByteArray &bas)
+{
+    QByteArray b = bas.startsWith("\xEF\xBB\xBF") ? bas.mid(3) : bas;
+    b = b.trimmed().left(14).toLower();
+    return b.startsWith("<!doctype html") || b.startsWith("<html");
+}
+
 } // namespace
 
 std::unique_ptr<Tdosyaindir> Tdosyaindir::Yeni(QWidget *AOwner, int _y)
@@ -187,19 +198,26 @@ void Tdosyaindir::KurulumIndir()
     m_indiriyor = true;
     m_yanit = m_ag->get(istek);
     m_okunan = 0;
+    m_bas.clear();
     connect(m_yanit, &QNetworkReply::readyRead, this, [this] {
         if (!m_dosya || !m_yanit)
             return;
         // Written as it arrives: the whole setup program is never held in memory.
-        const QByteArray parca = m_yanit->readAll();
-        m_dosya->write(parca);
-        m_okunan += parca.size();
+        ParcaYaz(m_yanit->readAll());
         // Counted here rather than from the reply's own progress signal, which is held back for a while
         // after the request starts and would leave the bar still on a slow line.
         const QVariant boy = m_yanit->header(QNetworkRequest::ContentLengthHeader);
         NetHTTPClient1ReceiveData(m_okunan, boy.isValid() ? boy.toLongLong() : -1);
     });
     connect(m_yanit, &QNetworkReply::finished, this, &Tdosyaindir::IndirmeBitti);
+}
+
+void Tdosyaindir::ParcaYaz(const QByteArray &parca)
+{
+    m_dosya->write(parca);
+    m_okunan += parca.size();
+    if (m_bas.size() < kBasBoyu)
+        m_bas += parca.left(kBasBoyu - m_bas.size());
 }
 
 void Tdosyaindir::NetHTTPClient1ReceiveData(qint64 okunan, qint64 boy)
@@ -230,9 +248,7 @@ void Tdosyaindir::IndirmeBitti()
     } else if (yanit->error() != QNetworkReply::NoError) {
         hata = IndirmeHatasiMetni(yanit->error());
     } else {
-        const QByteArray son = yanit->readAll();
-        m_dosya->write(son);
-        m_okunan += son.size();
+        ParcaYaz(yanit->readAll());
         hata = KurulumDegil(*yanit);
     }
     if (!hata.isEmpty()) {
@@ -262,27 +278,26 @@ QString Tdosyaindir::KurulumDegil(const QNetworkReply &yanit) const
     const QByteArray kodlama = yanit.rawHeader("Content-Encoding").trimmed().toLower();
     if (!kodlama.isEmpty() && kodlama != "identity")
         return QStringLiteral("Sunucu dosyayı sıkıştırarak gönderdi; tam indiği doğrulanamıyor.");
-    // Only the announced length tells a whole file from one cut short: without it the body ends wherever
-    // the connection happens to end, and the network layer takes a chunked body cut short for a whole one.
-    const QVariant boy = yanit.header(QNetworkRequest::ContentLengthHeader);
-    if (!boy.isValid())
-        return QStringLiteral("Sunucu dosyanın boyunu bildirmedi; tam indiği doğrulanamıyor.");
     if (m_okunan == 0)
         return QStringLiteral("Sunucu boş bir dosya gönderdi.");
-    if (m_okunan != boy.toLongLong())
+    // A length, when the host announces one, must be met. A host may stream the file without one (in
+    // chunks, whose end the network layer checks, or up to the connection's end): that is taken as it comes.
+    const QVariant boy = yanit.header(QNetworkRequest::ContentLengthHeader);
+    if (boy.isValid() && m_okunan != boy.toLongLong())
         return QStringLiteral("Dosya eksik indi (%1 / %2 bayt).").arg(m_okunan).arg(boy.toLongLong());
-    // What a host sends when something went wrong on its side, or in front of it, is a page or a text.
+    // What a host sends when something went wrong on its side, or in front of it, is a page or a text. A
+    // file sent without a type is taken unless it begins as a page does.
     const QByteArray tur = yanit.header(QNetworkRequest::ContentTypeHeader)
                                .toByteArray()
                                .split(';')
                                .constFirst()
                                .trimmed()
                                .toLower();
-    if (tur.isEmpty())
-        return QStringLiteral("Sunucu gönderdiği dosyanın türünü bildirmedi.");
     if (tur.startsWith("text/") || tur == "application/xhtml+xml")
         return QStringLiteral("Gelen dosya bir kurulum programı değil (türü: %1).")
             .arg(QString::fromLatin1(tur));
+    if (tur.isEmpty() && SayfaBasi(m_bas))
+        return QStringLiteral("Gelen dosya bir kurulum programı değil (bir web sayfası).");
     return QString();
 }
 

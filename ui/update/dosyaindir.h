@@ -2,11 +2,13 @@
 // The self-update window: opened by the login when the server wants another client version. Once shown
 // it downloads the setup program from the download host into the user's Downloads folder, starts it with
 // "/silent" and ends the program (ProgramiBitir(0)). It starts only a complete download from the download
-// host itself: a success status, no redirect to another host, a body exactly as long as the host announced
-// and not empty, uncompressed, with a type that is no web page or text. Anything else (no connection, a
-// time-out, an error status, a redirect elsewhere, a missing or unmatched length, a page) shows "Hata
-// Oluştu !" with the reason, keeps no file, starts nothing and ends the program as well. Only a setup file
-// that cannot be written leaves the window open; closing it returns to the login.
+// host itself: a success status, no redirect to another host, a body that is not empty, as long as the host
+// announced when it announced a length, uncompressed, of no type that names a web page or text, and, sent
+// without a type, not beginning as a web page does. A host may stream the file without a length or a type
+// (the label then keeps "bilgi" and the bar stays empty).
+// Anything else (no connection, a time-out, an error status, a redirect elsewhere, a body cut short, a
+// page) shows "Hata Oluştu !" with the reason, keeps no file, starts nothing and ends the program as well.
+// Only a setup file that cannot be written leaves the window open; closing it returns to the login.
 //
 // The download runs in the background of the event loop: the window stays responsive, shows its progress,
 // and cannot be closed until the download has ended.
@@ -61,6 +63,8 @@ private:
     void IndirmeBitti();
     void KurulumuCalistir();
     void DosyaHatasi(const QString &neden);
+    // Writes a piece of the body to the setup file as it arrives, counting it and keeping its start.
+    void ParcaYaz(const QByteArray &parca);
     // Why a finished, successful answer is not the whole setup program; empty when it is.
     QString KurulumDegil(const QNetworkReply &yanit) const;
 
@@ -69,6 +73,7 @@ private:
     QNetworkReply *m_yanit = nullptr; // owned by m_ag until indirmeBitti takes it
     bool m_indiriyor = false;
     qint64 m_okunan = 0;
+    QByteArray m_bas; // the body's first bytes
 };
 
 } // namespace zi::ui

@@ -144,54 +144,99 @@ void yaz(const QString &yol, const QByteArray &veri)
     f.write(veri);
 }
 
-struct CozumDurumu
-{
-    const char *ad;
-    QByteArray metin;
-    bool gecerli;
-    const char *isim; // the value of kullanici/isim when valid, nullptr when the key should be missing
-};
-
 } // namespace
 
-TEST(IniBelgesi, ReadsWellFormedTextAndRejectsEverythingElse)
+TEST(IniBelgesi, ReadsEachLineOnItsOwn)
 {
-    const QByteArray buyuk = "[kullanici]\nisim=" + QByteArray(IniBelgesi::kEnBuyukBoy, 'A') + "\n";
-    const std::vector<CozumDurumu> durumlar = {
-        {"crlf", "[kullanici]\r\nisim=BAYI\r\nsifre=1234\r\nhatırla=1\r\n", true, "BAYI"},
-        {"mark, comments, blanks, case", "\xEF\xBB\xBF; yorum\n# yorum\n\n [ KULLANICI ] \n  ISIM =  BAYI \n",
-         true, "BAYI"},
-        {"quoted keeps blanks", "[kullanici]\nisim=\" A B \"\n", true, " A B "},
-        {"equals in value", "[kullanici]\nisim=a=b\n", true, "a=b"},
-        {"no trailing newline", "[kullanici]\nisim=X", true, "X"},
-        {"other section only", "[diger]\nisim=X\n", true, nullptr},
-        {"empty file", "", true, nullptr},
-        {"not utf-8", "[kullanici]\nisim=\xff\xfe\n", false, nullptr},
-        {"unclosed section", "[kullanici\nisim=X\n", false, nullptr},
-        {"empty section name", "[ ]\nisim=X\n", false, nullptr},
-        {"line without equals", "[kullanici]\nisim\n", false, nullptr},
-        {"key before any section", "isim=X\n[kullanici]\n", false, nullptr},
-        {"empty key", "[kullanici]\n=X\n", false, nullptr},
-        {"repeated key", "[kullanici]\nisim=X\nISIM=Y\n", false, nullptr},
-        {"repeated section", "[kullanici]\nisim=X\n[Kullanici]\nsifre=Y\n", false, nullptr},
-        {"nul byte", QByteArray("[kullanici]\nisim=X\0Y\n", 20), false, nullptr},
-        {"escape character", "[kullanici]\nisim=\x1b[31m\n", false, nullptr},
-        {"too large", buyuk, false, nullptr},
+    struct Durum
+    {
+        const char *ad;
+        QByteArray metin;
+        const char *isim; // the value of kullanici/isim, nullptr when it cannot be read
     };
-    for (const CozumDurumu &d : durumlar) {
+    const QByteArray buyuk = "[kullanici]\nisim=" + QByteArray(IniBelgesi::kEnBuyukBoy, 'A') + "\n";
+    const Durum durumlar[] = {
+        {"crlf", "[kullanici]\r\nisim=BAYI\r\nsifre=1234\r\nhatırla=1\r\n", "BAYI"},
+        {"mark, comments, blanks, case", "\xEF\xBB\xBF; yorum\n# yorum\n\n [ KULLANICI ] \n  ISIM =  BAYI \n",
+         "BAYI"},
+        {"quoted keeps blanks", "[kullanici]\nisim=\" A B \"\n", " A B "},
+        {"equals in value", "[kullanici]\nisim=a=b\n", "a=b"},
+        {"no trailing newline", "[kullanici]\nisim=X", "X"},
+        {"other section only", "[diger]\nisim=X\n", nullptr},
+        {"empty file", "", nullptr},
+        // What cannot be read is passed over; the lines around it are read as they stand.
+        {"a line without equals", "[kullanici]\nbozuk satır\nisim=X\n", "X"},
+        {"a key before any section", "isim=Y\n[kullanici]\nisim=X\n", "X"},
+        {"a key before any section, alone", "isim=Y\n", nullptr},
+        {"an empty key", "[kullanici]\n=Y\nisim=X\n", "X"},
+        {"a repeated key reads as its first", "[kullanici]\nisim=X\nISIM=Y\n", "X"},
+        {"a repeated section reads as one", "[kullanici]\nsifre=Y\n[diger]\na=b\n[Kullanici]\nisim=X\n", "X"},
+        {"a value in its repeat does not hide the first", "[kullanici]\nisim=X\n[kullanici]\nisim=Y\n", "X"},
+        {"another line not UTF-8", "[kullanici]\nsifre=\xff\xfe\nisim=X\n", "X"},
+        {"its own line not UTF-8", "[kullanici]\nisim=\xff\xfe\n", nullptr},
+        {"another line with a nul byte", QByteArrayLiteral("[kullanici]\nsifre=A\0B\nisim=X\n"), "X"},
+        {"its own line with an escape character", "[kullanici]\nisim=\x1b[31m\n", nullptr},
+        {"a lone carriage return", "[kullanici]\nsifre=A\rB\nisim=X\n", "X"},
+        {"an unclosed section is none", "[kullanici]\n[diger\nisim=Y\n[kullanici]\nisim=X\n", "X"},
+        {"keys under an unclosed section", "[kullanici\nisim=X\n", nullptr},
+        {"keys under an unreadable section line", "[kullan\xff]\nisim=X\n", nullptr},
+        {"an empty section name", "[ ]\nisim=X\n", nullptr},
+        {"only the first 64 KiB, in whole lines", "[kullanici]\nisim=X\n" + buyuk, "X"},
+    };
+    for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.ad);
-        QString hata;
-        const auto belge = IniBelgesi::Coz(d.metin, &hata);
-        ASSERT_EQ(belge.has_value(), d.gecerli) << hata.toStdString();
-        if (!d.gecerli) {
-            EXPECT_TRUE(hata.startsWith(QStringLiteral("Ayar dosyası"))) << hata.toStdString();
-            continue;
-        }
-        const auto isim = belge->Deger(QStringLiteral("kullanici"), QStringLiteral("isim"));
+        const QByteArrayView okunan = QByteArrayView(d.metin).first(IniBelgesi::OkunanBoy(d.metin));
+        const IniBelgesi belge = IniBelgesi::Coz(okunan);
+        const auto isim = belge.Deger(QStringLiteral("kullanici"), QStringLiteral("isim"));
         if (d.isim)
             EXPECT_EQ(isim, QString::fromUtf8(d.isim));
         else
             EXPECT_FALSE(isim.has_value());
+        // Untouched, the text writes back byte for byte.
+        EXPECT_EQ(belge.Yaz(), okunan.toByteArray());
+    }
+    // A single line over the limit leaves nothing to read.
+    EXPECT_EQ(IniBelgesi::OkunanBoy(buyuk), 12);
+    EXPECT_EQ(IniBelgesi::OkunanBoy(QByteArray(IniBelgesi::kEnBuyukBoy + 1, 'A')), 0);
+}
+
+TEST(IniBelgesi, SettingAValueChangesOnlyItsLine)
+{
+    struct Durum
+    {
+        const char *ad;
+        QByteArray once;
+        QByteArray sonra; // after isim=YENI is set
+    };
+    const Durum durumlar[] = {
+        {"replaced where it stands, its key as written", "; not\r\n[Kullanici]\r\n  ISIM = ESKI \r\nx=1\r\n",
+         "; not\r\n[Kullanici]\r\nISIM=YENI\r\nx=1\r\n"},
+        {"the first of a repeated key", "[kullanici]\nisim=A\nisim=B\n", "[kullanici]\nisim=YENI\nisim=B\n"},
+        {"in the repeat of a section", "[kullanici]\na=1\n[kullanici]\nisim=A\n",
+         "[kullanici]\na=1\n[kullanici]\nisim=YENI\n"},
+        {"added after the section's last line, before blanks and comments",
+         "[kullanici]\na=1\nbozuk\n\n; pencere\n[pencere]\nen=800\n",
+         "[kullanici]\na=1\nbozuk\nisim=YENI\n\n; pencere\n[pencere]\nen=800\n"},
+        {"added to the first appearance of a section", "[kullanici]\na=1\n[kullanici]\nb=2",
+         "[kullanici]\na=1\nisim=YENI\n[kullanici]\nb=2"},
+        {"a new section at the end, in the text's line ends", "[diger]\na=1",
+         "[diger]\na=1\n\n[kullanici]\nisim=YENI\n"},
+        {"past an unclosed section of the same name", "[kullanici\nisim=A\n",
+         "[kullanici\nisim=A\n\n[kullanici]\nisim=YENI\n"},
+        {"unreadable lines stay as they are", "\xEF\xBB\xBF[kullanici]\r\nsifre=\xff\r\nisim=A\r\n\x1b\r\n",
+         "\xEF\xBB\xBF[kullanici]\r\nsifre=\xff\r\nisim=YENI\r\n\x1b\r\n"},
+        {"a last line ending in a lone carriage return", "[diger]\na=1\r",
+         "[diger]\na=1\r\n\n[kullanici]\nisim=YENI\n"},
+        {"an empty text", "", "[kullanici]\r\nisim=YENI\r\n"},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        IniBelgesi belge = IniBelgesi::Coz(d.once);
+        ASSERT_TRUE(
+            belge.DegerAyarla(QStringLiteral("kullanici"), QStringLiteral("isim"), QStringLiteral("YENI")));
+        EXPECT_EQ(belge.Yaz(), d.sonra);
+        EXPECT_EQ(IniBelgesi::Coz(belge.Yaz()).Deger(QStringLiteral("kullanici"), QStringLiteral("isim")),
+                  QStringLiteral("YENI"));
     }
 }
 
@@ -205,9 +250,8 @@ TEST(IniBelgesi, RefusesNamesAndValuesTheTextCannotHold)
     // Whatever it accepts reads back the same, however awkward.
     const QString garip = QStringLiteral(" \"tırnak\" ; # = [ ] ");
     ASSERT_TRUE(belge.DegerAyarla(QStringLiteral("kullanici"), QStringLiteral("hatırla"), garip));
-    const auto geri = IniBelgesi::Coz(belge.Yaz());
-    ASSERT_TRUE(geri.has_value());
-    EXPECT_EQ(geri->Deger(QStringLiteral("KULLANICI"), QStringLiteral("hatırla")), garip);
+    EXPECT_EQ(IniBelgesi::Coz(belge.Yaz()).Deger(QStringLiteral("KULLANICI"), QStringLiteral("hatırla")),
+              garip);
 }
 
 class KullaniciAyari_ : public ::testing::Test
@@ -241,12 +285,37 @@ TEST_F(KullaniciAyari_, MissingOrUnreadableValuesGiveTheDefaults)
         EXPECT_EQ(a.sifre, QStringLiteral("1234"));
     }
 
-    // A file the reader rejects counts as all defaults, though it exists.
-    yaz(yol(), "[kullanici]\r\nisim=BAYI\r\nhatırla=0\r\nbozuk satır\r\n");
-    a = KullaniciAyariOku(yol(), &varmi);
-    EXPECT_TRUE(varmi);
-    EXPECT_TRUE(a.hatirla);
-    EXPECT_TRUE(a.isim.isEmpty());
+    // A line that cannot be read costs only the value it holds, if any; the others are read.
+    struct Bozuk
+    {
+        const char *ad;
+        QByteArray metin;
+        KullaniciAyari beklenen;
+    };
+    const KullaniciAyari hepsi{QStringLiteral("BAYI"), QStringLiteral("1234"), false};
+    const Bozuk bozuklar[] = {
+        {"a stray line", "[kullanici]\r\nisim=BAYI\r\nbozuk satır\r\nsifre=1234\r\nhatırla=0\r\n", hepsi},
+        {"a repeated section", "[kullanici]\r\nisim=BAYI\r\n[kullanici]\r\nsifre=1234\r\nhatırla=0\r\n",
+         hepsi},
+        {"the name's line not UTF-8",
+         "[kullanici]\r\nisim=BAY\xDD\r\nsifre=1234\r\nhatırla=0\r\n",
+         {QString(), QStringLiteral("1234"), false}},
+        {"the password's line with a control character",
+         "[kullanici]\r\nisim=BAYI\r\nsifre=12\x01\r\nhatırla=0\r\n",
+         {QStringLiteral("BAYI"), QString(), false}},
+        {"a file past the part that is read",
+         "[kullanici]\r\nisim=BAYI\r\nsifre=1234\r\nhatırla=0\r\n" + QByteArray(IniBelgesi::kEnBuyukBoy, ';'),
+         hepsi},
+    };
+    for (const Bozuk &d : bozuklar) {
+        SCOPED_TRACE(d.ad);
+        yaz(yol(), d.metin);
+        a = KullaniciAyariOku(yol(), &varmi);
+        EXPECT_TRUE(varmi);
+        EXPECT_EQ(a.isim, d.beklenen.isim);
+        EXPECT_EQ(a.sifre, d.beklenen.sifre);
+        EXPECT_EQ(a.hatirla, d.beklenen.hatirla);
+    }
 }
 
 TEST_F(KullaniciAyari_, WritesTheThreeKeysPrivatelyAndKeepsTheRest)
@@ -269,15 +338,19 @@ TEST_F(KullaniciAyari_, WritesTheThreeKeysPrivatelyAndKeepsTheRest)
     QFile::setPermissions(yol(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
     a.hatirla = true;
     ASSERT_TRUE(KullaniciAyariYaz(yol(), a));
-    EXPECT_EQ(oku(yol()),
-              QByteArray("[pencere]\r\nen=800\r\n\r\n[Kullanici]\r\nISIM=BAY\xC4\xB0 \xC3\x96Z\r\n"
-                         "tema=koyu\r\nsifre=\" 12 34 \"\r\nhat\xC4\xB1rla=1\r\n"));
+    EXPECT_EQ(oku(yol()), QByteArray("[pencere]\r\nen=800\r\n[Kullanici]\r\nISIM=BAY\xC4\xB0 \xC3\x96Z\r\n"
+                                     "tema=koyu\r\nsifre=\" 12 34 \"\r\nhat\xC4\xB1rla=1\r\n"));
     EXPECT_EQ(kip(yol()), 0600);
 
-    // A file the reader rejects is replaced by the three keys alone.
-    yaz(yol(), "bozuk\r\n");
+    // Lines that cannot be read, and whatever lies past the part that is read, stay as they are.
+    const QByteArray kuyruk = "\r\n[sonra]\r\n" + QByteArray(IniBelgesi::kEnBuyukBoy, 'k') + "\r\nson=1\r\n";
+    yaz(yol(),
+        "[kullanici]\r\nisim=ESKI\r\nbozuk satır\r\n\xff\xfe\r\n[kullanici]\r\nsifre=ESKI\r\n" + kuyruk);
     ASSERT_TRUE(KullaniciAyariYaz(yol(), a));
-    EXPECT_TRUE(oku(yol()).startsWith("[kullanici]\r\nisim="));
+    EXPECT_EQ(oku(yol()),
+              QByteArray("[kullanici]\r\nisim=BAY\xC4\xB0 \xC3\x96Z\r\nbozuk satır\r\n\xff\xfe\r\n"
+                         "hat\xC4\xB1rla=1\r\n[kullanici]\r\nsifre=\" 12 34 \"\r\n") +
+                  kuyruk);
 }
 
 TEST_F(KullaniciAyari_, NoFileWithThePasswordIsEverOpenToOthers)

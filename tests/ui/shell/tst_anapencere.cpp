@@ -5,6 +5,7 @@
 #include "platform/transport/connection.h"
 #include "server/shared/arkaplan.h"
 #include "server/shared/bitir.h"
+#include "standin/core/media.h"
 #include "tests/standin/fixture/standinprocess.h"
 #include "tests/support/anapencereoturumu.h"
 #include "tests/support/istemkaydi.h"
@@ -18,6 +19,7 @@
 #include "ui/config/uclar.h"
 #include "ui/shell/anapencere.h"
 #include "ui/shell/baslangic.h"
+#include "ui/startup/bannerlar.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -516,6 +518,37 @@ TEST_F(AnaPencereGorunumu, FitsA1024By768ScreenWithEveryControlReachable)
     EXPECT_TRUE(sekmeler->usesScrollButtons() ||
                 pencere.contains(QRect(sekmeler->mapTo(&f, sekmeler->tabRect(son).topLeft()),
                                        sekmeler->tabRect(son).size())));
+}
+
+// The header at 1024 pixels, with the server's names: its lines stay whole beside any banner the server
+// sends; the banner, right of them, takes what they leave, up to its picture's width, 100 pixels high.
+TEST_F(AnaPencereGorunumu, TheHeaderLinesStayWholeBesideTheBannerAt1024Pixels)
+{
+    auto ana = girisYap(1, false);
+    TForm1 &f = ana->pencere();
+    f.resize(1024, 768);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(f.Yerlesim().saticilbl->text().contains(QStringLiteral(" email: ")));
+    const QRect pencere = f.rect();
+    QLabel *banner = f.Yerlesim().RxGIFAnimator1;
+    for (const QSize resim : {QSize(240, 100), QSize(468, 60), QSize(1500, 700)}) {
+        SCOPED_TRACE(testing::Message() << resim.width() << " x " << resim.height());
+        const std::optional<GifBanner> gif = GifCoz(standin::media::gif(resim.width(), resim.height(), 1, 2));
+        ASSERT_TRUE(gif);
+        BasBannerYukle(*banner, *gif);
+        QTest::qWait(0);
+        for (QLabel *satir : {f.Yerlesim().kullanicilbl, f.Yerlesim().cariadilbl, f.Yerlesim().saticilbl})
+            EXPECT_GE(satir->width(), satir->sizeHint().width())
+                << satir->objectName().toStdString() << " is cut";
+        const QRect alan(banner->mapTo(&f, QPoint(0, 0)), banner->size());
+        EXPECT_GE(alan.left(), f.Yerlesim().saticilbl->mapTo(&f, QPoint(0, 0)).x() +
+                                   f.Yerlesim().saticilbl->sizeHint().width());
+        EXPECT_TRUE(pencere.contains(alan));
+        EXPECT_LE(alan.width(), resim.width());
+        EXPECT_GT(alan.width(), 1);
+        EXPECT_EQ(alan.height(), 100);
+    }
 }
 
 // The save dialog of "Excel Kaydet" and the edit boxes' menus are Qt's: they speak Turkish like the rest,

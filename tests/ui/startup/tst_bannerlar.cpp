@@ -6,12 +6,15 @@
 #include "tests/support/sahtesunucu.h"
 #include "ticker/marquee/realtimemarquee.h"
 #include "ui/startup/altbantresmi.h"
+#include "ui/startup/bannerfilmi.h"
 #include "ui/startup/bannerlar.h"
 #include "ui/startup/baslangicadimlari.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QMovie>
+#include <QPixmap>
 #include <QTest>
 #include <atomic>
 #include <deque>
@@ -76,7 +79,8 @@ TEST(BannerKopyalama, StopsReadingAStreamThatNeverEnds)
     EXPECT_LE(okumalar, 5);
 }
 
-// A GIF whose header claims `w` x `h` but whose frame is the original's.
+// A GIF whose header claims `w` x `h` but whose frame is the original's: a picture of that size, mostly
+// empty, which the decoder still draws whole.
 QByteArray YalanciGif(int w, int h)
 {
     QByteArray g = gif(60, 20, 1, 2);
@@ -117,7 +121,12 @@ TEST(BannerCozme, TakesOnlyWhatIsAPictureOfTheExpectedKindAndOfSaneSize)
         {"a GIF cut inside its header", g.left(12), false, false},
         {"a GIF cut inside its first frame", g.left(g.size() / 4), false, false},
         {"a GIF whose header claims 60000 x 60000", YalanciGif(60000, 60000), false, false},
-        {"a GIF of 1500 x 1000, over a million pixels", YalanciGif(1500, 1000), false, false},
+        {"a GIF wider than any screen", YalanciGif(9000, 20), false, false},
+        {"a GIF of more pixels than any screen", YalanciGif(8192, 4320), false, false},
+        {"a GIF as large as the largest screens", YalanciGif(7680, 4320), true, false},
+        {"a GIF of 1500 x 700", gif(1500, 700, 1, 2), true, false},
+        {"a BMP of 1500 x 700", bmp(1500, 700, 1), false, true},
+        {"a GIF as wide as the widest screens", gif(8192, 60, 1, 1), true, false},
         {"a BMP cut inside its header", b.left(30), false, false},
         {"a BMP cut inside its pixels", b.left(b.size() / 2), false, false},
         {"a BMP whose header claims 50000 x 50000", YalanciBmp(50000, 50000), false, false},
@@ -131,14 +140,61 @@ TEST(BannerCozme, TakesOnlyWhatIsAPictureOfTheExpectedKindAndOfSaneSize)
         EXPECT_EQ(bc.has_value(), d.bmpOlur) << d.ad;
     }
     EXPECT_EQ(GifCoz(g)->boyut, QSize(240, 100));
+    EXPECT_EQ(GifCoz(g)->kareSayisi, 3);
     EXPECT_EQ(BmpCoz(b)->size(), QSize(1200, 40));
 }
 
 TEST(BannerCozme, ATallBitmapIsScaledDownToTheBandsLimitKeepingItsProportions)
 {
-    const std::optional<QImage> r = BmpCoz(bmp(600, 240, 2));
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r->size(), QSize(300, kBantEnYuksek));
+    for (const auto &[resim, beklenen] : {std::pair{QSize(600, 240), QSize(300, kBantEnYuksek)},
+                                          std::pair{QSize(1500, 700), QSize(257, kBantEnYuksek)}}) {
+        const std::optional<QImage> r = BmpCoz(bmp(resim.width(), resim.height(), 2));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->size(), beklenen);
+    }
+}
+
+// The stand-in's GIF with each frame shown for `yuzdeSaniye` hundredths of a second, and without its loop
+// count when `dongulu` is false.
+QByteArray HizliGif(int kare, int yuzdeSaniye, bool dongulu)
+{
+    QByteArray g = gif(40, 10, 1, kare);
+    g.replace(QByteArray("\x21\xF9\x04\x00\x32\x00", 6),
+              QByteArray(QByteArray("\x21\xF9\x04\x00", 4) + char(yuzdeSaniye) + '\0'));
+    if (!dongulu)
+        g.replace(QByteArray::fromHex("21FF0B4E45545343415045322E300301000000"), QByteArray());
+    return g;
+}
+
+TEST(BannerFilmi, PlaysTheFramesIntoTheLabelAtItsSizeAndKeepsThePicturesLoopCount)
+{
+    QLabel etiket;
+    const QSize boyut(80, 100); // stretched from 40 x 10
+    {
+        // Without a loop count: once through its three frames, ending on the last.
+        auto *film = new TBannerFilmi(etiket, HizliGif(3, 30, false), boyut);
+        EXPECT_EQ(BannerFilmi(etiket), film);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !film->Oynuyor(); }, 10000));
+        QTest::qWait(50);
+        EXPECT_EQ(film->GosterilenKare(), 3);
+        EXPECT_EQ(etiket.pixmap().size(), boyut);
+        delete film;
+    }
+    {
+        // One frame, though looping forever: shown once.
+        auto *film = new TBannerFilmi(etiket, HizliGif(1, 5, true), boyut);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !film->Oynuyor(); }, 10000));
+        QTest::qWait(50);
+        EXPECT_EQ(film->GosterilenKare(), 1);
+        delete film;
+    }
+    {
+        // Looping forever: past its frames and on.
+        auto *film = new TBannerFilmi(etiket, HizliGif(2, 5, true), boyut);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return film->GosterilenKare() > 4; }, 10000));
+        EXPECT_TRUE(film->Oynuyor());
+    }
+    // Going with its label, it stops its thread mid-play.
 }
 
 class BannerYerlesimi : public ::testing::Test
@@ -163,27 +219,78 @@ protected:
     TAltBantResmi Image3{RealTimeMarquee1, QImage(10, 10, QImage::Format_RGB32)};
 };
 
-TEST_F(BannerYerlesimi, TheHeaderBannerAnimatesAndTakesThePicturesWidth)
+TEST_F(BannerYerlesimi, TheHeaderBannerStretchesThePictureTo100PixelsAndTakesItsWidth)
 {
     const struct
     {
         QSize resim;
-        QSize gosterilen; // 100 high, in proportion
-    } durumlar[] = {{{240, 100}, {240, 100}}, {{468, 60}, {780, 100}}, {{120, 200}, {60, 100}}};
+        QSize kare; // its width, 100 high
+    } durumlar[] = {{{240, 100}, {240, 100}},
+                    {{468, 60}, {468, 100}},
+                    {{120, 200}, {120, 100}},
+                    {{1500, 700}, {1500, 100}}};
     for (const auto &d : durumlar) {
-        BasBannerYukle(RxGIFAnimator1, *GifCoz(gif(d.resim.width(), d.resim.height(), 1, 3)));
-        QMovie *film = RxGIFAnimator1.movie();
+        SCOPED_TRACE(d.resim.width());
+        const std::optional<GifBanner> g = GifCoz(gif(d.resim.width(), d.resim.height(), 1, 3));
+        ASSERT_TRUE(g);
+        BasBannerYukle(RxGIFAnimator1, *g);
+        TBannerFilmi *film = BannerFilmi(RxGIFAnimator1);
         ASSERT_NE(film, nullptr);
-        EXPECT_EQ(film->state(), QMovie::Running);
-        EXPECT_EQ(film->frameCount(), 3);
-        EXPECT_EQ(film->scaledSize(), d.gosterilen);
-        EXPECT_EQ(RxGIFAnimator1.maximumWidth(), d.gosterilen.width());
-        EXPECT_EQ(RxGIFAnimator1.sizeHint().width(), d.gosterilen.width());
+        EXPECT_EQ(film->KareBoyu(), d.kare);
+        EXPECT_EQ(RxGIFAnimator1.maximumWidth(), d.resim.width());
         EXPECT_EQ(RxGIFAnimator1.minimumWidth(), 1) << "the window must still fit a small screen";
         EXPECT_EQ(RxGIFAnimator1.height(), 100);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return film->GosterilenKare() > 0; }, 10000));
+        EXPECT_EQ(RxGIFAnimator1.pixmap().size(), d.kare);
     }
-    // The earlier movies went with their replacement.
-    EXPECT_EQ(RxGIFAnimator1.findChildren<QMovie *>().size(), 1);
+    // The earlier players went with their replacement.
+    EXPECT_EQ(RxGIFAnimator1.findChildren<TBannerFilmi *>().size(), 1);
+}
+
+// The header: the lines first, then the banner with what they leave, up to its picture's width.
+TEST(BasBanner, TakesWhatTheHeaderLinesLeaveUpToItsPicturesWidth)
+{
+    QWidget baslik;
+    auto *yatay = new QHBoxLayout(&baslik);
+    yatay->setContentsMargins(0, 0, 0, 0);
+    yatay->setSpacing(0);
+    auto *satir = new QLabel(QString(60, QLatin1Char('x')), &baslik);
+    satir->setMinimumWidth(1);
+    yatay->addWidget(satir);
+    auto *banner = new QLabel(&baslik);
+    QPixmap yerlesik(360, 100);
+    yerlesik.fill(Qt::darkBlue);
+    banner->setPixmap(yerlesik);
+    BasBannerYerlestir(*yatay, *banner);
+    EXPECT_TRUE(banner->hasScaledContents()) << "the picture is stretched to the banner";
+    baslik.show();
+    const int satirGenisligi = satir->sizeHint().width();
+
+    struct Durum
+    {
+        int resim;  // the picture's width, 0 for the built-in one
+        int bosluk; // the header's room beyond the line
+        int banner;
+    };
+    const Durum durumlar[] = {
+        {0, 1000, 360}, {0, 100, 100}, {468, 1000, 468}, {468, 300, 300}, {1500, 1000, 1000}, {1500, 1, 1},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(testing::Message() << d.resim << " in " << d.bosluk);
+        if (d.resim > 0)
+            BasBannerYukle(*banner, *GifCoz(gif(d.resim, 60, 1, 1)));
+        baslik.resize(satirGenisligi + d.bosluk, 100);
+        QApplication::processEvents();
+        EXPECT_GE(satir->width(), satirGenisligi) << "the line is cut";
+        EXPECT_EQ(banner->width(), d.banner);
+        EXPECT_EQ(banner->height(), 100);
+        EXPECT_GE(banner->x(), satir->geometry().right());
+    }
+    // A line longer than the whole header is cut rather than the window widened.
+    satir->setText(QString(400, QLatin1Char('x')));
+    baslik.resize(satirGenisligi, 100);
+    QApplication::processEvents();
+    EXPECT_EQ(baslik.width(), satirGenisligi);
 }
 
 TEST_F(BannerYerlesimi, TheUpperBandOpensToThePicturesHeightAndClosesWithoutOne)
@@ -191,19 +298,23 @@ TEST_F(BannerYerlesimi, TheUpperBandOpensToThePicturesHeightAndClosesWithoutOne)
     const struct
     {
         QSize resim;
-        int yukseklik;
-    } durumlar[] = {{{1200, 60}, 60}, {{1200, 120}, 120}, {{800, 400}, kBantEnYuksek}};
+        QSize kare;
+    } durumlar[] = {{{1200, 60}, {1200, 60}},
+                    {{1200, 120}, {1200, 120}},
+                    {{800, 400}, {240, kBantEnYuksek}},
+                    {{1500, 700}, {257, kBantEnYuksek}}};
     for (const auto &d : durumlar) {
         UstBannerYukle(RxGIFAnimator2, *GifCoz(gif(d.resim.width(), d.resim.height(), 2, 2)));
-        ASSERT_NE(RxGIFAnimator2.movie(), nullptr);
-        EXPECT_EQ(RxGIFAnimator2.movie()->state(), QMovie::Running);
-        EXPECT_EQ(RxGIFAnimator2.height(), d.yukseklik) << d.resim.height();
-        EXPECT_EQ(RxGIFAnimator2.movie()->scaledSize().height(), d.yukseklik);
+        ASSERT_NE(BannerFilmi(RxGIFAnimator2), nullptr);
+        EXPECT_EQ(RxGIFAnimator2.height(), d.kare.height()) << d.resim.height();
+        EXPECT_EQ(BannerFilmi(RxGIFAnimator2)->KareBoyu(), d.kare);
     }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return BannerFilmi(RxGIFAnimator2)->GosterilenKare() > 0; }, 10000));
+    EXPECT_EQ(RxGIFAnimator2.pixmap().size(), QSize(257, kBantEnYuksek));
     UstBannerKapat(RxGIFAnimator2);
-    EXPECT_EQ(RxGIFAnimator2.movie(), nullptr);
+    EXPECT_EQ(BannerFilmi(RxGIFAnimator2), nullptr);
+    EXPECT_TRUE(RxGIFAnimator2.pixmap().isNull());
     EXPECT_EQ(RxGIFAnimator2.height(), 0);
-    EXPECT_TRUE(RxGIFAnimator2.findChildren<QMovie *>().isEmpty());
 }
 
 TEST_F(BannerYerlesimi, TheBottomBandIsThePicturesHeightPlusFortyAndTheStripScrollsThePicture)

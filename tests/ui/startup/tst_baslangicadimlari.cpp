@@ -12,11 +12,11 @@
 #include "ui/announcements/resimkutusu.h"
 #include "ui/common/sekmeboyaci.h"
 #include "ui/shell/anapencere.h"
+#include "ui/startup/bannerfilmi.h"
 
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
-#include <QMovie>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -142,13 +142,14 @@ TEST_F(Baslangic, FillsTheHeaderTickerBannersAndBadgesFromTheServer)
     EXPECT_EQ(f.Yerlesim().kayanyazi->font().pixelSize(), 24);
 
     // The header banner animates the server's three-frame 240 x 100 picture.
-    ASSERT_NE(f.Yerlesim().RxGIFAnimator1->movie(), nullptr);
-    EXPECT_EQ(f.Yerlesim().RxGIFAnimator1->movie()->state(), QMovie::Running);
-    EXPECT_EQ(f.Yerlesim().RxGIFAnimator1->movie()->frameCount(), 3);
+    TBannerFilmi *bas = BannerFilmi(*f.Yerlesim().RxGIFAnimator1);
+    ASSERT_NE(bas, nullptr);
+    EXPECT_TRUE(bas->Oynuyor());
+    EXPECT_EQ(bas->KareBoyu(), QSize(240, 100));
     EXPECT_EQ(f.Yerlesim().RxGIFAnimator1->maximumWidth(), 240);
     // The upper band opened to its 60-pixel picture.
-    ASSERT_NE(f.Yerlesim().RxGIFAnimator2->movie(), nullptr);
-    EXPECT_EQ(f.Yerlesim().RxGIFAnimator2->movie()->state(), QMovie::Running);
+    ASSERT_NE(BannerFilmi(*f.Yerlesim().RxGIFAnimator2), nullptr);
+    EXPECT_TRUE(BannerFilmi(*f.Yerlesim().RxGIFAnimator2)->Oynuyor());
     EXPECT_EQ(f.Yerlesim().RxGIFAnimator2->height(), 60);
     // The bottom band: the 40-pixel picture strip above the 40-pixel ticker.
     EXPECT_EQ(f.Yerlesim().Panel5->height(), 80);
@@ -199,7 +200,7 @@ TEST_F(Baslangic, AnUnreachableServerGivesEachStepsTriesAndFailureAndChangesNoth
     EXPECT_EQ(f.Yerlesim().kullanicilbl->text(), QStringLiteral("BAYI"));
     EXPECT_EQ(f.Yerlesim().kayanyazi->Items()->Count(), 0);
     EXPECT_FALSE(f.Yerlesim().kayanyazi->Active());
-    EXPECT_EQ(f.Yerlesim().RxGIFAnimator1->movie(), nullptr);
+    EXPECT_EQ(BannerFilmi(*f.Yerlesim().RxGIFAnimator1), nullptr);
     EXPECT_FALSE(f.Yerlesim().RxGIFAnimator1->pixmap().isNull()) << "the built-in header banner stays";
     EXPECT_EQ(f.Yerlesim().RxGIFAnimator2->height(), 0);
     EXPECT_EQ(f.Yerlesim().Panel5->height(), 40);
@@ -246,7 +247,7 @@ TEST_F(Baslangic, FailingCallsOfTheBannersAndTheCountAreSilentWhileTheTickerAndB
         TForm1 &f = baslat(argumanlar);
         EXPECT_EQ(istemler.mesajlar(true), d.mesajlar) << d.ad;
         EXPECT_EQ(f.Yerlesim().kayanyazi->Items()->Count(), d.yaziVar ? 1 : 0) << d.ad;
-        EXPECT_EQ(f.Yerlesim().RxGIFAnimator1->movie() != nullptr, d.bannerVar) << d.ad;
+        EXPECT_EQ(BannerFilmi(*f.Yerlesim().RxGIFAnimator1) != nullptr, d.bannerVar) << d.ad;
         EXPECT_EQ(f.Yerlesim().RxGIFAnimator2->height(), d.bannerVar ? 60 : 0) << d.ad;
         EXPECT_EQ(f.Yerlesim().Panel5->height(), d.bannerVar ? 80 : 40) << d.ad;
         EXPECT_EQ(f._acilisadet.load(), d.acilisadet) << d.ad;

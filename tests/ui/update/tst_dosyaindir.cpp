@@ -91,6 +91,13 @@ QByteArray oku(const QString &yol)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A "setup program" that writes the arguments it was started with into `kayit`, whole or not at all.
+QByteArray kayitBetigi(const QString &kayit)
+{
+    const QByteArray k = QFile::encodeName(kayit);
+    return "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + k + ".tmp'\nmv '" + k + ".tmp' '" + k + "'\n";
+}
+
 class Dosyaindir : public ::testing::Test
 {
 protected:
@@ -137,9 +144,7 @@ TEST_F(Dosyaindir, DownloadsReplacesAndStartsTheSetupThenEnds)
 {
     // The "setup program" records the arguments it was started with.
     const QString kayit = m_ev.filePath(QStringLiteral("kayit.txt"));
-    const QByteArray betik = "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + QFile::encodeName(kayit) +
-                             ".tmp'\nmv '" + QFile::encodeName(kayit) + ".tmp' '" + QFile::encodeName(kayit) +
-                             "'\n";
+    const QByteArray betik = kayitBetigi(kayit);
     const QString betikYolu = m_ev.filePath(QStringLiteral("kurulum.sh"));
     {
         QFile f(betikYolu);
@@ -214,10 +219,22 @@ TEST_F(Dosyaindir, AnythingButTheWholeSetupIsReportedAndStartsNothing)
         {"empty body", tamYanit("application/octet-stream", ""), hata + "Sunucu boş bir dosya gönderdi."},
         {"script sent as text", tamYanit("text/x-shellscript", betik),
          hata + "Gelen dosya bir kurulum programı değil (türü: text/x-shellscript)."},
-        {"no type", tamYanit("", "MZ\x90\x00"), hata + "Sunucu gönderdiği dosyanın türünü bildirmedi."},
-        {"no length, cut short by the connection's end",
-         "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n" + betik,
-         hata + "Sunucu dosyanın boyunu bildirmedi; tam indiği doğrulanamıyor."},
+        {"chunked, ended between chunks",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + QByteArray::number(betik.size(), 16) +
+             "\r\n" + betik + "\r\n",
+         hata + "İndirme sunucusu bağlantıyı dosya bitmeden kapattı."},
+        {"a page streamed in chunks",
+         "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nTransfer-Encoding: chunked\r\n\r\n"
+         "d\r\n<html></html>\r\n0\r\n\r\n",
+         hata + "Gelen dosya bir kurulum programı değil (türü: text/html)."},
+        {"a page sent without a type",
+         tamYanit("", "\xEF\xBB\xBF\r\n  <!DOCTYPE HTML><html><body>Yok</body></html>"),
+         hata + "Gelen dosya bir kurulum programı değil (bir web sayfası)."},
+        {"a page streamed without a length or a type",
+         "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n<html><body>Bakımdayız</body></html>",
+         hata + "Gelen dosya bir kurulum programı değil (bir web sayfası)."},
+        {"nothing in chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+         hata + "Sunucu boş bir dosya gönderdi."},
         {"chunked, cut short inside a chunk",
          "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nTransfer-Encoding: chunked\r\n\r\n"
          "400\r\n" +
@@ -265,9 +282,7 @@ TEST_F(Dosyaindir, AnythingButTheWholeSetupIsReportedAndStartsNothing)
 TEST_F(Dosyaindir, ARedirectWithinTheDownloadHostIsFollowed)
 {
     const QString kayit = m_ev.filePath(QStringLiteral("kayit.txt"));
-    const QByteArray betik = "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + QFile::encodeName(kayit) +
-                             ".tmp'\nmv '" + QFile::encodeName(kayit) + ".tmp' '" + QFile::encodeName(kayit) +
-                             "'\n";
+    const QByteArray betik = kayitBetigi(kayit);
     SabitHttp sunucu(
         "HTTP/1.1 302 Found\r\nLocation: /exe/3/ZirurIrizoSetup.exe\r\nContent-Length: 0\r\n\r\n");
     sunucu.yolIcin("/exe/3/ZirurIrizoSetup.exe", tamYanit("application/x-msdownload", betik));
@@ -280,6 +295,59 @@ TEST_F(Dosyaindir, ARedirectWithinTheDownloadHostIsFollowed)
     EXPECT_EQ(oku(kurulum()), betik);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(kayit); }, 30000));
     EXPECT_EQ(oku(kayit), QByteArray("/silent\n"));
+}
+
+// A host may send the setup without announcing its length or its type: streamed in chunks, or up to the
+// connection's end. The file is saved and started all the same; without a length the label keeps "bilgi"
+// and the bar stays empty.
+TEST_F(Dosyaindir, TheSetupIsTakenWithoutALengthOrAType)
+{
+    const QString kayit = m_ev.filePath(QStringLiteral("kayit.txt"));
+    const QByteArray betik = kayitBetigi(kayit);
+    auto parcali = [](const QByteArray &govde) -> QByteArray {
+        const qsizetype yari = govde.size() / 2;
+        return QByteArray::number(yari, 16) + "\r\n" + govde.left(yari) + "\r\n" +
+               QByteArray::number(govde.size() - yari, 16) + "\r\n" + govde.mid(yari) + "\r\n0\r\n\r\n";
+    };
+    struct Durum
+    {
+        const char *ad;
+        QByteArray yanit;
+        bool boyVar; // the length is announced: the progress is shown
+    };
+    const Durum durumlar[] = {
+        {"in chunks, neither length nor type",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + parcali(betik), false},
+        {"in chunks, with a type",
+         "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nTransfer-Encoding: chunked\r\n\r\n" +
+             parcali(betik),
+         false},
+        {"up to the connection's end, neither length nor type",
+         "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + betik, false},
+        {"a length without a type", tamYanit("", betik), true},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        m_istemler.temizle();
+        m_bitis.reset();
+        QFile::remove(kayit);
+        SabitHttp sunucu(d.yanit);
+        indirmeHost(sunucu.port());
+
+        auto pencere = calistir(4);
+        EXPECT_TRUE(mesajlar().isEmpty()) << (mesajlar().isEmpty() ? "" : mesajlar()[0].metin.toStdString());
+        EXPECT_EQ(m_bitis, 0);
+        EXPECT_EQ(oku(kurulum()), betik);
+        if (d.boyVar) {
+            EXPECT_EQ(pencere->bilgi->text(), Tdosyaindir::IlerlemeMetni(betik.size(), betik.size()));
+            EXPECT_EQ(pencere->ProgressBar1->value(), pencere->ProgressBar1->maximum());
+        } else {
+            EXPECT_EQ(pencere->bilgi->text(), QStringLiteral("bilgi"));
+            EXPECT_EQ(pencere->ProgressBar1->value(), pencere->ProgressBar1->minimum());
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(kayit); }, 30000));
+        EXPECT_EQ(oku(kayit), QByteArray("/silent\n"));
+    }
 }
 
 TEST_F(Dosyaindir, ASetupFileThatCannotBeWrittenLeavesTheWindowOpen)
