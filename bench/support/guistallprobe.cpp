@@ -1,5 +1,7 @@
 #include "bench/support/guistallprobe.h"
 
+#include "bench/support/stallstacks.h"
+
 #include <cstdio>
 
 namespace zi::bench {
@@ -21,6 +23,7 @@ void GuiStallProbe::start()
     m_clock.start();
     m_lastNs = 0;
     m_timer.start();
+    stallstacks::begin();
 }
 
 void GuiStallProbe::stop()
@@ -30,6 +33,7 @@ void GuiStallProbe::stop()
     measure();
     m_stoppedNs = m_lastNs;
     m_timer.stop();
+    stallstacks::end(objectName().toUtf8(), m_lastNs);
 }
 
 double GuiStallProbe::elapsedMs() const
@@ -53,6 +57,7 @@ void GuiStallProbe::measure()
         m_longestAtNs = m_lastNs;
     }
     m_lastNs = now;
+    stallstacks::tick(now);
 }
 
 void printGoal(const char *name, double measured, double target)
