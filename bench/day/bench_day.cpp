@@ -29,7 +29,8 @@ using namespace zi::ui;
 
 namespace {
 
-constexpr double kDuraklamaHedefiMs = 50;
+// One frame at 60 Hz: no step may cost the window a frame.
+constexpr double kDuraklamaHedefiMs = 16.7;
 constexpr qint64 kKaymasiGerekenMs = 200;
 constexpr const char *kGecikmeMs = "150";
 
@@ -51,6 +52,7 @@ int gunuOlc(int argc, char *argv[])
             switch (olay) {
             case zi::gun::AdimOlayi::Basladi:
                 adimdaEnUzun = 0;
+                probe.setObjectName(g.kullanici().toLower() + QLatin1Char(' ') + adim);
                 saat.start();
                 ticker = tickerResmi();
                 probe.start();
