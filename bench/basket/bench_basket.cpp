@@ -274,7 +274,7 @@ int main(int argc, char **argv)
     }
 
     // "Hepsini Seç" on a slow line, against the same calls on one open connection.
-    double hepsi = 0, tekBaglanti = 0, hepsiBosluk = 0, boyamasiz = 0;
+    double hepsi = 0, tekBaglanti = 0, hepsiBosluk = 0, hepsiBoslukIslemci = 0, boyamasiz = 0;
     int boyamalar = 0, secili = 0;
     {
         zi::test::StandinOturumu yavas(
@@ -310,16 +310,17 @@ int main(int argc, char **argv)
         prob.stop();
         sayac.bitti();
         hepsiBosluk = prob.longestGapMs();
+        hepsiBoslukIslemci = prob.longestGapCpuMs();
         boyamalar = sayac.sayi;
         boyamasiz = sayac.enUzunMs;
         for (int s = 0; s < sepet.recordCount(); ++s)
             secili += sepet.value(s, sepet.fieldIndex(u"SEC")).toInt() == 1;
         std::printf(
             "\"Hepsini Seç\" on %zu lines at %s ms an answer: %.1f ms, %d ticked, %d paints of the grid "
-            "meanwhile, at most %.1f ms apart (longest GUI gap %.1f ms); the same calls on one "
-            "connection %.1f ms\n",
+            "meanwhile, at most %.1f ms apart (longest GUI gap %.1f ms, the GUI thread's CPU time in it "
+            "%.1f ms); the same calls on one connection %.1f ms\n",
             siranolar.size(), qPrintable(gecikme), hepsi, secili, boyamalar, boyamasiz, hepsiBosluk,
-            tekBaglanti);
+            hepsiBoslukIslemci, tekBaglanti);
     }
 
     std::printf("median: tab %.1f ms, SepetVer2 on the open connection into a dataset %.1f ms; a connection "

@@ -3,8 +3,20 @@
 #include "bench/support/stallstacks.h"
 
 #include <cstdio>
+#include <ctime>
 
 namespace zi::bench {
+
+namespace {
+
+qint64 threadCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+} // namespace
 
 GuiStallProbe::GuiStallProbe(int intervalMs, QObject *parent)
     : QObject(parent)
@@ -17,7 +29,8 @@ GuiStallProbe::GuiStallProbe(int intervalMs, QObject *parent)
 
 void GuiStallProbe::start()
 {
-    m_longestNs = m_longestAtNs = 0;
+    m_longestNs = m_longestAtNs = m_longestCpuNs = 0;
+    m_lastCpuNs = threadCpuNs();
     m_ticks = 0;
     m_stoppedNs = -1;
     m_clock.start();
@@ -52,11 +65,14 @@ void GuiStallProbe::tick()
 void GuiStallProbe::measure()
 {
     const qint64 now = m_clock.nsecsElapsed();
+    const qint64 cpu = threadCpuNs();
     if (now - m_lastNs > m_longestNs) {
         m_longestNs = now - m_lastNs;
         m_longestAtNs = m_lastNs;
+        m_longestCpuNs = cpu - m_lastCpuNs;
     }
     m_lastNs = now;
+    m_lastCpuNs = cpu;
     stallstacks::tick(now);
 }
 
