@@ -213,6 +213,10 @@ int main(int argc, char **argv)
         const zi::rpc::Connection &bagc = hizli.bagc;
         auto ekran = std::make_unique<Ekran>(hizli.standin());
         int tur = 0;
+        // Where a round's time goes, in the rounds that count: until the rows are in (the call and the
+        // dataset, as the baseline does them, on the tab's own connection), then until the painting that
+        // shows them (the totals, the grid's attach, the layout), then the painting itself.
+        std::vector<double> gelis, boyamaya, boyamaSuresi;
         // One connection, opened once: each round is the call and the dataset, as the tab's own work is.
         auto acik = bagc.clone();
         acik->open();
@@ -244,6 +248,11 @@ int main(int argc, char **argv)
             alan->removeEventFilter(&boyama);
             QObject::disconnect(geldi);
             const double sekme = boyama.bittiMs();
+            if (tur) {
+                gelis.push_back(boyama.yuklendiMs());
+                boyamaya.push_back(boyama.boyamaMs() - boyama.yuklendiMs());
+                boyamaSuresi.push_back(sekme - boyama.boyamaMs());
+            }
             std::printf("  rows in after %.1f ms, the painting that shows them began at %.1f ms\n",
                         boyama.yuklendiMs(), boyama.boyamaMs());
             // The first round warms both sides up and is left out of the verdict.
@@ -259,6 +268,10 @@ int main(int argc, char **argv)
             return sekme;
         };
         sekmeOrani = zi::bench::pairedMeasured(sekmeyiGoster, veriyeYukle, turlar);
+        std::printf(
+            "median of the tab's parts: rows in %.1f ms, then %.1f ms to the painting that shows them, "
+            "which takes %.1f ms\n",
+            zi::bench::middle(gelis), zi::bench::middle(boyamaya), zi::bench::middle(boyamaSuresi));
         acik->close();
         // What the tab does that the baseline does not: its own connection, opened for each load.
         std::vector<double> acilislar;
