@@ -9,6 +9,21 @@ if(ZI_WERROR)
 endif()
 target_compile_definitions(zi_warnings INTERFACE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
 
+# The linker: lld where the machine has it (scripts/setup installs it). It links a test in a fifth of the
+# time GNU ld takes, and every pass of CI links each test once more.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld ZI_HAS_LLD)
+if(ZI_HAS_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# The sanitizer passes read their debug information only for the stack traces of a report, which need
+# the functions and lines, not where each variable lives: GCC's variable tracking, a fifth of the compile
+# time of a test, is left out there.
+if((ZI_SANITIZE OR ZI_TSAN) AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-fno-var-tracking)
+endif()
+
 if(ZI_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -1,12 +1,15 @@
 // The basket tab with 1,000 lines against the stand-in, in the real main window:
-//  - the tab shown until its rows are in, totalled and painted, beside loading the same answer into a
-//    dataset (a connection, SepetVer2, the rows made the dataset's content), the two in turn, after a
-//    warm-up of each;
+//  - the tab shown until its rows are in, totalled and painted, beside the same member (SepetVer2) called
+//    on one connection opened before the rounds and its answer loaded into a dataset: the stand-in's query
+//    and answer are in both sides, so the ratio is the client's own work (its connection, the hand-over
+//    from the pool thread, the totals, the attach and the first paint) over the baseline. The two run in
+//    turn, after a warm-up of each. The tab's end is seen when it happens (a paint of the grid that shows
+//    the rows, and the event loop back), never by polling with sleeps, which would add their own wait;
 //  - "Hepsini Seç" with the stand-in answering after 20 ms, beside 1,000 calls of SepetSecimGuncelle one
 //    after another on one open connection; a stall probe watches the GUI thread meanwhile, and the grid's
 //    paints during the run are counted (the ticks appear line by line).
 //
-//   bench_basket [--lines N] [--latency MS] [--rounds N]      (1000 lines, 20 ms, 11 rounds of the tab)
+//   bench_basket [--lines N] [--latency MS] [--rounds N]      (1000 lines, 20 ms, 15 rounds of the tab)
 //
 // The basket is filled once into a database file, which two stand-ins then serve: one answering at once,
 // one answering after the latency. Without a display the rounds run on the offscreen platform.
@@ -28,6 +31,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -38,6 +42,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -108,25 +113,54 @@ struct Ekran
     zi::ui::TForm1 *f;
 };
 
-// Waits for the next paint of `widget` to have ended.
-void boyamayiBekle(QWidget *widget)
+// The end of a showing: the first paint of the grid's viewport made once `yuklendi` holds (the rows in,
+// totalled, the grid attached), and the event loop back after it. Times in ms after `basla`; the rows'
+// arrival is marked by `satirlarGeldi` (the dataset's new content).
+class IlkBoyama : public QObject
 {
-    struct Gozcu : QObject
+public:
+    explicit IlkBoyama(std::function<bool()> yuklendi)
+        : m_yuklendi(std::move(yuklendi))
+    {}
+    void basla() { m_saat.start(); }
+    void satirlarGeldi()
     {
-        bool boyandi = false;
-        bool eventFilter(QObject *, QEvent *e) override
-        {
-            if (e->type() == QEvent::Paint && !boyandi)
-                QTimer::singleShot(0, this, [this] { boyandi = true; });
-            return false;
+        if (m_yuklendiMs < 0)
+            m_yuklendiMs = simdi();
+    }
+    bool bekle(int zamanAsimiMs)
+    {
+        QTimer::singleShot(zamanAsimiMs, &m_dongu, &QEventLoop::quit);
+        if (m_bittiMs < 0)
+            m_dongu.exec();
+        return m_bittiMs >= 0;
+    }
+    double yuklendiMs() const { return m_yuklendiMs; }
+    double boyamaMs() const { return m_boyamaMs; }
+    double bittiMs() const { return m_bittiMs; }
+
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && m_boyamaMs < 0 && m_yuklendi()) {
+            m_boyamaMs = simdi();
+            QTimer::singleShot(0, this, [this] {
+                m_bittiMs = simdi();
+                m_dongu.quit();
+            });
         }
-    } gozcu;
-    widget->installEventFilter(&gozcu);
-    widget->update();
-    if (!QTest::qWaitFor([&] { return gozcu.boyandi; }, 60000))
-        bitir("no paint came");
-    widget->removeEventFilter(&gozcu);
-}
+        return false;
+    }
+
+private:
+    double simdi() const { return double(m_saat.nsecsElapsed()) / 1e6; }
+
+    QElapsedTimer m_saat;
+    std::function<bool()> m_yuklendi;
+    QEventLoop m_dongu;
+    double m_yuklendiMs = -1;
+    double m_boyamaMs = -1;
+    double m_bittiMs = -1;
+};
 
 } // namespace
 
@@ -144,7 +178,7 @@ int main(int argc, char **argv)
     const zi::bench::Options secenekler(app.arguments(),
                                         "bench_basket [--lines N] [--latency MS] [--rounds N]");
     const int satirlar = secenekler.number("--lines", 1000);
-    const int turlar = secenekler.number("--rounds", 11);
+    const int turlar = secenekler.number("--rounds", 15);
     const QString gecikme = secenekler.text("--latency", QStringLiteral("20"));
     QTemporaryDir klasor;
     const QString vt = klasor.filePath(QStringLiteral("sepet.db"));
@@ -171,6 +205,7 @@ int main(int argc, char **argv)
 
     // The tab shown, against loading the same answer into a dataset.
     zi::bench::PairedRatio sekmeOrani;
+    double acilisMs = 0;
     {
         zi::test::StandinOturumu hizli({QStringLiteral("--demo"), QStringLiteral("--db"), vt});
         if (!hizli.baslat(120000))
@@ -178,32 +213,48 @@ int main(int argc, char **argv)
         const zi::rpc::Connection &bagc = hizli.bagc;
         auto ekran = std::make_unique<Ekran>(hizli.standin());
         int tur = 0;
+        // Where a round's time goes, in the rounds that count: until the rows are in (the call and the
+        // dataset, as the baseline does them, on the tab's own connection), then until the painting that
+        // shows them (the totals, the grid's attach, the layout), then the painting itself.
+        std::vector<double> gelis, boyamaya, boyamaSuresi;
+        // One connection, opened once: each round is the call and the dataset, as the tab's own work is.
+        auto acik = bagc.clone();
+        acik->open();
+        TServerMethods1Client acikIstemci(*acik);
         const auto veriyeYukle = [&] {
             QElapsedTimer saat;
             saat.start();
-            auto c = bagc.clone();
-            c->open();
-            TServerMethods1Client istemci(*c);
             zi::dataset::Dataset veri;
-            veri.setData(istemci.SepetVer2(sbilgi.CARINO()));
+            veri.setData(acikIstemci.SepetVer2(sbilgi.CARINO()));
             veri.formatFloatFields();
             const double taban = double(saat.nsecsElapsed()) / 1e6;
-            std::printf("  the answer into a dataset %.1f ms\n", taban);
+            std::printf("  SepetVer2 on the open connection into a dataset %.1f ms\n", taban);
             return taban;
         };
         const auto sekmeyiGoster = [&] {
+            QWidget *alan = ekran->f->Yerlesim().cxGrid2->tableView()->viewport();
+            IlkBoyama boyama([&] { return ekran->yuklendi(); });
+            alan->installEventFilter(&boyama);
+            const QMetaObject::Connection geldi =
+                QObject::connect(ekran->f->Yerlesim().sepet, &zi::dataset::Dataset::contentReset, &boyama,
+                                 [&] { boyama.satirlarGeldi(); });
             zi::bench::GuiStallProbe prob;
             prob.start();
-            QElapsedTimer saat;
-            saat.start();
+            boyama.basla();
             ekran->f->Yerlesim().sPageControl1->setCurrentWidget(ekran->f->Yerlesim().ssepet);
-            if (!QTest::qWaitFor([&] { return ekran->yuklendi(); }, 60000))
-                bitir("the basket did not load");
-            const double yuklendiMs = double(saat.nsecsElapsed()) / 1e6;
-            boyamayiBekle(ekran->f->Yerlesim().cxGrid2->tableView()->viewport());
-            const double sekme = double(saat.nsecsElapsed()) / 1e6;
+            if (!boyama.bekle(60000))
+                bitir("the basket did not load or was not painted");
             prob.stop();
-            std::printf("  rows in after %.1f ms\n", yuklendiMs);
+            alan->removeEventFilter(&boyama);
+            QObject::disconnect(geldi);
+            const double sekme = boyama.bittiMs();
+            if (tur) {
+                gelis.push_back(boyama.yuklendiMs());
+                boyamaya.push_back(boyama.boyamaMs() - boyama.yuklendiMs());
+                boyamaSuresi.push_back(sekme - boyama.boyamaMs());
+            }
+            std::printf("  rows in after %.1f ms, the painting that shows them began at %.1f ms\n",
+                        boyama.yuklendiMs(), boyama.boyamaMs());
             // The first round warms both sides up and is left out of the verdict.
             std::printf("%s %d: %d lines, tab shown, totalled (%s) and painted %.1f ms (longest GUI gap "
                         "%.1f ms)\n",
@@ -212,14 +263,31 @@ int main(int argc, char **argv)
             std::fflush(stdout);
             ++tur;
             ekran->f->Yerlesim().sPageControl1->setCurrentWidget(ekran->f->Yerlesim().sstoklistesi);
+            // The stock list's own paint, away from the next round's clock.
+            QTest::qWait(50);
             return sekme;
         };
         sekmeOrani = zi::bench::pairedMeasured(sekmeyiGoster, veriyeYukle, turlar);
+        std::printf(
+            "median of the tab's parts: rows in %.1f ms, then %.1f ms to the painting that shows them, "
+            "which takes %.1f ms\n",
+            zi::bench::middle(gelis), zi::bench::middle(boyamaya), zi::bench::middle(boyamaSuresi));
+        acik->close();
+        // What the tab does that the baseline does not: its own connection, opened for each load.
+        std::vector<double> acilislar;
+        for (int i = 0; i < turlar; ++i) {
+            QElapsedTimer saat;
+            saat.start();
+            auto c = bagc.clone();
+            c->open();
+            acilislar.push_back(double(saat.nsecsElapsed()) / 1e6);
+        }
+        acilisMs = zi::bench::middle(acilislar);
         ekran.reset();
     }
 
     // "Hepsini Seç" on a slow line, against the same calls on one open connection.
-    double hepsi = 0, tekBaglanti = 0, hepsiBosluk = 0, boyamasiz = 0;
+    double hepsi = 0, tekBaglanti = 0, hepsiBosluk = 0, hepsiBoslukIslemci = 0, boyamasiz = 0;
     int boyamalar = 0, secili = 0;
     {
         zi::test::StandinOturumu yavas(
@@ -255,21 +323,23 @@ int main(int argc, char **argv)
         prob.stop();
         sayac.bitti();
         hepsiBosluk = prob.longestGapMs();
+        hepsiBoslukIslemci = prob.longestGapCpuMs();
         boyamalar = sayac.sayi;
         boyamasiz = sayac.enUzunMs;
         for (int s = 0; s < sepet.recordCount(); ++s)
             secili += sepet.value(s, sepet.fieldIndex(u"SEC")).toInt() == 1;
         std::printf(
             "\"Hepsini Seç\" on %zu lines at %s ms an answer: %.1f ms, %d ticked, %d paints of the grid "
-            "meanwhile, at most %.1f ms apart (longest GUI gap %.1f ms); the same calls on one "
-            "connection %.1f ms\n",
+            "meanwhile, at most %.1f ms apart (longest GUI gap %.1f ms, the GUI thread's CPU time in it "
+            "%.1f ms); the same calls on one connection %.1f ms\n",
             siranolar.size(), qPrintable(gecikme), hepsi, secili, boyamalar, boyamasiz, hepsiBosluk,
-            tekBaglanti);
+            hepsiBoslukIslemci, tekBaglanti);
     }
 
-    std::printf("median: tab %.1f ms, the answer into a dataset %.1f ms\n", sekmeOrani.oursSeconds,
-                sekmeOrani.baselineSeconds);
-    zi::bench::printGoal("basket_tab_vs_dataset_load", sekmeOrani, 2.0);
+    std::printf("median: tab %.1f ms, SepetVer2 on the open connection into a dataset %.1f ms; a connection "
+                "opened %.1f ms\n",
+                sekmeOrani.oursSeconds, sekmeOrani.baselineSeconds, acilisMs);
+    zi::bench::printGoal("basket_tab_vs_dataset_load", sekmeOrani, 1.3);
     const double secimOrani = hepsi / tekBaglanti;
     std::printf("GOAL select_all_vs_one_connection: %.2f <= 2.50 %s\n", secimOrani,
                 secimOrani <= 2.5 ? "ok" : "MISSED");

@@ -246,13 +246,24 @@ struct DetachedGrid
     Dataset m_dataset;
 };
 
+// One side of a pair: the median of a few attaches in a row. A single attach and paint lasts a few
+// milliseconds, so one late wake-up of the shared machine would decide a pair on its own; the median of
+// five keeps each pair's ratio near the grid's own, and the median of the pairs is the verdict.
+double medianAttach(DetachedGrid &grid)
+{
+    std::vector<double> times;
+    for (int i = 0; i < 5; ++i)
+        times.push_back(grid.attachAndPaint());
+    return zi::bench::median(times);
+}
+
 void BM_GridAttachAndPaint(benchmark::State &state)
 {
     DetachedGrid large(kRows);
     DetachedGrid small(kRows / 100);
     for (auto _ : state) {
-        const zi::bench::PairedRatio r = zi::bench::pairedMeasured([&] { return large.attachAndPaint(); },
-                                                                   [&] { return small.attachAndPaint(); }, 9);
+        const zi::bench::PairedRatio r = zi::bench::pairedMeasured([&] { return medianAttach(large); },
+                                                                   [&] { return medianAttach(small); }, 15);
         g_ratios["attach_paint"] = r;
         state.SetIterationTime(r.oursSeconds);
     }

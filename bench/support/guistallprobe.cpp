@@ -1,8 +1,22 @@
 #include "bench/support/guistallprobe.h"
 
+#include "bench/support/stallstacks.h"
+
 #include <cstdio>
+#include <ctime>
 
 namespace zi::bench {
+
+namespace {
+
+qint64 threadCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+} // namespace
 
 GuiStallProbe::GuiStallProbe(int intervalMs, QObject *parent)
     : QObject(parent)
@@ -15,12 +29,14 @@ GuiStallProbe::GuiStallProbe(int intervalMs, QObject *parent)
 
 void GuiStallProbe::start()
 {
-    m_longestNs = m_longestAtNs = 0;
+    m_longestNs = m_longestAtNs = m_longestCpuNs = 0;
+    m_lastCpuNs = threadCpuNs();
     m_ticks = 0;
     m_stoppedNs = -1;
     m_clock.start();
     m_lastNs = 0;
     m_timer.start();
+    stallstacks::begin();
 }
 
 void GuiStallProbe::stop()
@@ -30,6 +46,7 @@ void GuiStallProbe::stop()
     measure();
     m_stoppedNs = m_lastNs;
     m_timer.stop();
+    stallstacks::end(objectName().toUtf8(), m_lastNs);
 }
 
 double GuiStallProbe::elapsedMs() const
@@ -48,11 +65,15 @@ void GuiStallProbe::tick()
 void GuiStallProbe::measure()
 {
     const qint64 now = m_clock.nsecsElapsed();
+    const qint64 cpu = threadCpuNs();
     if (now - m_lastNs > m_longestNs) {
         m_longestNs = now - m_lastNs;
         m_longestAtNs = m_lastNs;
+        m_longestCpuNs = cpu - m_lastCpuNs;
     }
     m_lastNs = now;
+    m_lastCpuNs = cpu;
+    stallstacks::tick(now);
 }
 
 void printGoal(const char *name, double measured, double target)

@@ -33,6 +33,9 @@ public:
     double longestGapMs() const { return static_cast<double>(m_longestNs) / 1e6; }
     // When the longest gap began, in milliseconds after start: where to look for what held the thread.
     double longestGapAtMs() const { return static_cast<double>(m_longestAtNs) / 1e6; }
+    // The GUI thread's own CPU time within the longest gap: near the gap when the thread was busy, far
+    // below it when the thread waited (a blocking call, or a machine too busy to give it a core).
+    double longestGapCpuMs() const { return static_cast<double>(m_longestCpuNs) / 1e6; }
     qint64 ticks() const { return m_ticks; }
     // Time from start to stop (to now while running), in milliseconds.
     double elapsedMs() const;
@@ -48,6 +51,8 @@ private:
     qint64 m_stoppedNs = -1;
     qint64 m_longestNs = 0;
     qint64 m_longestAtNs = 0;
+    qint64 m_longestCpuNs = 0;
+    qint64 m_lastCpuNs = 0;
     qint64 m_ticks = 0;
 };
 

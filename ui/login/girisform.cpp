@@ -219,8 +219,13 @@ bool Tgirisform::AyarKaydet()
     ayar.hatirla = benihatirla->isChecked();
     if (ayar.hatirla)
         ayar.sifre = sifre->text();
+    // The write ends with a flush to the disk, which may take long: it runs off the GUI thread, and the
+    // login goes on only once it is done.
+    const QString yol = AyarDosyasiYolu();
     QString hata;
-    if (KullaniciAyariYaz(AyarDosyasiYolu(), ayar, &hata))
+    bool yazildi = false;
+    GirdiTutarakCalistir([&] { yazildi = KullaniciAyariYaz(yol, ayar, &hata); });
+    if (yazildi)
         return true;
     MesajGoster(hata, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}, TMsgDlgBtn::mbOK);
     return false;

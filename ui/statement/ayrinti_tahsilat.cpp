@@ -4,6 +4,7 @@
 #include "platform/grid/gridview.h"
 #include "platform/transport/results.h"
 #include "server/conversation/konusma.h"
+#include "server/shared/arkaplan.h"
 #include "server/shared/istem.h"
 #include "server/shared/klasor.h"
 #include "ui/common/excelkaydet.h"
@@ -132,9 +133,14 @@ void Tayrinti_tahsilat::belgeyazClick()
         Uyar(QStringLiteral("Ödeme dekontu eksik geldi; dosya kaydedilmedi. Lütfen tekrar deneyin !"));
         return;
     }
+    // The write ends with a flush to the disk, which may take long: it runs off the GUI thread.
     QString hata;
-    QDir().mkpath(klasor); // a home without its documents folder yet
-    if (!MakbuzYaz(*baytlar, yol, &hata)) {
+    bool yazildi = false;
+    GirdiTutarakCalistir([&] {
+        QDir().mkpath(klasor); // a home without its documents folder yet
+        yazildi = MakbuzYaz(*baytlar, yol, &hata);
+    });
+    if (!yazildi) {
         Uyar(QStringLiteral("Ödeme dekontu kaydedilemedi: %1\n%2").arg(yol, hata));
         return;
     }
