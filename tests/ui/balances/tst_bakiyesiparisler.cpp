@@ -279,6 +279,21 @@ TEST_F(Bakiyeler, AManagerChangesPriceAndFirstDiscountADealerCannot)
     EXPECT_EQ(istemler.istemler.size(), once);
 }
 
+// The two change dialogs answered: the remaining quantity `adet`; the price 77.5 with the discount rate 12.
+void yeniDegerleriVer(zi::test::IstemKaydi &istemler, int adet = 4)
+{
+    istemler.diyalog(QStringLiteral("bakiyedegistir"), [adet](QDialog &q) {
+        static_cast<Tbakiyedegistir &>(q).adet->findChild<QLineEdit *>()->setText(QString::number(adet));
+        return int(QDialog::Accepted);
+    });
+    istemler.diyalog(QStringLiteral("fiyatdegistir"), [](QDialog &q) {
+        auto &f = static_cast<Tfiyatdegistir &>(q);
+        f._fiyat->setText(QStringLiteral("77.5"));
+        f._iskonto->setText(QStringLiteral("12"));
+        return int(QDialog::Accepted);
+    });
+}
+
 // What each change sends for the focused line: its keys and barcode, and the quantities the change means.
 // The server ignores some of them (the quantity ordered, a price change's stock number): they are read off
 // the request log. Each change takes a line of its own, partly delivered, so that its ordered and open
@@ -289,16 +304,7 @@ TEST_F(Bakiyeler, EachChangeSendsTheFocusedLinesKeysAndTheQuantitiesItMeans)
     Tbakiyesiparisler *d = sekmeyiGoster();
     ASSERT_TRUE(d);
     istemler.mesajYaniti = [](const Istem &) { return TModalResult::mrYes; };
-    istemler.diyalog(QStringLiteral("bakiyedegistir"), [](QDialog &q) {
-        static_cast<Tbakiyedegistir &>(q).adet->findChild<QLineEdit *>()->setText(QStringLiteral("5"));
-        return int(QDialog::Accepted);
-    });
-    istemler.diyalog(QStringLiteral("fiyatdegistir"), [](QDialog &q) {
-        auto &f = static_cast<Tfiyatdegistir &>(q);
-        f._fiyat->setText(QStringLiteral("77.5"));
-        f._iskonto->setText(QStringLiteral("12"));
-        return int(QDialog::Accepted);
-    });
+    yeniDegerleriVer(istemler, 5);
     struct Satir
     {
         int stokno, sirano, stokhar;
@@ -373,21 +379,6 @@ TEST_F(Bakiyeler, AChangeTheServerRefusesDoesNotLookLikeSuccess)
     EXPECT_EQ(m.last(), QStringLiteral("Bakiye değiştirilemedi: sunucu değişikliği kabul etmedi !"));
     EXPECT_LT(SatirBul(d->bakiyesepet->table(), u"SIRANO", sirano), 0)
         << "the list shows what the server holds";
-}
-
-// The two change dialogs answered: the remaining quantity 4; the price 77.5 with the discount rate 12.
-void yeniDegerleriVer(zi::test::IstemKaydi &istemler)
-{
-    istemler.diyalog(QStringLiteral("bakiyedegistir"), [](QDialog &q) {
-        static_cast<Tbakiyedegistir &>(q).adet->findChild<QLineEdit *>()->setText(QStringLiteral("4"));
-        return int(QDialog::Accepted);
-    });
-    istemler.diyalog(QStringLiteral("fiyatdegistir"), [](QDialog &q) {
-        auto &f = static_cast<Tfiyatdegistir &>(q);
-        f._fiyat->setText(QStringLiteral("77.5"));
-        f._iskonto->setText(QStringLiteral("12"));
-        return int(QDialog::Accepted);
-    });
 }
 
 // A server that answers the changes' integers otherwise (0, 2 and -1 when it made them, 1 when it refused):
