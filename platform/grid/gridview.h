@@ -23,7 +23,6 @@
 
 class QMenu;
 class QTableView;
-class XlsWriter;
 class QVBoxLayout;
 class QModelIndex;
 
@@ -36,6 +35,7 @@ class GridHeader;
 class GridFooter;
 class GridTable;
 struct ColumnLimit;
+struct ExcelSnapshot;
 
 struct ExcelSaveResult
 {
@@ -180,8 +180,8 @@ protected:
 
 private:
     friend class GridTable;
-    // False when the grid does not fit the format's rows and columns.
-    bool fillWorkbook(XlsWriter &sheet) const;
+    // What the Excel export needs of the grid and its dataset, read at once.
+    ExcelSnapshot excelSnapshot() const;
     bool handleSearchKey(class QKeyEvent *event);
     bool handleGroupKey(class QKeyEvent *event);
     bool searchFrom(int startRow, int step, const QString &text);

@@ -10,8 +10,9 @@ namespace zi::grid {
 
 namespace {
 
+// The table is null, and the value with it, for a column without a field.
 template<typename Rows>
-SummaryValue summarise(const DatasetModel &model, int column, Summary kind, const Rows &rows, int count)
+SummaryValue summarise(const zi::dataset::Table *table, int field, Summary kind, const Rows &rows, int count)
 {
     SummaryValue result{kind, {}};
     if (kind == Summary::None)
@@ -20,18 +21,16 @@ SummaryValue summarise(const DatasetModel &model, int column, Summary kind, cons
         result.value = count;
         return result;
     }
-    const int field = model.fieldOf(column);
-    if (!model.dataset() || field < 0)
+    if (!table || field < 0)
         return result;
-    const zi::dataset::Table &table = model.dataset()->table();
     double sum = 0;
     double low = std::numeric_limits<double>::infinity();
     double high = -low;
     int seen = 0;
     rows([&](int row) {
-        if (table.isNull(row, field))
+        if (table->isNull(row, field))
             return;
-        const double v = table.toDouble(row, field);
+        const double v = table->toDouble(row, field);
         sum += v;
         low = qMin(low, v);
         high = qMax(high, v);
@@ -58,6 +57,11 @@ SummaryValue summarise(const DatasetModel &model, int column, Summary kind, cons
     return result;
 }
 
+const zi::dataset::Table *tableOf(const DatasetModel &model)
+{
+    return model.dataset() ? &model.dataset()->table() : nullptr;
+}
+
 } // namespace
 
 SummaryValue computeSummary(const DatasetModel &model, int column, Summary kind,
@@ -67,7 +71,17 @@ SummaryValue computeSummary(const DatasetModel &model, int column, Summary kind,
         for (int row : datasetRows)
             visit(row);
     };
-    return summarise(model, column, kind, each, int(datasetRows.size()));
+    return summarise(tableOf(model), model.fieldOf(column), kind, each, int(datasetRows.size()));
+}
+
+SummaryValue computeSummary(const zi::dataset::Table &table, int field, Summary kind,
+                            const QList<int> &datasetRows)
+{
+    auto each = [&](auto &&visit) {
+        for (int row : datasetRows)
+            visit(row);
+    };
+    return summarise(&table, field, kind, each, int(datasetRows.size()));
 }
 
 SummaryValue computeSummaryAll(const DatasetModel &model, int column, Summary kind)
@@ -77,7 +91,7 @@ SummaryValue computeSummaryAll(const DatasetModel &model, int column, Summary ki
         for (int row = 0; row < count; ++row)
             visit(row);
     };
-    return summarise(model, column, kind, each, count);
+    return summarise(tableOf(model), model.fieldOf(column), kind, each, count);
 }
 
 QString summaryText(const DatasetModel &model, int column, const SummaryValue &summary)

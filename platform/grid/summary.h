@@ -9,6 +9,10 @@
 #include <QString>
 #include <QVariant>
 
+namespace zi::dataset {
+class Table;
+}
+
 namespace zi::grid {
 
 class DatasetModel;
@@ -22,6 +26,10 @@ struct SummaryValue
 };
 
 SummaryValue computeSummary(const DatasetModel &model, int column, Summary kind,
+                            const QList<int> &datasetRows);
+// The same over a field of a table read directly: for a copy of the dataset's
+// table read away from the GUI thread (the Excel export).
+SummaryValue computeSummary(const zi::dataset::Table &table, int field, Summary kind,
                             const QList<int> &datasetRows);
 // Summaries over every row of the model's dataset, without a row list.
 SummaryValue computeSummaryAll(const DatasetModel &model, int column, Summary kind);

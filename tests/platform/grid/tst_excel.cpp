@@ -212,6 +212,38 @@ TEST_F(ExcelFixture, SaveWritesTheRowsAsTheyWereWhileTheWindowGoesOn)
     ASSERT_TRUE(QTest::qWaitFor([&] { return Workbook(path).rows() == 20001u; }, 30000));
 }
 
+TEST_F(ExcelFixture, RowsRemovedRightAfterTheSaveStayInTheFileWithTheirGroupsAndFooters)
+{
+    dataset.setData(stockTable(9));
+    grid.setColumnFilter(u"DURUM", {QStringLiteral("Yok"), QStringLiteral("Var")}); // rows 0, 1, 6, 7
+    grid.setGroupColumn(u"MARKA");
+    const QString path = dir.filePath(QStringLiteral("grup.xls"));
+    setSaveFileNameHook([&](QWidget *, const QString &, const QString &) { return path; });
+    QSignalSpy saved(&grid, &GridView::excelSaved);
+    ASSERT_EQ(grid.saveToExcel().status, ExcelSaveResult::Writing);
+    // K000 and K001 go while the file is written: the rows, the groups and
+    // the footers are those of the click.
+    dataset.first();
+    dataset.deleteRecord();
+    dataset.first();
+    dataset.deleteRecord();
+    ASSERT_EQ(dataset.recordCount(), 7);
+    ASSERT_TRUE(saved.wait(30000));
+    EXPECT_EQ(saved.at(0).at(0).value<ExcelSaveResult>().status, ExcelSaveResult::Saved);
+    Workbook book(path);
+    ASSERT_TRUE(book.isOpen());
+    ASSERT_EQ(book.rows(), 10u);
+    EXPECT_EQ(book.cell(1, 0).toString(), QStringLiteral("Marka : ACME"));
+    EXPECT_EQ(book.cell(2, 1).toString(), QStringLiteral("K001"));
+    EXPECT_EQ(book.cell(2, 3).toString(), statusIcons().at(1).text);
+    EXPECT_EQ(book.cell(6, 1).toString(), QStringLiteral("K000"));
+    EXPECT_EQ(book.cell(6, 3).toString(), statusIcons().at(0).text);
+    EXPECT_DOUBLE_EQ(book.cell(4, 4).toDouble(), 20.5 + 82.0);   // ACME's group footer
+    EXPECT_DOUBLE_EQ(book.cell(8, 4).toDouble(), 10.25 + 71.75); // BOSCH's group footer
+    EXPECT_EQ(book.cell(9, 1).toDouble(), 4.0);
+    EXPECT_DOUBLE_EQ(book.cell(9, 4).toDouble(), 10.25 + 20.5 + 71.75 + 82.0);
+}
+
 TEST_F(ExcelFixture, MoreRowsThanTheFormatHoldsFailsWithoutAFile)
 {
     dataset.setData(stockTable(70000));
