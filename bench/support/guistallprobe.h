@@ -1,6 +1,8 @@
 #pragma once
-// Watches the GUI thread while a piece of work runs: a timer on that thread ticks every few milliseconds,
-// and the longest gap between two ticks is the longest time the window could neither paint nor answer.
+// Watches the GUI thread while a piece of work runs: a timer on that thread ticks every millisecond, and
+// the longest gap between two ticks is the longest time the window could neither paint nor answer. A gap
+// overstates the stall within it by up to one interval (work that begins just before a tick is due), so
+// the interval is kept short: at 5 ms an idle thread already read as a 6 ms stall.
 //
 //     zi::bench::GuiStallProbe probe;
 //     probe.start();                  // GUI thread, just before the work begins
@@ -20,7 +22,7 @@ namespace zi::bench {
 class GuiStallProbe : public QObject
 {
 public:
-    explicit GuiStallProbe(int intervalMs = 5, QObject *parent = nullptr);
+    explicit GuiStallProbe(int intervalMs = 1, QObject *parent = nullptr);
 
     // Starts watching from now; call on the GUI thread.
     void start();
