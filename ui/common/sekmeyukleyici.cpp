@@ -98,8 +98,12 @@ bool SekmeYukleyici::Yukle(Yukleme yukleme)
 void SekmeBasligiYaz(QTabWidget &sekmeler, QWidget &sekme, qint64 sayi, const QString &baslik)
 {
     const int i = sekmeler.indexOf(&sekme);
-    if (i >= 0)
-        sekmeler.setTabText(i, QString::number(sayi) + QLatin1Char('=') + baslik);
+    if (i < 0)
+        return;
+    // Even the same text lays the tab bar out again, and the tab widget then repaints the whole page.
+    const QString metin = QString::number(sayi) + QLatin1Char('=') + baslik;
+    if (sekmeler.tabText(i) != metin)
+        sekmeler.setTabText(i, metin);
 }
 
 } // namespace zi::ui

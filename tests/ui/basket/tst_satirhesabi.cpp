@@ -1,10 +1,14 @@
 // The money of a basket line and of the selected lines: the discount cascade, the rounding of every box,
 // and the totals that never let amounts below a cent add up.
 #include "platform/dataset/dataset.h"
+#include "server/shared/para.h"
 #include "ui/basket/satirhesabi.h"
 #include "ui/basket/sepettoplam.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <iomanip>
+#include <vector>
 
 using namespace zi::ui;
 
@@ -35,6 +39,37 @@ TEST(SatirHesabi, WorksOutTheDiscountTheVatIncludedPriceAndTheTotalBoxByBox)
         EXPECT_DOUBLE_EQ(s.indtutar, d.indirim) << d.durum;
         EXPECT_DOUBLE_EQ(s.kdvdahiltutar, d.kdvdahil) << d.durum;
         EXPECT_DOUBLE_EQ(s.geneltutar, d.toplam) << d.durum;
+    }
+}
+
+// Every box and total rounds by the money rule; the basket's own rounding takes a shorter way for most
+// amounts and must land on the very same double (sign included) for every one, near a half cent above all.
+TEST(SatirHesabi, RoundsEveryAmountExactlyAsTheMoneyRule)
+{
+    std::vector<double> degerler = {0.0,   -0.0,   0.005,        0.015,          1.005,    2.675,
+                                    0.125, -0.125, 1e-20,        -0.001,         0.004999, 99.995,
+                                    9.995, 19.995, 1234567.895,  9999999999.995, 1e10,     1e10 + 0.005,
+                                    1e12,  1e17,   -1234.564999, 0.1 + 0.2,      77.7 * 3, 123456789.125};
+    // Amounts as a basket adds them up: two-decimal prices times quantities, discounts and VAT, summed one
+    // line after another; each also a hair either side of the nearest half cent.
+    double toplam = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const double fiyat = 10.0 + (i % 9973) * 0.37;
+        const double tutar = fiyat * (1 + i % 7) * (1 - (i % 13) / 100.0) * 1.2;
+        toplam += tutar;
+        for (double d : {tutar, -tutar, toplam, tutar / 3, fiyat * 1.18}) {
+            degerler.push_back(d);
+            const double yarim = (std::floor(d * 100) + 0.5) / 100;
+            degerler.push_back(yarim);
+            degerler.push_back(std::nextafter(yarim, 0.0));
+            degerler.push_back(std::nextafter(yarim, 1e300));
+        }
+    }
+    for (double d : degerler) {
+        const double beklenen = ParaYuvarla(d);
+        const double bulunan = IkiHaneYuvarla(d);
+        ASSERT_EQ(bulunan, beklenen) << std::setprecision(20) << d;
+        ASSERT_EQ(std::signbit(bulunan), std::signbit(beklenen)) << std::setprecision(20) << d;
     }
 }
 

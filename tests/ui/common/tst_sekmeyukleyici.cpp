@@ -218,7 +218,8 @@ TEST_F(SekmeYukleme, AGridThatHoldsItsOwnRecordsStaysBoundAndTakesTheRowsThrough
 
 TEST_F(SekmeYukleme, AFailedLoadHandsItsHookTheUsableGridBeforeTheFailureIsTold)
 {
-    SekmeYukleyici yeni({.animasyon = &animasyon, .izgara = &izgara, .veri = &veri}, Bildirim::BaglantiMetniyle);
+    SekmeYukleyici yeni({.animasyon = &animasyon, .izgara = &izgara, .veri = &veri},
+                        Bildirim::BaglantiMetniyle);
     const struct
     {
         const char *ad;
@@ -227,7 +228,8 @@ TEST_F(SekmeYukleme, AFailedLoadHandsItsHookTheUsableGridBeforeTheFailureIsTold)
     } durumlar[] = {
         {"no connection", KonusmaSonucu(KonusmaSonucu::Durum::Baglanamadi), true},
         {"a failed call",
-         KonusmaSonucu(KonusmaSonucu::Durum::Hata, std::make_exception_ptr(std::runtime_error("Sunucu hatası"))),
+         KonusmaSonucu(KonusmaSonucu::Durum::Hata,
+                       std::make_exception_ptr(std::runtime_error("Sunucu hatası"))),
          true},
         {"success", KonusmaSonucu(), false},
     };
@@ -253,6 +255,33 @@ TEST_F(SekmeYukleme, AFailedLoadHandsItsHookTheUsableGridBeforeTheFailureIsTold)
         EXPECT_EQ(istemler.istemler.size(), d.basarisiz ? 1 : 0) << d.ad;
         EXPECT_EQ(veri.recordCount(), d.basarisiz ? 2 : 4) << d.ad;
     }
+}
+
+// A reload that brings as many rows as the tab holds (a line changed) leaves the caption alone: setting even
+// the same text lays the tab bar out again and the tab widget repaints the whole page, a frame's work.
+TEST_F(SekmeYukleme, TheSameCountLeavesTheCaptionAndThePageAlone)
+{
+    struct DuzenSayaci : QObject
+    {
+        int sayi = 0;
+        bool eventFilter(QObject *, QEvent *olay) override
+        {
+            sayi += olay->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } sayac;
+    SekmeBasligiYaz(sekmeler, sekme, 2, QStringLiteral("Yeni Stoklar"));
+    EXPECT_EQ(sekmeler.tabText(0), QStringLiteral("2=Yeni Stoklar"));
+    QCoreApplication::sendPostedEvents();
+    sekmeler.installEventFilter(&sayac);
+
+    SekmeBasligiYaz(sekmeler, sekme, 2, QStringLiteral("Yeni Stoklar"));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(sayac.sayi, 0);
+    EXPECT_EQ(sekmeler.tabText(0), QStringLiteral("2=Yeni Stoklar"));
+
+    SekmeBasligiYaz(sekmeler, sekme, 3, QStringLiteral("Yeni Stoklar"));
+    EXPECT_EQ(sekmeler.tabText(0), QStringLiteral("3=Yeni Stoklar"));
 }
 
 } // namespace
