@@ -270,13 +270,19 @@ TEST_F(SekmeYukleme, TheSameCountLeavesTheCaptionAndThePageAlone)
             return false;
         }
     } sayac;
+    // A layout request handled may post another to the parent, which waits for the next pass: a few
+    // passes let the first caption's requests all be handled before counting begins.
+    const auto istekleriBitir = [] {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::sendPostedEvents();
+    };
     SekmeBasligiYaz(sekmeler, sekme, 2, QStringLiteral("Yeni Stoklar"));
     EXPECT_EQ(sekmeler.tabText(0), QStringLiteral("2=Yeni Stoklar"));
-    QCoreApplication::sendPostedEvents();
+    istekleriBitir();
     sekmeler.installEventFilter(&sayac);
 
     SekmeBasligiYaz(sekmeler, sekme, 2, QStringLiteral("Yeni Stoklar"));
-    QCoreApplication::sendPostedEvents();
+    istekleriBitir();
     EXPECT_EQ(sayac.sayi, 0);
     EXPECT_EQ(sekmeler.tabText(0), QStringLiteral("2=Yeni Stoklar"));
 
