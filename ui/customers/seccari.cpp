@@ -348,27 +348,31 @@ void Tseccari::SonrakiTurdaBoya()
 void Tseccari::KartiIsit(int adim)
 {
     // While the first list is on its way the hidden card is laid out and painted once with sample values,
-    // in two turns, so that its first showing finds the fonts' shapes and glyphs and the frame's picture
-    // ready. It keeps no trace of it: the labels are empty again, and a card shown meanwhile is left alone.
+    // a step a turn, so that its first showing finds the labels' text controls, the fonts' shapes and
+    // glyphs and the frame's picture ready. It keeps no trace of it: the labels are empty again, and a card
+    // shown meanwhile is left alone.
     if (m_kartGosterildi || GroupBox1->isVisible())
         return;
     const std::initializer_list<QLabel *> etiketler = {
         carikod,  cariadi,  yetkili, ozelkod, anagrup, altgrup, adres1,  adres2, ilce,  vergi,
         telefon1, telefon2, fax1,    fax2,    gsm,     email,   indirim, vade,   bakiye};
+    constexpr int kSeritler = 2; // painted in two strips of the card's top, each line's start and the frame
+    constexpr QSize kSerit(200, 150);
     if (adim == 0) {
         int i = 0;
         for (QLabel *etiket : etiketler)
             etiket->setText(QString::fromUtf8(kOrnekDegerler[i++ % std::size(kOrnekDegerler)]));
         GroupBox1->layout()->activate();
-        QTimer::singleShot(1, this, [this] { KartiIsit(1); });
+    } else if (adim <= kSeritler) {
+        QImage resim(kSerit, QImage::Format_ARGB32_Premultiplied);
+        GroupBox1->render(&resim, QPoint(), QRegion(QRect(QPoint(0, (adim - 1) * kSerit.height()), kSerit)));
+    } else {
+        // Emptied as they were, keeping their text controls for the values to come.
+        for (QLabel *etiket : etiketler)
+            etiket->setText(QString());
         return;
     }
-    // A corner is enough: every label's first line and the frame's top.
-    QImage resim(qMin(GroupBox1->width(), 240), qMin(GroupBox1->height(), 320),
-                 QImage::Format_ARGB32_Premultiplied);
-    GroupBox1->render(&resim, QPoint(), QRegion(resim.rect()));
-    for (QLabel *etiket : etiketler)
-        etiket->clear();
+    QTimer::singleShot(1, this, [this, adim] { KartiIsit(adim + 1); });
 }
 
 void Tseccari::AramaKutusunaDon()
