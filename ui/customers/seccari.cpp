@@ -292,12 +292,14 @@ QString Tseccari::Alan(const char *ad) const
 
 void Tseccari::KartGoster()
 {
-    SonrakiTurdaBoya();
     const int satir = cxGrid1->focusedRow();
     if (satir < 0 || satir >= CARILER->recordCount()) {
         GroupBox1->hide();
         return;
     }
+    // A card that shows anew is laid out whole; one that only takes another account's values is not.
+    if (!GroupBox1->isVisible())
+        SonrakiTurdaBoya();
     const auto ikili = [this](const char *a, const char *b) -> QString {
         return Alan(a) + QLatin1Char('/') + Alan(b);
     };
