@@ -9,10 +9,13 @@
 #include "ui/customers/seccarikolonlari.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,8 +25,12 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTableView>
+#include <QThreadPool>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <iterator>
+#include <mutex>
 
 namespace zi::ui {
 
@@ -46,6 +53,26 @@ QIcon ListeSimgesi()
     }
     return QIcon(resim);
 }
+
+// The style draws the card's frame from a picture, and the first picture read opens Qt's image plugins:
+// reading their folder and loading each library took some 5 ms of the card's first painting. Opened once,
+// on the pool, while the window waits for its first list.
+void ResimEklentileriniAc()
+{
+    static std::once_flag bir;
+    std::call_once(bir, [] {
+        QThreadPool::globalInstance()->start([] {
+            QBuffer bos;
+            bos.open(QIODevice::ReadOnly);
+            QImageReader(&bos, "png").canRead();
+        });
+    });
+}
+
+// Sample values for the card's labels while it is made ready: between them the letters and digits its
+// values use, a few to a label so that none wraps.
+const char *const kOrnekDegerler[] = {"ÇĞİÖŞÜ",  "çğıöşü",  "ABCDEFG", "HIJKLMN",    "OPRSTUV", "YZ abcd",
+                                      "efghijk", "lmnoprs", "tuvyz",   "0123456789", "./-@,%",  "TL"};
 
 } // namespace
 
@@ -72,15 +99,15 @@ Tseccari::Tseccari(QWidget *AOwner, const Baglam &baglam)
     connect(Edit1, &QLineEdit::returnPressed, this, &Tseccari::CariListele);
     dikey->addWidget(Edit1);
 
-    auto *bolucu = Adli(new QSplitter(Qt::Horizontal, this), "Splitter1");
+    m_bolucu = Adli(new QSplitter(Qt::Horizontal, this), "Splitter1");
     IzgarayiKur();
     KartiKur();
-    bolucu->addWidget(cxGrid1);
-    bolucu->addWidget(GroupBox1);
-    bolucu->setStretchFactor(0, 1);
-    bolucu->setStretchFactor(1, 0);
-    bolucu->setCollapsible(0, false);
-    dikey->addWidget(bolucu, 1);
+    m_bolucu->addWidget(cxGrid1);
+    m_bolucu->addWidget(GroupBox1);
+    m_bolucu->setStretchFactor(0, 1);
+    m_bolucu->setStretchFactor(1, 0);
+    m_bolucu->setCollapsible(0, false);
+    dikey->addWidget(m_bolucu, 1);
 
     Button1 = Adli(new QPushButton(QStringLiteral("Seç"), this), "Button1");
     Button2 = Adli(new QPushButton(QStringLiteral("Vazgeç"), this), "Button2");
@@ -100,6 +127,7 @@ Tseccari::Tseccari(QWidget *AOwner, const Baglam &baglam)
     connect(Button2, &QPushButton::clicked, this, &Tseccari::Vazgec);
 
     Edit1->setFocus();
+    ResimEklentileriniAc();
 }
 
 Tseccari::~Tseccari() = default;
@@ -269,6 +297,9 @@ void Tseccari::KartGoster()
         GroupBox1->hide();
         return;
     }
+    // A card that shows anew is laid out whole; one that only takes another account's values is not.
+    if (!GroupBox1->isVisible())
+        SonrakiTurdaBoya();
     const auto ikili = [this](const char *a, const char *b) -> QString {
         return Alan(a) + QLatin1Char('/') + Alan(b);
     };
@@ -299,6 +330,51 @@ void Tseccari::KartGoster()
     for (QLabel *ikinci : {adres2, telefon2, fax2})
         ikinci->setVisible(!ikinci->text().isEmpty());
     GroupBox1->show();
+    m_kartGosterildi = true;
+}
+
+void Tseccari::SonrakiTurdaBoya()
+{
+    // New rows and a new card are laid out in one turn of the event loop and painted in the next, each well
+    // under a frame; together, the first time the card showed, they held the window some 15 ms.
+    if (m_boyamaBekliyor)
+        return;
+    m_boyamaBekliyor = true;
+    m_bolucu->setUpdatesEnabled(false);
+    QTimer::singleShot(1, this, [this] {
+        m_boyamaBekliyor = false;
+        m_bolucu->setUpdatesEnabled(true);
+    });
+}
+
+void Tseccari::KartiIsit(int adim)
+{
+    // While the first list is on its way the hidden card is laid out and painted once with sample values,
+    // a step a turn, so that its first showing finds the labels' text controls, the fonts' shapes and
+    // glyphs and the frame's picture ready. It keeps no trace of it: the labels are empty again, and a card
+    // shown meanwhile is left alone.
+    if (m_kartGosterildi || GroupBox1->isVisible())
+        return;
+    const std::initializer_list<QLabel *> etiketler = {
+        carikod,  cariadi,  yetkili, ozelkod, anagrup, altgrup, adres1,  adres2, ilce,  vergi,
+        telefon1, telefon2, fax1,    fax2,    gsm,     email,   indirim, vade,   bakiye};
+    constexpr int kSeritler = 2; // painted in two strips of the card's top, each line's start and the frame
+    constexpr QSize kSerit(200, 150);
+    if (adim == 0) {
+        int i = 0;
+        for (QLabel *etiket : etiketler)
+            etiket->setText(QString::fromUtf8(kOrnekDegerler[i++ % std::size(kOrnekDegerler)]));
+        GroupBox1->layout()->activate();
+    } else if (adim <= kSeritler) {
+        QImage resim(kSerit, QImage::Format_ARGB32_Premultiplied);
+        GroupBox1->render(&resim, QPoint(), QRegion(QRect(QPoint(0, (adim - 1) * kSerit.height()), kSerit)));
+    } else {
+        // Emptied as they were, keeping their text controls for the values to come.
+        for (QLabel *etiket : etiketler)
+            etiket->setText(QString());
+        return;
+    }
+    QTimer::singleShot(1, this, [this, adim] { KartiIsit(adim + 1); });
 }
 
 void Tseccari::AramaKutusunaDon()

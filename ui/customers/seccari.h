@@ -20,6 +20,8 @@
 #include <functional>
 #include <memory>
 
+class QSplitter;
+
 namespace zi::ui {
 
 class Tseccari : public QDialog
@@ -82,6 +84,8 @@ private:
     void IzgarayiKur();
     void KartiKur();
     void KartGoster();
+    void KartiIsit(int adim);
+    void SonrakiTurdaBoya();
     void AramaKutusunaDon();
     using ListeCagrisi =
         std::function<zi::rpc::Reader *(TServerMethods1Client &, std::unique_ptr<TSonucBilgisi>)>;
@@ -92,6 +96,10 @@ private:
     int OdakCarino() const;
     bool TarihSor(bool ikiTarih, double &tarih1, double &tarih2);
     void RaporAl(int raporno, int carino, const QString &saticiadi, bool ikiTarih);
+
+    QSplitter *m_bolucu = nullptr; // the list beside the card
+    bool m_kartGosterildi = false;
+    bool m_boyamaBekliyor = false;
 
     // The opener's: the main connection, which every conversation clones, and the shared login record.
     zi::rpc::Connection *const bag;

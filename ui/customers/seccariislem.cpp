@@ -18,6 +18,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <optional>
 
 namespace zi::ui {
@@ -60,6 +61,8 @@ void Tseccari::TusSonuclari()
 
 void Tseccari::Listele(const ListeCagrisi &cagri)
 {
+    if (!m_kartGosterildi)
+        QTimer::singleShot(1, this, [this] { KartiIsit(0); });
     std::unique_ptr<TSonucBilgisi> kopya = Kopya(*bilgim);
     std::optional<zi::dataset::Table> tablo;
     if (!Konus(*bag, Acilis::TekSefer, [&](TServerMethods1Client &c) {
@@ -70,6 +73,7 @@ void Tseccari::Listele(const ListeCagrisi &cagri)
              tablo = okuyucu->table().clone();
          }).Bildir(Bildirim::HataMetniyle))
         return;
+    SonrakiTurdaBoya();
     cxGrid1->beginUpdate();
     CARILER->setData(std::move(*tablo));
     FloatAlanlariBicimle(*CARILER);

@@ -9,13 +9,16 @@
 #include "ui/common/adli.h"
 #include "ui/reports/raporkolonlari.h"
 
+#include <QBackingStore>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <optional>
 
 namespace zi::ui {
@@ -98,13 +101,48 @@ Traporform::Traporform(QWidget *AOwner, const Baglam &baglam)
 
 Traporform::~Traporform() = default;
 
-void Traporform::showEvent(QShowEvent *olay)
+void Traporform::EkraniKapla()
 {
     // Maximised; the work area is its size as well where no window manager maximises it.
     if (const QScreen *ekran = screen())
         setGeometry(ekran->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void Traporform::showEvent(QShowEvent *olay)
+{
+    EkraniKapla();
     QDialog::showEvent(olay);
+}
+
+bool Traporform::TamponDilimiYaz(int dilim)
+{
+    // The window's first painting goes into a buffer as large as the window, fresh from the system: the
+    // first write to each of its pages costs the system a page fault, some 9 ms for the whole window on top
+    // of the painting itself. Written ahead, a slice a turn, the painting finds them in place.
+    constexpr qsizetype kSayfa = 4096;
+    constexpr qsizetype kDilim = 256 * 1024; // a millisecond or two
+    QBackingStore *tampon = backingStore();
+    if (!tampon)
+        return false;
+    if (dilim == 0) {
+        // Maximised, the window shows in the work area less its frame.
+        QSize boyut = size();
+        if (const QScreen *ekran = screen(); ekran && windowHandle() && isMaximized())
+            boyut = ekran->availableGeometry().marginsRemoved(windowHandle()->frameMargins()).size();
+        tampon->resize(boyut);
+    }
+    QPaintDevice *cihaz = tampon->paintDevice();
+    if (!cihaz || cihaz->devType() != QInternal::Image)
+        return false;
+    auto *resim = static_cast<QImage *>(cihaz);
+    const qsizetype bas = qsizetype(dilim) * kDilim;
+    if (bas >= resim->sizeInBytes())
+        return false;
+    uchar *bayt = resim->bits();
+    for (qsizetype i = bas; i < qMin(resim->sizeInBytes(), bas + kDilim); i += kSayfa)
+        bayt[i] = 0;
+    return true;
 }
 
 void Traporform::Button1Click()

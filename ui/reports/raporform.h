@@ -45,6 +45,15 @@ public:
     zi::dataset::Dataset *siparis = nullptr;
     zi::dataset::Dataset *stok = nullptr;
 
+    // The screen's work area, maximised: where the window shows. Called ahead, before the window shows, the
+    // layout is made at that size then and not in the showing.
+    void EkraniKapla();
+
+    // Writes one slice of the pages of the window's buffer, made on the first at the size the window shows
+    // in: called a slice a turn once the window has been made (winId), before it shows. False once all are
+    // written, or where the buffer is no image.
+    bool TamponDilimiYaz(int dilim);
+
     void Button1Click(); // "Göster": the active tab's report
     void SiparisRaporuGetir();
     void StokRaporuGetir();

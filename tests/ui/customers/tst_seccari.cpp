@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -211,6 +212,35 @@ TEST_F(SecimPenceresi, TheCardShowsTheFocusedAccount)
     enter(w->Edit1);
     EXPECT_EQ(w->CARILER->recordCount(), 0);
     EXPECT_FALSE(w->GroupBox1->isVisible());
+}
+
+// The hidden card is made ready with sample values while the first list is on its way, and the list and the
+// card are painted a turn after they change: once the window has run its turns, the card holds nothing but
+// the focused account's values, or nothing at all, and the list paints again.
+TEST_F(SecimPenceresi, TheCardMadeReadyBeforeTheFirstListKeepsNothingOfIt)
+{
+    auto w = ac(kMachineManager);
+    auto *bolucu = w->findChild<QSplitter *>(QStringLiteral("Splitter1"));
+    ASSERT_TRUE(bolucu);
+    const QList<QLabel *> degerler = {w->carikod,  w->cariadi,  w->yetkili, w->ozelkod, w->anagrup,
+                                      w->altgrup,  w->adres1,   w->adres2,  w->ilce,    w->vergi,
+                                      w->telefon1, w->telefon2, w->fax1,    w->fax2,    w->gsm,
+                                      w->email,    w->indirim,  w->vade,    w->bakiye};
+    w->Edit1->setText(QStringLiteral("BOYLE BIR CARI YOK"));
+    enter(w->Edit1);
+    QTest::qWait(50);
+    EXPECT_FALSE(w->GroupBox1->isVisible());
+    for (QLabel *l : degerler)
+        EXPECT_TRUE(l->text().isEmpty()) << l->objectName().toStdString() << ": " << l->text().toStdString();
+    EXPECT_TRUE(bolucu->updatesEnabled());
+
+    yaz(w->Edit1, QStringLiteral("ışık"));
+    enter(w->Edit1);
+    QTest::qWait(50);
+    EXPECT_TRUE(w->GroupBox1->isVisible());
+    EXPECT_EQ(w->cariadi->text(), QStringLiteral("Işık Rulman ve Yedek Parça"));
+    EXPECT_EQ(w->carikod->text(), w->CARILER->value(0, w->CARILER->fieldIndex(u"CARIKOD")).toString());
+    EXPECT_TRUE(bolucu->updatesEnabled());
 }
 
 TEST_F(SecimPenceresi, ChoosingActsForTheAccountInEveryLaterCall)

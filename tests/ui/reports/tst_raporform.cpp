@@ -14,9 +14,11 @@
 #include "ui/reports/raporkolonlari.h"
 
 #include <QAction>
+#include <QBackingStore>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -280,6 +282,38 @@ TEST(RaporAlanlari, AResultIsTakenIntoTheReportsOwnFields)
             EXPECT_EQ(e.text(), d.hata);
         }
     }
+}
+
+// The menu item writes the pages of the window's buffer before the window shows: the window then paints
+// into that buffer, not into one made anew at another size, and paints again after it was hidden and shown.
+TEST_F(RaporPenceresi, TheWindowPaintsIntoTheBufferWrittenBeforeItShowed)
+{
+    struct Boyamalar : QObject
+    {
+        int sayi = 0;
+        bool eventFilter(QObject *, QEvent *olay) override
+        {
+            sayi += olay->type() == QEvent::Paint;
+            return false;
+        }
+    } boyamalar;
+    o.girisYap(kMachineManager);
+    Traporform w(nullptr, o.baglam());
+    w.installEventFilter(&boyamalar);
+    w.EkraniKapla();
+    w.winId();
+    for (int dilim = 0; w.TamponDilimiYaz(dilim); ++dilim) {
+    }
+    ASSERT_TRUE(w.backingStore());
+    const QSize yazilan = w.backingStore()->size();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boyamalar.sayi > 0; }, 5000));
+    EXPECT_EQ(w.size(), yazilan);
+    EXPECT_EQ(w.backingStore()->size(), yazilan);
+    w.hide();
+    boyamalar.sayi = 0;
+    w.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boyamalar.sayi > 0; }, 5000));
 }
 
 // The window keeps a clone of the main connection made when it opens, and reads the main window's record
