@@ -56,6 +56,11 @@ public:
     explicit TForm1(ParcaParca, QWidget *parent = nullptr);
     ~TForm1() override;
 
+    // Makes the program's own login dialog ahead, in an event loop's turn of its own, for FormCreate to
+    // show: FormCreate then holds the GUI thread for less at once before the login shows. Optional; a
+    // login a test put in place is made by FormCreate as before.
+    void GirisiHazirla();
+
     // Runs once, before the window is first shown: identity, endpoints, the login, the customer type,
     // then the start-up work in the background. Returns when the user is logged in (or, under a test's
     // end hook, where the program would have ended).
@@ -86,9 +91,11 @@ private:
 
     bool KurulumAdimi();
     void KurulumuSurdur();
+    bool OnBoyamaAdimi();
     void YerlesimiTamamla();
     void DenetcileriKur();
 
+    std::unique_ptr<QDialog> GirisFormuYap();
     void GirisYap();
     void BaslangiciBaslat();
     void AcilisReklamGoster();
@@ -97,7 +104,9 @@ private:
     const Baglam m_baglam;
     AnaPencereYerlesimi m_y;
     YerlesimKurucu m_kurucu;
-    QPointer<QWidget> m_girisPenceresi; // the login, until its first painting starts the pieces
+    QPointer<QWidget> m_girisPenceresi;    // the login, until its first painting starts the pieces
+    std::unique_ptr<QDialog> m_hazirGiris; // made ahead by GirisiHazirla, until FormCreate shows it
+    size_t m_onBoyanan = 0;                // the bands drawn ahead behind the login (OnBoyamaAdimi)
 
     bool _acilisgoruldu = false;
     bool m_baslangicBitti = false;
