@@ -310,10 +310,30 @@ std::unique_ptr<QDialog> TForm1::GirisFormuYap()
     return std::make_unique<Tgirisform>(nullptr, m_baglam);
 }
 
-void TForm1::GirisiHazirla()
+bool TForm1::GirisiHazirla()
 {
-    if (!m_hazirGiris && !GirisFormuUreticisi())
+    if (GirisFormuUreticisi() || m_girisTamam)
+        return false;
+    if (!m_hazirGiris) {
         m_hazirGiris = GirisFormuYap();
+        return true;
+    }
+    // The dialog's own painting first, then a control per call: at once the drawing cost about as much as
+    // making it.
+    const QList<QWidget *> kontroller = m_hazirGiris->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QWidget *const cizilecek =
+        m_girisOnBoyanan == 0 ? m_hazirGiris.get() : kontroller.value(m_girisOnBoyanan - 1);
+    if (!cizilecek)
+        return false;
+    ++m_girisOnBoyanan;
+    if (!cizilecek->isHidden()) {
+        QImage resim(cizilecek->size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        cizilecek->render(&resim, {}, {},
+                          cizilecek == m_hazirGiris.get()
+                              ? QWidget::DrawWindowBackground
+                              : QWidget::RenderFlags(QWidget::DrawWindowBackground | QWidget::DrawChildren));
+    }
+    return true;
 }
 
 void TForm1::GirisYap()

@@ -56,10 +56,12 @@ public:
     explicit TForm1(ParcaParca, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // Makes the program's own login dialog ahead, in an event loop's turn of its own, for FormCreate to
-    // show: FormCreate then holds the GUI thread for less at once before the login shows. Optional; a
-    // login a test put in place is made by FormCreate as before.
-    void GirisiHazirla();
+    // Readies the program's own login dialog ahead, before FormCreate, which shows it: a part per call,
+    // each meant for an event loop's turn of its own. The dialog is made, then drawn once, a control per
+    // call, into a picture no one sees (the letters of its faces, its shadow). False once nothing is left
+    // to do. FormCreate then holds the GUI thread for less at once before the login shows, and the login's
+    // first painting costs less. Optional; a login a test put in place is made by FormCreate as before.
+    bool GirisiHazirla();
 
     // Runs once, before the window is first shown: identity, endpoints, the login, the customer type,
     // then the start-up work in the background. Returns when the user is logged in (or, under a test's
@@ -106,6 +108,7 @@ private:
     YerlesimKurucu m_kurucu;
     QPointer<QWidget> m_girisPenceresi;    // the login, until its first painting starts the pieces
     std::unique_ptr<QDialog> m_hazirGiris; // made ahead by GirisiHazirla, until FormCreate shows it
+    qsizetype m_girisOnBoyanan = 0;        // ... and how much of it was drawn once ahead
     size_t m_onBoyanan = 0;                // the bands drawn ahead behind the login (OnBoyamaAdimi)
 
     bool _acilisgoruldu = false;

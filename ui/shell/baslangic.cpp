@@ -38,15 +38,13 @@ int ProgramiCalistir(QApplication &uygulama)
                 QApplication::setWindowIcon(zi::ui::ProgramSimgesi());
             },
             [&anaPencere] { anaPencere = std::make_unique<TForm1>(TForm1::ParcaParca{}); },
-            [&anaPencere] { anaPencere->GirisiHazirla(); },
         };
         size_t sira = 0;
         std::function<void()> sonraki = [&] {
-            if (sira == dilimler.size()) {
-                hazirlik.quit();
-                return;
-            }
-            dilimler[sira++]();
+            if (sira < dilimler.size())
+                dilimler[sira++]();
+            else if (!anaPencere->GirisiHazirla())
+                return hazirlik.quit();
             // A timer, not a posted call: posted calls run ahead of the events that are due.
             QTimer::singleShot(1, Qt::PreciseTimer, &hazirlik, sonraki);
         };
