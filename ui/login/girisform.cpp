@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <atomic>
 
 namespace zi::ui {
@@ -442,15 +443,23 @@ void Tgirisform::CariSecimGoster()
         QMutexLocker kilit(&kayit.kilit);
         yapici = kayit.yapici;
     }
-    std::unique_ptr<QDialog> secim;
     if (yapici) {
-        secim = yapici(this, {.bag = bagim, .bilgi = Bilgim});
-    } else {
-        auto pencere = std::make_unique<Tseccari>(this, Baglam{bagim, Bilgim});
+        CariSecimiAc(yapici(this, {.bag = bagim, .bilgi = Bilgim}));
+        return;
+    }
+    // Made, filled and shown in one go, the selection held the GUI thread for more than a frame: it is
+    // filled and shown from the next turn of the event loop (the login's, which stays as it is meanwhile).
+    m_cariSecimi = std::make_unique<Tseccari>(this, Baglam{bagim, Bilgim});
+    QTimer::singleShot(1, Qt::PreciseTimer, this, [this] {
+        auto *pencere = static_cast<Tseccari *>(m_cariSecimi.get());
         pencere->SepetSayisiYaz();
         pencere->TusSonuclari();
-        secim = std::move(pencere);
-    }
+        CariSecimiAc(std::move(m_cariSecimi));
+    });
+}
+
+void Tgirisform::CariSecimiAc(std::unique_ptr<QDialog> secim)
+{
     if (!secim || ModalGoster(*secim) != QDialog::Accepted) {
         ProgramiBitir(0);
         return;

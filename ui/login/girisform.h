@@ -65,6 +65,7 @@ private:
     void GuncellemeIndir();
     void IstekFormuAc();
     void CariSecimGoster();
+    void CariSecimiAc(std::unique_ptr<QDialog> secim);
     // Whether the box holds more than blanks; if not, the warning `uyari` and the box to type again.
     bool Dolu(QLineEdit *kutu, const QString &uyari);
     void TekrarDenet();
@@ -72,6 +73,8 @@ private:
     // The main window's connection and login record (not owned).
     zi::rpc::Connection *const bagim;
     TSonucBilgisi *const Bilgim;
+    // The customer selection, from its making to its filling in the next turn.
+    std::unique_ptr<QDialog> m_cariSecimi;
 };
 
 // The customer selection of the types that choose an account (zi::ui::Gorunum's `cariSecer`): `Tseccari`,

@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -104,8 +105,25 @@ void TForm1::KurulumuSurdur()
 {
     // One piece per turn of whatever event loop runs (the login's). A timer, not a posted call: posted
     // calls run before the timers that are due, so the pieces would follow one another ahead of painting.
-    if (KurulumAdimi())
+    if (KurulumAdimi() || (!m_girisTamam && OnBoyamaAdimi()))
         QTimer::singleShot(kParcaAraligiMs, Qt::PreciseTimer, this, &TForm1::KurulumuSurdur);
+}
+
+bool TForm1::OnBoyamaAdimi()
+{
+    // The window's first painting draws every band at once, and what it draws for the first time costs
+    // most: the letters of each face and size, the style's drawings, the icons at their size. Each band is
+    // drawn once ahead into a picture no one sees, so that the first painting finds them ready. The bottom
+    // band is only styled: its tickers keep a picture of their own, made for the size they are shown at.
+    QWidget *const cizilenler[] = {m_y.Panel1, m_y.Panel2, m_y.sPageControl1, m_y.Panel3};
+    if (m_onBoyanan == 0)
+        m_y.Panel5->ensurePolished();
+    if (m_onBoyanan >= std::size(cizilenler))
+        return false;
+    QWidget *bant = cizilenler[m_onBoyanan++];
+    QImage resim(bant->sizeHint().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    bant->render(&resim);
+    return true;
 }
 
 bool TForm1::eventFilter(QObject *nesne, QEvent *olay)
@@ -284,16 +302,44 @@ void TForm1::FormCreate()
     BaslangiciBaslat();
 }
 
+std::unique_ptr<QDialog> TForm1::GirisFormuYap()
+{
+    if (GirisFormuUreticisi())
+        return GirisFormuUreticisi()(this, m_baglam);
+    // No owner window: the main window is not shown yet, so the login needs a taskbar button.
+    return std::make_unique<Tgirisform>(nullptr, m_baglam);
+}
+
+bool TForm1::GirisiHazirla()
+{
+    if (GirisFormuUreticisi() || m_girisTamam)
+        return false;
+    if (!m_hazirGiris) {
+        m_hazirGiris = GirisFormuYap();
+        return true;
+    }
+    // The dialog's own painting first, then a control per call: at once the drawing cost about as much as
+    // making it.
+    const QList<QWidget *> kontroller = m_hazirGiris->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QWidget *const cizilecek =
+        m_girisOnBoyanan == 0 ? m_hazirGiris.get() : kontroller.value(m_girisOnBoyanan - 1);
+    if (!cizilecek)
+        return false;
+    ++m_girisOnBoyanan;
+    if (!cizilecek->isHidden()) {
+        QImage resim(cizilecek->size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        cizilecek->render(&resim, {}, {},
+                          cizilecek == m_hazirGiris.get()
+                              ? QWidget::DrawWindowBackground
+                              : QWidget::RenderFlags(QWidget::DrawWindowBackground | QWidget::DrawChildren));
+    }
+    return true;
+}
+
 void TForm1::GirisYap()
 {
     m_girisTamam = false;
-    std::unique_ptr<QDialog> giris;
-    if (GirisFormuUreticisi()) {
-        giris = GirisFormuUreticisi()(this, m_baglam);
-    } else {
-        // No owner window: the main window is not shown yet, so the login needs a taskbar button.
-        giris = std::make_unique<Tgirisform>(nullptr, m_baglam);
-    }
+    std::unique_ptr<QDialog> giris = m_hazirGiris ? std::move(m_hazirGiris) : GirisFormuYap();
     // The layout's remaining pieces are built while the login is up, from its first painting on (before it,
     // they would only hold the login back); what the login's loop did not reach is built when it returns,
     // before anything reads the controls.

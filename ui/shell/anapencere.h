@@ -56,6 +56,13 @@ public:
     explicit TForm1(ParcaParca, QWidget *parent = nullptr);
     ~TForm1() override;
 
+    // Readies the program's own login dialog ahead, before FormCreate, which shows it: a part per call,
+    // each meant for an event loop's turn of its own. The dialog is made, then drawn once, a control per
+    // call, into a picture no one sees (the letters of its faces, its shadow). False once nothing is left
+    // to do. FormCreate then holds the GUI thread for less at once before the login shows, and the login's
+    // first painting costs less. Optional; a login a test put in place is made by FormCreate as before.
+    bool GirisiHazirla();
+
     // Runs once, before the window is first shown: identity, endpoints, the login, the customer type,
     // then the start-up work in the background. Returns when the user is logged in (or, under a test's
     // end hook, where the program would have ended).
@@ -86,9 +93,11 @@ private:
 
     bool KurulumAdimi();
     void KurulumuSurdur();
+    bool OnBoyamaAdimi();
     void YerlesimiTamamla();
     void DenetcileriKur();
 
+    std::unique_ptr<QDialog> GirisFormuYap();
     void GirisYap();
     void BaslangiciBaslat();
     void AcilisReklamGoster();
@@ -97,7 +106,10 @@ private:
     const Baglam m_baglam;
     AnaPencereYerlesimi m_y;
     YerlesimKurucu m_kurucu;
-    QPointer<QWidget> m_girisPenceresi; // the login, until its first painting starts the pieces
+    QPointer<QWidget> m_girisPenceresi;    // the login, until its first painting starts the pieces
+    std::unique_ptr<QDialog> m_hazirGiris; // made ahead by GirisiHazirla, until FormCreate shows it
+    qsizetype m_girisOnBoyanan = 0;        // ... and how much of it was drawn once ahead
+    size_t m_onBoyanan = 0;                // the bands drawn ahead behind the login (OnBoyamaAdimi)
 
     bool _acilisgoruldu = false;
     bool m_baslangicBitti = false;

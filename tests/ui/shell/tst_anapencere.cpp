@@ -17,6 +17,7 @@
 #include "ui/common/sekmeboyaci.h"
 #include "ui/common/yazitipleri.h"
 #include "ui/config/uclar.h"
+#include "ui/login/girisform.h"
 #include "ui/shell/anapencere.h"
 #include "ui/shell/baslangic.h"
 #include "ui/startup/bannerlar.h"
@@ -244,6 +245,43 @@ TEST_F(AnaPencere, TheProgramsWindowBuildsItsLayoutBehindTheLoginAndHasItWholeAf
         EXPECT_EQ(!f.Yerlesim().musteritus->isHidden(), d.kabul);
         EXPECT_EQ(f.Yerlesim().cxGrid1->isColumnVisible(u"KALAN"), d.kabul);
     }
+}
+
+TEST_F(AnaPencere, OnlyTheProgramsOwnLoginIsReadiedAheadAndFormCreateShowsThatOne)
+{
+    // A login put in place by a test fills the login record as it is made: made ahead of FormCreate, the
+    // record FormCreate starts afresh would lose what it wrote. It is made by FormCreate, as before.
+    {
+        zi::ui::TForm1 f{zi::ui::TForm1::ParcaParca{}};
+        EXPECT_FALSE(f.GirisiHazirla());
+        EXPECT_EQ(girisSahibi, nullptr);
+        f.FormCreate();
+        EXPECT_EQ(girisSahibi, &f);
+        EXPECT_TRUE(bitisler.isEmpty());
+        EXPECT_EQ(f.sbilgi->ADI(), QStringLiteral("AHMET"));
+    }
+    // The program's own login, readied a part per call, is the one FormCreate shows, and only one is made.
+    zi::ui::TForm1::GirisFormuAyarla({});
+    bitisler.clear();
+    zi::ui::TForm1 f{zi::ui::TForm1::ParcaParca{}};
+    int parcalar = 0;
+    while (f.GirisiHazirla())
+        ASSERT_LT(++parcalar, 100);
+    QList<Tgirisform *> hazir;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *g = qobject_cast<Tgirisform *>(w))
+            hazir.append(g);
+    }
+    ASSERT_EQ(hazir.size(), 1);
+    EXPECT_FALSE(hazir[0]->isVisible());
+    QDialog *gosterilen = nullptr;
+    istemler.diyalog(QStringLiteral("girisform"), [&](QDialog &d) {
+        gosterilen = &d;
+        return int(QDialog::Rejected);
+    });
+    f.FormCreate();
+    EXPECT_EQ(gosterilen, hazir[0]);
+    EXPECT_EQ(bitisler, QList<int>{0});
 }
 
 // The real window logged in at a stand-in, its start-up ended.
