@@ -126,6 +126,28 @@ bool TForm1::OnBoyamaAdimi()
     return true;
 }
 
+std::array<QWidget *, 4> TForm1::SonraBoyananBantlar() const
+{
+    return {m_y.Panel2, m_y.sPageControl1, m_y.Panel3, m_y.Panel5};
+}
+
+void TForm1::BantBantGoster()
+{
+    for (QWidget *bant : SonraBoyananBantlar())
+        bant->setUpdatesEnabled(false);
+    showMaximized();
+    QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { SonrakiBandiAc(0); });
+}
+
+void TForm1::SonrakiBandiAc(size_t i)
+{
+    // From a timer, not a posted call, so that the painting a band asks for runs before the next band's turn.
+    const std::array<QWidget *, 4> bantlar = SonraBoyananBantlar();
+    bantlar[i]->setUpdatesEnabled(true);
+    if (i + 1 < bantlar.size())
+        QTimer::singleShot(1, Qt::PreciseTimer, this, [this, i] { SonrakiBandiAc(i + 1); });
+}
+
 bool TForm1::eventFilter(QObject *nesne, QEvent *olay)
 {
     if (nesne == m_girisPenceresi && olay->type() == QEvent::Paint) {

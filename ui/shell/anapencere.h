@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -68,6 +69,11 @@ public:
     // end hook, where the program would have ended).
     void FormCreate();
 
+    // Shows the window maximised, as the program does after FormCreate. Its first painting would draw
+    // every band at once, more than a frame's work: the header shows with the window and each band below
+    // it is painted in a turn of the event loop of its own, one after another, a millisecond apart.
+    void BantBantGoster();
+
     // The close question; `CanClose` false refuses the close.
     void FormCloseQuery(bool &CanClose);
     void G1Click();             // "Çıkış"
@@ -94,6 +100,8 @@ private:
     bool KurulumAdimi();
     void KurulumuSurdur();
     bool OnBoyamaAdimi();
+    std::array<QWidget *, 4> SonraBoyananBantlar() const; // the bands BantBantGoster paints after the header
+    void SonrakiBandiAc(size_t i);
     void YerlesimiTamamla();
     void DenetcileriKur();
 

@@ -53,7 +53,7 @@ int ProgramiCalistir(QApplication &uygulama)
     }
     anaPencere->FormCreate();
     // A login that did not succeed has ended the process inside FormCreate.
-    anaPencere->showMaximized();
+    anaPencere->BantBantGoster();
     return uygulama.exec();
 }
 

@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -359,6 +360,43 @@ TEST_F(GirisliPencere, CustomerTypeShowsAndHidesColumnsTabsAndMenus)
         EXPECT_EQ(y.sPageControl1->count(), 9);
         EXPECT_EQ(BaslikAyir(y.sPageControl1->tabText(1)).baslik, QStringLiteral("Sepet"));
     }
+}
+
+// The window shows its header first and the bands below it a turn each: none stays unpainted.
+TEST_F(GirisliPencere, ShownBandByBandEveryBandIsPaintedSoonAfter)
+{
+    auto ana = girisYap(3, /*goster=*/false);
+    ASSERT_TRUE(ana->hazir());
+    const auto &y = ana->y();
+    const QList<QWidget *> bantlar = {y.Panel1, y.Panel2, y.sPageControl1, y.Panel3, y.Panel5};
+    // A band counts as painted when it or a control on it is (the bottom band is covered by its tickers).
+    struct BoyamaSayaci : QObject
+    {
+        QList<QWidget *> bantlar;
+        QSet<QWidget *> boyananlar;
+        bool eventFilter(QObject *nesne, QEvent *olay) override
+        {
+            auto *w = qobject_cast<QWidget *>(nesne);
+            if (w && olay->type() == QEvent::Paint) {
+                for (QWidget *bant : bantlar)
+                    if (bant == w || bant->isAncestorOf(w))
+                        boyananlar.insert(bant);
+            }
+            return false;
+        }
+    } sayac;
+    sayac.bantlar = bantlar;
+    qApp->installEventFilter(&sayac);
+
+    ana->pencere().BantBantGoster();
+    EXPECT_TRUE(ana->pencere().isVisible());
+    EXPECT_TRUE(y.Panel1->updatesEnabled());
+    EXPECT_FALSE(y.Panel5->updatesEnabled()) << "the last band waits for its turn";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sayac.boyananlar.size() == bantlar.size(); }, 5000))
+        << sayac.boyananlar.size() << " of " << bantlar.size() << " bands painted";
+    qApp->removeEventFilter(&sayac);
+    for (QWidget *bant : bantlar)
+        EXPECT_TRUE(bant->updatesEnabled()) << bant->objectName().toStdString();
 }
 
 TEST_F(GirisliPencere, CloseQuestionYesEndsNoKeepsTheWindow)
