@@ -426,6 +426,17 @@ BlockMasks masksOf(const char *block)
     return m;
 }
 
+// The masks of the block at `block`, which may run past `end`: what lies
+// there counts as zero bytes.
+BlockMasks masksBefore(const char *block, const char *end)
+{
+    if (end - block >= 64)
+        return masksOf(block);
+    char tail[64] = {};
+    std::memcpy(tail, block, std::size_t(end - block));
+    return masksOf(tail);
+}
+
 // Each bit set from an opening quote up to its closing quote.
 std::uint64_t insideTexts(std::uint64_t quotes)
 {
@@ -457,19 +468,42 @@ public:
     // From just after the rows' '['.
     RowMap map(const char *p)
     {
-        m_map.starts.reserve(std::size_t(m_end - p) / std::size_t(8 * m_columns) * m_groupFirst.size());
         const char *row = skipBlanks(p);
         if (row == m_end || *row != '[')
             leave();
+        run(p, m_end);
+        if (!m_map.closing)
+            leave();
+        return std::move(m_map);
+    }
+
+    // The rows of one stretch, from `from` (the '[' of a row, outside any
+    // text) up to `stop` (the '[' of the row after the stretch, or the end).
+    // True when the stretch holds only whole rows, each followed by the next,
+    // and ends at `stop` or at the rows' closing ']' as the map of all the
+    // rows would read them; it then holds their part of that map.
+    bool mapStretch(const char *from, const char *stop)
+    {
+        run(from, stop);
+        return !m_inRow && (m_map.closing || (stop != m_end && m_next == stop));
+    }
+    RowMap &result() { return m_map; }
+
+private:
+    // Maps the rows from `from`, outside any text, up to the rows' closing
+    // ']' or `stop`.
+    void run(const char *from, const char *stop)
+    {
+        m_map.starts.reserve(std::size_t(stop - from) / std::size_t(8 * m_columns) * m_groupFirst.size());
         std::uint64_t carry = 0; // all ones while a text runs on from the last block
-        for (const char *block = p; block < m_end && !m_map.closing; block += 64) {
-            BlockMasks m;
-            if (m_end - block >= 64) {
-                m = masksOf(block);
-            } else {
-                char tail[64] = {};
-                std::memcpy(tail, block, std::size_t(m_end - block));
-                m = masksOf(tail);
+        for (const char *block = from; block < stop && !m_map.closing; block += 64) {
+            BlockMasks m = masksBefore(block, m_end);
+            if (stop - block < 64) {
+                // What lies past the stretch is another stretch's.
+                const std::uint64_t within = (std::uint64_t(1) << (stop - block)) - 1;
+                m.commas &= within;
+                m.brackets &= within;
+                m.backslashes &= within;
             }
             if (m.backslashes)
                 leave();
@@ -487,12 +521,8 @@ public:
                 bracket(block + std::countr_zero(brackets));
             }
         }
-        if (!m_map.closing)
-            leave();
-        return std::move(m_map);
     }
 
-private:
     const char *skipBlanks(const char *p) const
     {
         while (p < m_end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t'))
@@ -544,6 +574,7 @@ private:
         next = skipBlanks(next + 1);
         if (next == m_end || *next != '[')
             leave();
+        m_next = next;
     }
 
     const char *m_base;
@@ -554,7 +585,124 @@ private:
     bool m_inRow = false;
     int m_cell = 0;
     std::size_t m_nextGroup = 1;
+    const char *m_next = nullptr; // the '[' of the row after the last one ended
 };
+
+// Runs work(0) … work(count - 1), the first on the calling thread and the
+// others on threads of their own where threads are to be had; rethrows the
+// first failure once all have ended.
+template<class Work>
+void runTogether(std::size_t count, const Work &work)
+{
+    std::vector<std::exception_ptr> failures(count);
+    const auto run = [&](std::size_t i) {
+        try {
+            work(i);
+        } catch (...) {
+            failures[i] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < count; ++i) {
+        try {
+            helpers.emplace_back(run, i);
+        } catch (const std::system_error &) {
+            run(i); // no thread to be had: this one does it
+        }
+    }
+    run(0);
+    for (std::thread &helper : helpers)
+        helper.join();
+    for (const std::exception_ptr &failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+}
+
+// A stretch of the rows below this is not worth a thread of its own.
+constexpr std::size_t kStretchFrom = 1024;
+
+// The map of the rows from `p` (just after the rows' '['), made in `stretches`
+// stretches at once. Since a text here has no escape, a stretch's first byte
+// is inside a text when an odd number of quotes comes before it, and the first
+// '[' outside texts after it opens a row, or the rows are not of the form read
+// here. Whenever the stretches do not join up exactly as one pass over all the
+// rows would read them, that one pass decides.
+RowMap mapRows(const char *base, const char *p, const char *end, int columns,
+               const std::vector<int> &groupFirst, int stretches)
+{
+    const auto sequential = [&] { return RowMapper(base, end, columns, groupFirst).map(p); };
+    const auto length = std::size_t(end - p);
+    const std::size_t count = std::min(std::size_t(std::max(stretches, 1)), length / kStretchFrom);
+    if (count < 2)
+        return sequential();
+    // Quotes before each stretch's nominal start, counted at once.
+    std::vector<const char *> nominal(count + 1);
+    for (std::size_t k = 0; k <= count; ++k)
+        nominal[k] = p + length * k / count;
+    std::vector<std::size_t> quotes(count);
+    runTogether(count - 1, [&](std::size_t k) { quotes[k] = occurrences(nominal[k], nominal[k + 1], '"'); });
+    // Each stretch begins at the first row that opens in its part.
+    std::vector<const char *> from{p};
+    std::size_t before = 0;
+    for (std::size_t k = 1; k < count; ++k) {
+        before += quotes[k - 1];
+        std::uint64_t carry = before % 2 ? ~std::uint64_t(0) : 0;
+        const char *found = nullptr;
+        for (const char *block = nominal[k]; !found && block < nominal[k + 1]; block += 64) {
+            const BlockMasks m = masksBefore(block, end);
+            if (m.backslashes)
+                return sequential();
+            const std::uint64_t inside = insideTexts(m.quotes) ^ carry;
+            carry = inside >> 63 ? ~std::uint64_t(0) : 0;
+            for (std::uint64_t brackets = m.brackets & ~inside; brackets; brackets &= brackets - 1)
+                if (block[std::countr_zero(brackets)] == '[') {
+                    found = block + std::countr_zero(brackets);
+                    break;
+                }
+        }
+        if (!found || found >= nominal[k + 1])
+            return sequential();
+        from.push_back(found);
+    }
+    from.push_back(end);
+    std::vector<std::unique_ptr<RowMapper>> mappers(count);
+    std::vector<char> joined(count, 0);
+    runTogether(count, [&](std::size_t k) {
+        mappers[k] = std::make_unique<RowMapper>(base, end, columns, groupFirst);
+        try {
+            if (k == 0) {
+                const char *row = p;
+                while (row < end && (*row == ' ' || *row == '\n' || *row == '\r' || *row == '\t'))
+                    ++row;
+                if (row == end || *row != '[')
+                    return;
+            }
+            joined[k] = mappers[k]->mapStretch(from[k], from[k + 1]);
+        } catch (const NotThisForm &) {
+        }
+    });
+    RowMap map;
+    std::size_t starts = 0;
+    long long rows = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const RowMap &part = mappers[k]->result();
+        // Only the last stretch may hold the rows' end.
+        if (!joined[k] || (part.closing != nullptr) != (k + 1 == count))
+            return sequential();
+        starts += part.starts.size();
+        rows += part.rows;
+    }
+    if (rows > std::numeric_limits<int>::max())
+        return sequential();
+    map.starts.reserve(starts);
+    for (std::size_t k = 0; k < count; ++k) {
+        const RowMap &part = mappers[k]->result();
+        map.starts.insert(map.starts.end(), part.starts.begin(), part.starts.end());
+    }
+    map.rows = int(rows);
+    map.closing = mappers[count - 1]->result().closing;
+    return map;
+}
 
 // Contiguous column groups of about equal work: a text costs most to read.
 std::vector<int> columnGroups(const std::vector<dataset::FieldType> &types, int groups)
@@ -605,35 +753,16 @@ void readRowsTogether(Scanner &in, const char *base, dataset::Table &table,
                       const std::vector<dataset::FieldType> &types, int threads)
 {
     const std::vector<int> groupFirst = columnGroups(types, threads);
-    const RowMap map = RowMapper(base, in.end(), int(types.size()), groupFirst).map(in.position());
+    const RowMap map = mapRows(base, in.position(), in.end(), int(types.size()), groupFirst, threads);
     if (map.starts.size() != std::size_t(map.rows) * groupFirst.size())
         leave(); // every row has every group's start, or the groups would read past them
     if (map.rows > std::numeric_limits<int>::max() - table.rowCount())
         leave();
     {
         dataset::Table::Loader loader(table, map.rows);
-        std::vector<std::exception_ptr> failures(groupFirst.size());
-        const auto run = [&](std::size_t group) {
-            try {
-                readGroup(base, in.end(), map, group, groupFirst, loader, types);
-            } catch (...) {
-                failures[group] = std::current_exception();
-            }
-        };
-        std::vector<std::thread> helpers;
-        for (std::size_t g = 1; g < groupFirst.size(); ++g) {
-            try {
-                helpers.emplace_back(run, g);
-            } catch (const std::system_error &) {
-                run(g); // no thread to be had: this one reads the group
-            }
-        }
-        run(0);
-        for (std::thread &helper : helpers)
-            helper.join();
-        for (const std::exception_ptr &failure : failures)
-            if (failure)
-                std::rethrow_exception(failure);
+        runTogether(groupFirst.size(), [&](std::size_t group) {
+            readGroup(base, in.end(), map, group, groupFirst, loader, types);
+        });
     }
     in = Scanner(map.closing + 1, std::size_t(in.end() - map.closing - 1));
 }
