@@ -471,40 +471,33 @@ public:
         const char *row = skipBlanks(p);
         if (row == m_end || *row != '[')
             leave();
-        run(p, m_end);
+        run(p);
         if (!m_map.closing)
             leave();
         return std::move(m_map);
     }
 
-    // The rows of one stretch, from `from` (the '[' of a row, outside any
-    // text) up to `stop` (the '[' of the row after the stretch, or the end).
-    // True when the stretch holds only whole rows, each followed by the next,
-    // and ends at `stop` or at the rows' closing ']' as the map of all the
-    // rows would read them; it then holds their part of that map.
-    bool mapStretch(const char *from, const char *stop)
+    // The rows from `from` (just after the rows' '[', or a row's '[' outside
+    // any text) up to the rows' closing ']' or to the first row that opens at
+    // or after `until`, where it stops: that row's '[' is then stoppedAt().
+    void mapStretch(const char *from, const char *until)
     {
-        run(from, stop);
-        return !m_inRow && (m_map.closing || (stop != m_end && m_next == stop));
+        m_until = until;
+        run(from);
     }
+    const char *stoppedAt() const { return m_stopped; }
     RowMap &result() { return m_map; }
+    const RowMap &result() const { return m_map; }
 
 private:
-    // Maps the rows from `from`, outside any text, up to the rows' closing
-    // ']' or `stop`.
-    void run(const char *from, const char *stop)
+    void run(const char *from)
     {
-        m_map.starts.reserve(std::size_t(stop - from) / std::size_t(8 * m_columns) * m_groupFirst.size());
+        if (from < m_until)
+            m_map.starts.reserve(std::size_t(m_until - from) / std::size_t(8 * m_columns) *
+                                 m_groupFirst.size());
         std::uint64_t carry = 0; // all ones while a text runs on from the last block
-        for (const char *block = from; block < stop && !m_map.closing; block += 64) {
-            BlockMasks m = masksBefore(block, m_end);
-            if (stop - block < 64) {
-                // What lies past the stretch is another stretch's.
-                const std::uint64_t within = (std::uint64_t(1) << (stop - block)) - 1;
-                m.commas &= within;
-                m.brackets &= within;
-                m.backslashes &= within;
-            }
+        for (const char *block = from; block < m_end && !m_done; block += 64) {
+            const BlockMasks m = masksBefore(block, m_end);
             if (m.backslashes)
                 leave();
             const std::uint64_t inside = insideTexts(m.quotes) ^ carry;
@@ -512,7 +505,7 @@ private:
             // Most structure is the commas between cells: they are counted a
             // run at a time, and only the brackets are looked at one by one.
             std::uint64_t commas = m.commas & ~inside;
-            for (std::uint64_t brackets = m.brackets & ~inside; !m_map.closing; brackets &= brackets - 1) {
+            for (std::uint64_t brackets = m.brackets & ~inside; !m_done; brackets &= brackets - 1) {
                 const std::uint64_t before = brackets ? commas & ((brackets & (~brackets + 1)) - 1) : commas;
                 cellEnds(block, before);
                 commas &= ~before;
@@ -553,6 +546,11 @@ private:
         if (*at == '[') {
             if (m_inRow || m_map.rows == std::numeric_limits<int>::max())
                 leave();
+            if (at >= m_until) {
+                m_stopped = at;
+                m_done = true;
+                return;
+            }
             m_inRow = true;
             m_cell = 0;
             m_nextGroup = 1;
@@ -567,6 +565,7 @@ private:
         const char *next = skipBlanks(at + 1);
         if (next < m_end && *next == ']') {
             m_map.closing = next;
+            m_done = true;
             return;
         }
         if (next == m_end || *next != ',')
@@ -574,18 +573,19 @@ private:
         next = skipBlanks(next + 1);
         if (next == m_end || *next != '[')
             leave();
-        m_next = next;
     }
 
     const char *m_base;
     const char *m_end;
     int m_columns;
     const std::vector<int> &m_groupFirst;
+    const char *m_until = m_end;
     RowMap m_map;
     bool m_inRow = false;
+    bool m_done = false;
     int m_cell = 0;
     std::size_t m_nextGroup = 1;
-    const char *m_next = nullptr; // the '[' of the row after the last one ended
+    const char *m_stopped = nullptr;
 };
 
 // Runs work(0) … work(count - 1), the first on the calling thread and the
@@ -621,12 +621,32 @@ void runTogether(std::size_t count, const Work &work)
 // A stretch of the rows below this is not worth a thread of its own.
 constexpr std::size_t kStretchFrom = 1024;
 
-// The map of the rows from `p` (just after the rows' '['), made in `stretches`
-// stretches at once. Since a text here has no escape, a stretch's first byte
-// is inside a text when an odd number of quotes comes before it, and the first
-// '[' outside texts after it opens a row, or the rows are not of the form read
-// here. Whenever the stretches do not join up exactly as one pass over all the
-// rows would read them, that one pass decides.
+// Where a row most likely opens, at or after `p`: the first '[' after a ']'
+// and a comma. It may lie inside a text; the stretch before it tells.
+const char *likelyRowAfter(const char *p, const char *end)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
+    while ((p = static_cast<const char *>(std::memchr(p, ']', std::size_t(end - p))))) {
+        ++p;
+        while (p < end && blank(*p))
+            ++p;
+        if (p == end || *p != ',')
+            continue;
+        ++p;
+        while (p < end && blank(*p))
+            ++p;
+        if (p < end && *p == '[')
+            return p;
+    }
+    return nullptr;
+}
+
+// The map of the rows from `p` (just after the rows' '['), made in
+// `stretches` stretches at once. Each stretch but the first starts where a row
+// most likely opens in its part of the text, and maps on to the first row
+// that opens in the next part; the stretch before, read from a known start,
+// shows whether that row is the one the next stretch took. Unless every
+// stretch joins up so, one pass over the rows decides.
 RowMap mapRows(const char *base, const char *p, const char *end, int columns,
                const std::vector<int> &groupFirst, int stretches)
 {
@@ -635,38 +655,12 @@ RowMap mapRows(const char *base, const char *p, const char *end, int columns,
     const std::size_t count = std::min(std::size_t(std::max(stretches, 1)), length / kStretchFrom);
     if (count < 2)
         return sequential();
-    // Quotes before each stretch's nominal start, counted at once.
     std::vector<const char *> nominal(count + 1);
     for (std::size_t k = 0; k <= count; ++k)
         nominal[k] = p + length * k / count;
-    std::vector<std::size_t> quotes(count);
-    runTogether(count - 1, [&](std::size_t k) { quotes[k] = occurrences(nominal[k], nominal[k + 1], '"'); });
-    // Each stretch begins at the first row that opens in its part.
-    std::vector<const char *> from{p};
-    std::size_t before = 0;
-    for (std::size_t k = 1; k < count; ++k) {
-        before += quotes[k - 1];
-        std::uint64_t carry = before % 2 ? ~std::uint64_t(0) : 0;
-        const char *found = nullptr;
-        for (const char *block = nominal[k]; !found && block < nominal[k + 1]; block += 64) {
-            const BlockMasks m = masksBefore(block, end);
-            if (m.backslashes)
-                return sequential();
-            const std::uint64_t inside = insideTexts(m.quotes) ^ carry;
-            carry = inside >> 63 ? ~std::uint64_t(0) : 0;
-            for (std::uint64_t brackets = m.brackets & ~inside; brackets; brackets &= brackets - 1)
-                if (block[std::countr_zero(brackets)] == '[') {
-                    found = block + std::countr_zero(brackets);
-                    break;
-                }
-        }
-        if (!found || found >= nominal[k + 1])
-            return sequential();
-        from.push_back(found);
-    }
-    from.push_back(end);
+    std::vector<const char *> from(count, nullptr);
     std::vector<std::unique_ptr<RowMapper>> mappers(count);
-    std::vector<char> joined(count, 0);
+    std::vector<char> mapped(count, 0);
     runTogether(count, [&](std::size_t k) {
         mappers[k] = std::make_unique<RowMapper>(base, end, columns, groupFirst);
         try {
@@ -676,24 +670,32 @@ RowMap mapRows(const char *base, const char *p, const char *end, int columns,
                     ++row;
                 if (row == end || *row != '[')
                     return;
+                from[k] = p;
+            } else {
+                from[k] = likelyRowAfter(nominal[k], end);
+                if (!from[k])
+                    return;
             }
-            joined[k] = mappers[k]->mapStretch(from[k], from[k + 1]);
+            mappers[k]->mapStretch(from[k], nominal[k + 1]);
+            mapped[k] = 1;
         } catch (const NotThisForm &) {
         }
     });
-    RowMap map;
     std::size_t starts = 0;
     long long rows = 0;
     for (std::size_t k = 0; k < count; ++k) {
-        const RowMap &part = mappers[k]->result();
-        // Only the last stretch may hold the rows' end.
-        if (!joined[k] || (part.closing != nullptr) != (k + 1 == count))
+        const RowMapper &part = *mappers[k];
+        // Only the last stretch holds the rows' end; every other one stops
+        // where the next one starts.
+        const bool last = k + 1 == count;
+        if (!mapped[k] || (last ? !part.result().closing : part.stoppedAt() != from[k + 1]))
             return sequential();
-        starts += part.starts.size();
-        rows += part.rows;
+        starts += mappers[k]->result().starts.size();
+        rows += mappers[k]->result().rows;
     }
     if (rows > std::numeric_limits<int>::max())
         return sequential();
+    RowMap map;
     map.starts.reserve(starts);
     for (std::size_t k = 0; k < count; ++k) {
         const RowMap &part = mappers[k]->result();
@@ -704,10 +706,14 @@ RowMap mapRows(const char *base, const char *p, const char *end, int columns,
     return map;
 }
 
-// Contiguous column groups of about equal work: a text costs most to read.
+// Contiguous column groups of about equal work: a text, or a number with a
+// fraction, costs about half as much again as a whole number.
 std::vector<int> columnGroups(const std::vector<dataset::FieldType> &types, int groups)
 {
-    const auto weight = [](dataset::FieldType t) { return t == dataset::FieldType::String ? 3 : 2; };
+    const auto weight = [](dataset::FieldType t) {
+        using dataset::FieldType;
+        return t == FieldType::String || t == FieldType::Double || t == FieldType::DateTime ? 3 : 2;
+    };
     int total = 0;
     for (dataset::FieldType t : types)
         total += weight(t);
