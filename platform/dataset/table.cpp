@@ -1,7 +1,5 @@
 #include "platform/dataset/table.h"
 
-#include "platform/dataset/freshmemory.h"
-
 #include <QDate>
 #include <QTime>
 #include <algorithm>
@@ -602,34 +600,6 @@ Table::Loader::~Loader()
     }
 }
 
-void Table::Loader::prefaultColumn(int column)
-{
-    if (m_rows == 0 || std::size_t(unsigned(column)) >= m_table.m_columns.size())
-        return;
-    Column &c = m_table.m_columns[std::size_t(column)];
-    const auto from = std::size_t(m_first);
-    const auto rows = std::size_t(m_rows);
-    switch (c.type) {
-    case FieldType::Int32:
-        prefaultForWriting(c.i32.data() + from, rows * sizeof(std::int32_t));
-        break;
-    case FieldType::Int64:
-        prefaultForWriting(c.i64.data() + from, rows * sizeof(std::int64_t));
-        break;
-    case FieldType::Double:
-    case FieldType::DateTime:
-        prefaultForWriting(c.f64.data() + from, rows * sizeof(double));
-        break;
-    case FieldType::Bool:
-        prefaultForWriting(c.flags.data() + from, rows);
-        break;
-    case FieldType::String:
-    case FieldType::Blob:
-        prefaultForWriting(c.spans.data() + from, rows * sizeof(Span));
-        break;
-    }
-}
-
 bool Table::Loader::grow(Column &column, Cursor &cursor, qsizetype needed, int row)
 {
     // Spans hold 32-bit offsets.
@@ -647,12 +617,7 @@ bool Table::Loader::grow(Column &column, Cursor &cursor, qsizetype needed, int r
     if (guess > double(capacity))
         capacity = qsizetype(std::min(guess, double(capacity) * 8));
     capacity = std::min(capacity, limit);
-    // A fresh arena backed at once, then what was written so far copied in.
-    QByteArray arena(capacity, Qt::Uninitialized);
-    prefaultForWriting(arena.data(), std::size_t(capacity));
-    if (cursor.used > 0)
-        std::memcpy(arena.data(), column.arena.constData(), std::size_t(cursor.used));
-    column.arena = std::move(arena);
+    column.arena.resize(capacity);
     cursor.data = column.arena.data();
     cursor.capacity = capacity;
     return true;

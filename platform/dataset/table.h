@@ -220,10 +220,6 @@ public:
     int firstRow() const { return m_first; }
     int rowCount() const { return m_rows; }
 
-    // Backs the new cells of a column with memory at once, before the
-    // thread that fills them writes there (see prefaultForWriting).
-    void prefaultColumn(int column);
-
     bool setUtf8(int row, int column, QByteArrayView utf8)
     {
         return setBytes(row, column, FieldType::String, utf8);

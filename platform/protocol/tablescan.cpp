@@ -738,8 +738,6 @@ void readGroup(const char *base, const char *end, const RowMap &map, std::size_t
     const std::size_t groups = groupFirst.size();
     const int from = groupFirst[group];
     const int to = group + 1 < groups ? groupFirst[group + 1] : int(types.size());
-    for (int c = from; c < to; ++c)
-        loader.prefaultColumn(c);
     for (int r = 0; r < map.rows; ++r) {
         const std::size_t at = std::size_t(r) * groups + group;
         Scanner in(base + map.starts[at], std::size_t(end - base - map.starts[at]));

@@ -1,6 +1,5 @@
 #include "platform/transport/connection.h"
 
-#include "platform/dataset/freshmemory.h"
 #include "platform/protocol/answer.h"
 #include "platform/protocol/codec.h"
 #include "platform/protocol/frame.h"
@@ -104,7 +103,6 @@ std::vector<Value> Session::call(const QString &method, std::span<const Value> a
         const std::uint32_t length = readFrameHeader(header);
         checkFrameLength(length, kDefaultFrameLimit);
         auto buffer = std::make_unique_for_overwrite<char[]>(size_t(length) + kAnswerPadding);
-        dataset::prefaultForWriting(buffer.get(), length);
         m_socket->readExact(buffer.get(), length, deadline);
         return decodeAnswerPadded(buffer.get(), length, expected, id);
     } catch (const Error &e) {
