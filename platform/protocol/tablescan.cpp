@@ -709,13 +709,13 @@ RowMap mapRows(const char *base, const char *p, const char *end, int columns,
     return map;
 }
 
-// Contiguous column groups of about equal work: a text, or a number with a
-// fraction, costs about half as much again as a whole number.
+// Contiguous column groups of about equal work: a text costs most to read,
+// a number with a fraction more than a whole one.
 std::vector<int> columnGroups(const std::vector<dataset::FieldType> &types, int groups)
 {
     const auto weight = [](dataset::FieldType t) {
         using dataset::FieldType;
-        return t == FieldType::String || t == FieldType::Double || t == FieldType::DateTime ? 3 : 2;
+        return t == FieldType::String ? 4 : t == FieldType::Double || t == FieldType::DateTime ? 3 : 2;
     };
     int total = 0;
     for (dataset::FieldType t : types)
