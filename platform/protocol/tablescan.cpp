@@ -429,17 +429,6 @@ BlockMasks masksOf(const char *block)
     return m;
 }
 
-// The masks of the block at `block`, which may run past `end`: what lies
-// there counts as zero bytes.
-BlockMasks masksBefore(const char *block, const char *end)
-{
-    if (end - block >= 64)
-        return masksOf(block);
-    char tail[64] = {};
-    std::memcpy(tail, block, std::size_t(end - block));
-    return masksOf(tail);
-}
-
 // Each bit set from an opening quote up to its closing quote.
 std::uint64_t insideTexts(std::uint64_t quotes)
 {
@@ -471,36 +460,20 @@ public:
     // From just after the rows' '['.
     RowMap map(const char *p)
     {
+        m_map.starts.reserve(std::size_t(m_end - p) / std::size_t(8 * m_columns) * m_groupFirst.size());
         const char *row = skipBlanks(p);
         if (row == m_end || *row != '[')
             leave();
-        run(p);
-        if (!m_map.closing)
-            leave();
-        return std::move(m_map);
-    }
-
-    // The rows from `from` (just after the rows' '[', or a row's '[' outside
-    // any text) up to the rows' closing ']' or to the first row that opens at
-    // or after `until`, where it stops: that row's '[' is then stoppedAt().
-    void mapStretch(const char *from, const char *until)
-    {
-        m_until = until;
-        run(from);
-    }
-    const char *stoppedAt() const { return m_stopped; }
-    RowMap &result() { return m_map; }
-    const RowMap &result() const { return m_map; }
-
-private:
-    void run(const char *from)
-    {
-        if (from < m_until)
-            m_map.starts.reserve(std::size_t(m_until - from) / std::size_t(8 * m_columns) *
-                                 m_groupFirst.size());
         std::uint64_t carry = 0; // all ones while a text runs on from the last block
-        for (const char *block = from; block < m_end && !m_done; block += 64) {
-            const BlockMasks m = masksBefore(block, m_end);
+        for (const char *block = p; block < m_end && !m_map.closing; block += 64) {
+            BlockMasks m;
+            if (m_end - block >= 64) {
+                m = masksOf(block);
+            } else {
+                char tail[64] = {};
+                std::memcpy(tail, block, std::size_t(m_end - block));
+                m = masksOf(tail);
+            }
             if (m.backslashes)
                 leave();
             const std::uint64_t inside = insideTexts(m.quotes) ^ carry;
@@ -508,7 +481,7 @@ private:
             // Most structure is the commas between cells: they are counted a
             // run at a time, and only the brackets are looked at one by one.
             std::uint64_t commas = m.commas & ~inside;
-            for (std::uint64_t brackets = m.brackets & ~inside; !m_done; brackets &= brackets - 1) {
+            for (std::uint64_t brackets = m.brackets & ~inside; !m_map.closing; brackets &= brackets - 1) {
                 const std::uint64_t before = brackets ? commas & ((brackets & (~brackets + 1)) - 1) : commas;
                 cellEnds(block, before);
                 commas &= ~before;
@@ -517,8 +490,12 @@ private:
                 bracket(block + std::countr_zero(brackets));
             }
         }
+        if (!m_map.closing)
+            leave();
+        return std::move(m_map);
     }
 
+private:
     const char *skipBlanks(const char *p) const
     {
         while (p < m_end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t'))
@@ -549,11 +526,6 @@ private:
         if (*at == '[') {
             if (m_inRow || m_map.rows == std::numeric_limits<int>::max())
                 leave();
-            if (at >= m_until) {
-                m_stopped = at;
-                m_done = true;
-                return;
-            }
             m_inRow = true;
             m_cell = 0;
             m_nextGroup = 1;
@@ -568,7 +540,6 @@ private:
         const char *next = skipBlanks(at + 1);
         if (next < m_end && *next == ']') {
             m_map.closing = next;
-            m_done = true;
             return;
         }
         if (next == m_end || *next != ',')
@@ -582,132 +553,11 @@ private:
     const char *m_end;
     int m_columns;
     const std::vector<int> &m_groupFirst;
-    const char *m_until = m_end;
     RowMap m_map;
     bool m_inRow = false;
-    bool m_done = false;
     int m_cell = 0;
     std::size_t m_nextGroup = 1;
-    const char *m_stopped = nullptr;
 };
-
-// Runs work(0) … work(count - 1), the first on the calling thread and the
-// others on threads of their own where threads are to be had; rethrows the
-// first failure once all have ended.
-template<class Work>
-void runTogether(std::size_t count, const Work &work)
-{
-    std::vector<std::exception_ptr> failures(count);
-    const auto run = [&](std::size_t i) {
-        try {
-            work(i);
-        } catch (...) {
-            failures[i] = std::current_exception();
-        }
-    };
-    std::vector<std::thread> helpers;
-    for (std::size_t i = 1; i < count; ++i) {
-        try {
-            helpers.emplace_back(run, i);
-        } catch (const std::system_error &) {
-            run(i); // no thread to be had: this one does it
-        }
-    }
-    run(0);
-    for (std::thread &helper : helpers)
-        helper.join();
-    for (const std::exception_ptr &failure : failures)
-        if (failure)
-            std::rethrow_exception(failure);
-}
-
-// A stretch of the rows below this is not worth a thread of its own.
-constexpr std::size_t kStretchFrom = 1024;
-
-// Where a row most likely opens, at or after `p`: the first '[' after a ']'
-// and a comma. It may lie inside a text; the stretch before it tells.
-const char *likelyRowAfter(const char *p, const char *end)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
-    while ((p = static_cast<const char *>(std::memchr(p, ']', std::size_t(end - p))))) {
-        ++p;
-        while (p < end && blank(*p))
-            ++p;
-        if (p == end || *p != ',')
-            continue;
-        ++p;
-        while (p < end && blank(*p))
-            ++p;
-        if (p < end && *p == '[')
-            return p;
-    }
-    return nullptr;
-}
-
-// The map of the rows from `p` (just after the rows' '['), made in
-// `stretches` stretches at once. Each stretch but the first starts where a row
-// most likely opens in its part of the text, and maps on to the first row
-// that opens in the next part; the stretch before, read from a known start,
-// shows whether that row is the one the next stretch took. Unless every
-// stretch joins up so, one pass over the rows decides.
-RowMap mapRows(const char *base, const char *p, const char *end, int columns,
-               const std::vector<int> &groupFirst, int stretches)
-{
-    const auto sequential = [&] { return RowMapper(base, end, columns, groupFirst).map(p); };
-    const auto length = std::size_t(end - p);
-    const std::size_t count = std::min(std::size_t(std::max(stretches, 1)), length / kStretchFrom);
-    if (count < 2)
-        return sequential();
-    std::vector<const char *> nominal(count + 1);
-    for (std::size_t k = 0; k <= count; ++k)
-        nominal[k] = p + length * k / count;
-    std::vector<const char *> from(count, nullptr);
-    std::vector<std::unique_ptr<RowMapper>> mappers(count);
-    std::vector<char> mapped(count, 0);
-    runTogether(count, [&](std::size_t k) {
-        mappers[k] = std::make_unique<RowMapper>(base, end, columns, groupFirst);
-        try {
-            if (k == 0) {
-                const char *row = p;
-                while (row < end && (*row == ' ' || *row == '\n' || *row == '\r' || *row == '\t'))
-                    ++row;
-                if (row == end || *row != '[')
-                    return;
-                from[k] = p;
-            } else {
-                from[k] = likelyRowAfter(nominal[k], end);
-                if (!from[k])
-                    return;
-            }
-            mappers[k]->mapStretch(from[k], nominal[k + 1]);
-            mapped[k] = 1;
-        } catch (const NotThisForm &) {
-        }
-    });
-    std::size_t starts = 0;
-    long long rows = 0;
-    for (std::size_t k = 0; k < count; ++k) {
-        const RowMapper &part = *mappers[k];
-        // Only the last stretch holds the rows' end; every other one stops
-        // where the next one starts.
-        const bool last = k + 1 == count;
-        if (!mapped[k] || (last ? !part.result().closing : part.stoppedAt() != from[k + 1]))
-            return sequential();
-        starts += mappers[k]->result().starts.size();
-        rows += mappers[k]->result().rows;
-    }
-    if (rows > std::numeric_limits<int>::max())
-        return sequential();
-    RowMap map;
-    map.starts.reserve(starts);
-    for (std::size_t k = 0; k < count; ++k) {
-        const RowMap &part = mappers[k]->result();
-        map.starts.insert(map.starts.end(), part.starts.begin(), part.starts.end());
-    }
-    map.rows = int(rows);
-    map.closing = mappers[count - 1]->result().closing;
-    return map;
-}
 
 // Contiguous column groups of about equal work: a text costs most to read,
 // a number with a fraction more than a whole one.
@@ -762,16 +612,35 @@ void readRowsTogether(Scanner &in, const char *base, dataset::Table &table,
                       const std::vector<dataset::FieldType> &types, int threads)
 {
     const std::vector<int> groupFirst = columnGroups(types, threads);
-    const RowMap map = mapRows(base, in.position(), in.end(), int(types.size()), groupFirst, threads);
+    const RowMap map = RowMapper(base, in.end(), int(types.size()), groupFirst).map(in.position());
     if (map.starts.size() != std::size_t(map.rows) * groupFirst.size())
         leave(); // every row has every group's start, or the groups would read past them
     if (map.rows > std::numeric_limits<int>::max() - table.rowCount())
         leave();
     {
         dataset::Table::Loader loader(table, map.rows);
-        runTogether(groupFirst.size(), [&](std::size_t group) {
-            readGroup(base, in.end(), map, group, groupFirst, loader, types);
-        });
+        std::vector<std::exception_ptr> failures(groupFirst.size());
+        const auto run = [&](std::size_t group) {
+            try {
+                readGroup(base, in.end(), map, group, groupFirst, loader, types);
+            } catch (...) {
+                failures[group] = std::current_exception();
+            }
+        };
+        std::vector<std::thread> helpers;
+        for (std::size_t g = 1; g < groupFirst.size(); ++g) {
+            try {
+                helpers.emplace_back(run, g);
+            } catch (const std::system_error &) {
+                run(g); // no thread to be had: this one reads the group
+            }
+        }
+        run(0);
+        for (std::thread &helper : helpers)
+            helper.join();
+        for (const std::exception_ptr &failure : failures)
+            if (failure)
+                std::rethrow_exception(failure);
     }
     in = Scanner(map.closing + 1, std::size_t(in.end() - map.closing - 1));
 }

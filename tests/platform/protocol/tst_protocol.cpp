@@ -702,19 +702,17 @@ TEST(TableScan, DeclinesWhatItDoesNotReadAndTheGeneralDecoderDecides)
     }
 }
 
-// With several threads the rows are first mapped in stretches, each from the
-// first row that opens in its part of the text. Texts full of brackets and
-// commas put the stretches' nominal starts inside texts that look like rows;
-// whatever the number of stretches, the reader must take exactly the answers
-// one pass takes, and read them alike.
-TEST(TableScan, RowsMappedInStretchesJoinUpAsOnePass)
+// However many threads share the columns, the reader takes exactly the answers
+// one thread takes, and reads them alike: texts full of brackets and commas
+// look like rows to anything that does not follow the quotes.
+TEST(TableScan, AnyNumberOfThreadsReadsAsOne)
 {
     const TableColumn columns[] = {
         {QStringLiteral("A"), ColumnType::String},
         {QStringLiteral("B"), ColumnType::Int32},
         {QStringLiteral("C"), ColumnType::String},
     };
-    // Texts full of brackets and commas, or plain ones (where the stretches do join up).
+    // Texts full of brackets and commas, or plain ones.
     for (const bool bracketed : {true, false}) {
         SCOPED_TRACE(bracketed ? "bracketed texts" : "plain texts");
         AnswerWriter w(7);
