@@ -17,6 +17,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace zi::rpc {
 
@@ -556,10 +559,14 @@ private:
     std::size_t m_nextGroup = 1;
 };
 
-// Contiguous column groups of about equal work: a text costs most to read.
+// Contiguous column groups of about equal work: a text costs most to read,
+// a number with a fraction more than a whole one.
 std::vector<int> columnGroups(const std::vector<dataset::FieldType> &types, int groups)
 {
-    const auto weight = [](dataset::FieldType t) { return t == dataset::FieldType::String ? 3 : 2; };
+    const auto weight = [](dataset::FieldType t) {
+        using dataset::FieldType;
+        return t == FieldType::String ? 4 : t == FieldType::Double || t == FieldType::DateTime ? 3 : 2;
+    };
     int total = 0;
     for (dataset::FieldType t : types)
         total += weight(t);
@@ -641,11 +648,24 @@ void readRowsTogether(Scanner &in, const char *base, dataset::Table &table,
 // Below this, starting threads costs more than they save.
 constexpr std::size_t kTogetherFrom = 4 * 1024 * 1024;
 
+// The processors this process may run on: more threads than that only take
+// turns on them.
+unsigned processorsAtHand()
+{
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return unsigned(CPU_COUNT(&set));
+#endif
+    return std::thread::hardware_concurrency();
+}
+
 int threadsFor(std::size_t size, std::size_t columns)
 {
     if (size < kTogetherFrom || columns < 8)
         return 1;
-    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    return int(std::clamp(processorsAtHand(), 1u, 4u));
 }
 
 void readRows(Scanner &in, const char *base, dataset::Table &table,

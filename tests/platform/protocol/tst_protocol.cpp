@@ -701,3 +701,83 @@ TEST(TableScan, DeclinesWhatItDoesNotReadAndTheGeneralDecoderDecides)
         }
     }
 }
+
+// However many threads share the columns, the reader takes exactly the answers
+// one thread takes, and reads them alike: texts full of brackets and commas
+// look like rows to anything that does not follow the quotes.
+TEST(TableScan, AnyNumberOfThreadsReadsAsOne)
+{
+    const TableColumn columns[] = {
+        {QStringLiteral("A"), ColumnType::String},
+        {QStringLiteral("B"), ColumnType::Int32},
+        {QStringLiteral("C"), ColumnType::String},
+    };
+    // Texts full of brackets and commas, or plain ones.
+    for (const bool bracketed : {true, false}) {
+        SCOPED_TRACE(bracketed ? "bracketed texts" : "plain texts");
+        AnswerWriter w(7);
+        w.beginTable(columns);
+        for (int r = 0; r < 400; ++r) {
+            w.beginRow();
+            if (r == 202) {
+                w.cellUtf8("orta");
+                w.cellInt(r);
+                w.cellNull();
+                w.endRow();
+                continue;
+            }
+            const QByteArray n = QByteArray::number(r);
+            w.cellUtf8(bracketed ? QByteArray(QByteArray("],[").repeated(r % 9) + "[" + n + ",")
+                                 : QByteArray("Çelik Somun " + n));
+            w.cellInt(r);
+            if (r % 5 == 2)
+                w.cellNull();
+            else
+                w.cellUtf8(bracketed ? QByteArray(QByteArray("[1,2],[3,").repeated(r % 4 + 1) + "]]")
+                                     : QByteArray("OEM-" + n));
+            w.endRow();
+        }
+        w.endTable();
+        const QByteArray good = w.finish();
+        const QByteArray middleRow = "[\"orta\",202,null]";
+        ASSERT_TRUE(good.contains(middleRow));
+
+        struct Case
+        {
+            const char *what;
+            QByteArray text;
+        };
+        const auto replaced = [&](const QByteArray &with) {
+            return QByteArray(good).replace(middleRow, with);
+        };
+        const Case cases[] = {
+            {"the writer's form", good},
+            {"blanks between rows", QByteArray(good).replace("],[\"", "] ,\n [\"")},
+            {"a row too short", replaced("[\"x\",202]")},
+            {"a row nested", replaced("[\"x\",[202],null]")},
+            {"the rows end early", replaced("[\"x\",202,null]]")},
+            {"no comma between rows", replaced("[\"x\",202,null] ")},
+            {"a stray quote", replaced("[\"x\",202,null,\"]")},
+            {"an escape", replaced("[\"x\\\"\",202,null]")},
+            {"a bracket outside texts", replaced("[\"x\",202,null],[")},
+            {"a row that looks like two", replaced("[\"x],[\",202,null]")},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.what);
+            const std::shared_ptr<zi::dataset::Table> once =
+                scanTableAnswer(c.text.constData(), size_t(c.text.size()), 7, 1);
+            for (int threads = 2; threads <= 9; ++threads) {
+                SCOPED_TRACE(testing::Message() << threads << " threads");
+                const std::shared_ptr<zi::dataset::Table> together =
+                    scanTableAnswer(c.text.constData(), size_t(c.text.size()), 7, threads);
+                ASSERT_EQ(bool(together), bool(once));
+                if (once)
+                    expectSameTable(*together, *once);
+            }
+        }
+        const std::shared_ptr<zi::dataset::Table> table =
+            scanTableAnswer(good.constData(), size_t(good.size()), 7, 3);
+        ASSERT_TRUE(table);
+        expectSameTable(*table, decodeTable(tableValueOf(good)));
+    }
+}
