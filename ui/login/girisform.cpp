@@ -447,14 +447,19 @@ void Tgirisform::CariSecimGoster()
         CariSecimiAc(yapici(this, {.bag = bagim, .bilgi = Bilgim}));
         return;
     }
-    // Made, filled and shown in one go, the selection held the GUI thread for more than a frame: it is
-    // filled and shown from the next turn of the event loop (the login's, which stays as it is meanwhile).
+    // Made, styled, filled and shown in one go, the selection held the GUI thread for more than a frame:
+    // it is made in this turn of the event loop (the login's, which stays as it is meanwhile), styled in
+    // the next (the style polishes each control as it first shows, most of the showing's time), filled and
+    // shown in the one after.
     m_cariSecimi = std::make_unique<Tseccari>(this, Baglam{bagim, Bilgim});
     QTimer::singleShot(1, Qt::PreciseTimer, this, [this] {
-        auto *pencere = static_cast<Tseccari *>(m_cariSecimi.get());
-        pencere->SepetSayisiYaz();
-        pencere->TusSonuclari();
-        CariSecimiAc(std::move(m_cariSecimi));
+        m_cariSecimi->ensurePolished();
+        QTimer::singleShot(1, Qt::PreciseTimer, this, [this] {
+            auto *pencere = static_cast<Tseccari *>(m_cariSecimi.get());
+            pencere->SepetSayisiYaz();
+            pencere->TusSonuclari();
+            CariSecimiAc(std::move(m_cariSecimi));
+        });
     });
 }
 
