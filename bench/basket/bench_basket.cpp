@@ -1,8 +1,9 @@
 // The basket tab with 1,000 lines against the stand-in, in the real main window:
 //  - the tab shown until its rows are in, totalled and painted, beside the same member (SepetVer2) called
-//    on one connection opened before the rounds and its answer loaded into a dataset: the stand-in's query
-//    and answer are in both sides, so the ratio is the client's own work (its connection, the hand-over
-//    from the pool thread, the totals, the attach and the first paint) over the baseline. The two run in
+//    on one connection opened before the rounds and its answer loaded into a dataset, while another thread
+//    asks for the overdue-balance warning as the tab does: the stand-in's queries and answers are in both
+//    sides, so the ratio is the client's own work (its connection, the hand-over from the pool thread, the
+//    totals, the attach and the first paint) over the baseline. The two run in
 //    turn, after a warm-up of each. The tab's end is seen when it happens (a paint of the grid that shows
 //    the rows, and the event loop back), never by polling with sleeps, which would add their own wait;
 //  - "Hepsini Seç" with the stand-in answering after 20 ms, beside 1,000 calls of SepetSecimGuncelle one
@@ -44,6 +45,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace zi::ui;
@@ -224,10 +226,20 @@ int main(int argc, char **argv)
         const auto veriyeYukle = [&] {
             QElapsedTimer saat;
             saat.start();
+            // The tab asks for the overdue-balance warning at the same time, on a thread and a connection of
+            // its own: the stand-in serves that query beside the basket's, so the baseline has it served too
+            // (the same conversation, left out of the time once the basket's rows are in, as the tab's is).
+            std::thread uyari([&] {
+                // Whatever fails, the tab shows nothing either.
+                static_cast<void>(Konus(bagc, Acilis::Deneyerek, [&](TServerMethods1Client &c) {
+                    c.CariVadeGunGecmismiBul(sbilgi.CARINO());
+                }));
+            });
             zi::dataset::Dataset veri;
             veri.setData(acikIstemci.SepetVer2(sbilgi.CARINO()));
             veri.formatFloatFields();
             const double taban = double(saat.nsecsElapsed()) / 1e6;
+            uyari.join();
             std::printf("  SepetVer2 on the open connection into a dataset %.1f ms\n", taban);
             return taban;
         };
