@@ -4,6 +4,7 @@
 #include "platform/grid/gridview.h"
 #include "server/shared/arkaplan.h"
 #include "tests/support/istemkaydi.h"
+#include "tests/support/olaysayaci.h"
 #include "ui/common/mesgulgosterge.h"
 #include "ui/common/sekmeyukleyici.h"
 
@@ -261,15 +262,7 @@ TEST_F(SekmeYukleme, AFailedLoadHandsItsHookTheUsableGridBeforeTheFailureIsTold)
 // the same text lays the tab bar out again and the tab widget repaints the whole page, a frame's work.
 TEST_F(SekmeYukleme, TheSameCountLeavesTheCaptionAndThePageAlone)
 {
-    struct DuzenSayaci : QObject
-    {
-        int sayi = 0;
-        bool eventFilter(QObject *, QEvent *olay) override
-        {
-            sayi += olay->type() == QEvent::LayoutRequest;
-            return false;
-        }
-    } sayac;
+    zi::test::OlaySayaci sayac(QEvent::LayoutRequest);
     // A layout request handled may post another to the parent, which waits for the next pass: a few
     // passes let the first caption's requests all be handled before counting begins.
     const auto istekleriBitir = [] {

@@ -7,6 +7,7 @@
 #include "platform/transport/connection.h"
 #include "server/shared/para.h"
 #include "tests/support/istemkaydi.h"
+#include "tests/support/olaysayaci.h"
 #include "tests/support/paylasilanstandin.h"
 #include "tests/support/sahtesunucu.h"
 #include "ui/reports/rapordenetcisi.h"
@@ -288,15 +289,7 @@ TEST(RaporAlanlari, AResultIsTakenIntoTheReportsOwnFields)
 // into that buffer, not into one made anew at another size, and paints again after it was hidden and shown.
 TEST_F(RaporPenceresi, TheWindowPaintsIntoTheBufferWrittenBeforeItShowed)
 {
-    struct Boyamalar : QObject
-    {
-        int sayi = 0;
-        bool eventFilter(QObject *, QEvent *olay) override
-        {
-            sayi += olay->type() == QEvent::Paint;
-            return false;
-        }
-    } boyamalar;
+    zi::test::OlaySayaci boyamalar(QEvent::Paint);
     o.girisYap(kMachineManager);
     Traporform w(nullptr, o.baglam());
     w.installEventFilter(&boyamalar);
