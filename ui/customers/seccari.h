@@ -99,6 +99,7 @@ private:
 
     QSplitter *m_bolucu = nullptr; // the list beside the card
     bool m_kartGosterildi = false;
+    bool m_kartIsitildi = false; // made ready once (KartiIsit), whatever the searches before it shows
     bool m_boyamaBekliyor = false;
 
     // The opener's: the main connection, which every conversation clones, and the shared login record.

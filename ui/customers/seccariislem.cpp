@@ -61,8 +61,10 @@ void Tseccari::TusSonuclari()
 
 void Tseccari::Listele(const ListeCagrisi &cagri)
 {
-    if (!m_kartGosterildi)
+    if (!m_kartGosterildi && !m_kartIsitildi) {
+        m_kartIsitildi = true;
         QTimer::singleShot(1, this, [this] { KartiIsit(0); });
+    }
     std::unique_ptr<TSonucBilgisi> kopya = Kopya(*bilgim);
     std::optional<zi::dataset::Table> tablo;
     if (!Konus(*bag, Acilis::TekSefer, [&](TServerMethods1Client &c) {
